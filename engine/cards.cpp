@@ -1,0 +1,126 @@
+#include "engine/cards.h"
+
+#include <cctype>
+
+TSeat NextSeat(int p) { return static_cast<TSeat>(p == 4 ? 1 : p + 1); }
+
+TSeat Partner(int p) { return NextSeat(NextSeat(p)); }
+
+std::string SuitName(int suit) {
+  switch (suit) {
+    case kClubs: return "Clubs";
+    case kDiamonds: return "Diamonds";
+    case kHearts: return "Hearts";
+    case kSpades: return "Spades";
+    default: return "";
+  }
+}
+
+bool CardEquals(const TCard& a, const TCard& b) { return a.Suit == b.Suit && a.Rank == b.Rank; }
+
+int CountCard(const THand& hand, const TCard& card) {
+  int n = 0;
+  for (const TCard& c : hand)
+    if (!c.Played && CardEquals(c, card)) ++n;
+  return n;
+}
+
+int CountSuitIn(const THand& hand, int suit) {
+  int n = 0;
+  for (const TCard& c : hand)
+    if (!c.Played && c.Suit == suit) ++n;
+  return n;
+}
+
+bool HasAceIn(const THand& hand, int suit) { return CountCard(hand, MakeCard(static_cast<TSuit>(suit), kAce)) > 0; }
+
+int RankPower(int rank) {
+  switch (rank) {
+    case kAce: return 1;
+    case kTen: return 2;
+    case kKing: return 3;
+    case kQueen: return 4;
+    case kJack: return 5;
+    default: return 6;
+  }
+}
+
+bool IsCounter(int rank) { return rank == kAce || rank == kTen || rank == kKing; }
+
+bool Beats(const TCard& a, const TCard& b, int trump) {
+  if (trump != kNoSuit && a.Suit == trump && b.Suit != trump) return true;
+  return a.Suit == b.Suit && RankPower(a.Rank) < RankPower(b.Rank);
+}
+
+TCard CardFromNumber(int n) {
+  static constexpr TSuit kSuitOrder[4] = {kSpades, kHearts, kClubs, kDiamonds};
+  static constexpr TRank kRankOrder[5] = {kAce, kTen, kKing, kQueen, kJack};
+  const int i = n - 1;
+  return MakeCard(kSuitOrder[i / 20], kRankOrder[(i % 20) / 4]);
+}
+
+void BuildReferenceDeck(TDeck& out) {
+  for (int n = 1; n <= 80; ++n) out[n] = CardFromNumber(n);
+}
+
+void SortHand(THand& hand) {
+  THand copy = hand;
+  THand sorted;
+  int next = 1;
+  for (int n = 1; n <= 80 && next <= 20; ++n) {
+    const TCard ref = CardFromNumber(n);
+    if (CountCard(copy, ref) < 1) continue;
+    sorted[next++] = ref;
+    for (TCard& c : copy) {
+      if (!c.Played && CardEquals(c, ref)) {
+        c.Rank = kStruckRank;
+        break;
+      }
+    }
+  }
+  // Slots past the last unplayed card keep what the hand held there.
+  for (int i = next; i <= 20; ++i) sorted[i] = hand[i];
+  hand = sorted;
+}
+
+std::string CardCode(const TCard& card) {
+  std::string code;
+  switch (card.Rank) {
+    case kAce: code += 'A'; break;
+    case kTen: code += 'T'; break;
+    case kKing: code += 'K'; break;
+    case kQueen: code += 'Q'; break;
+    case kJack: code += 'J'; break;
+    default: code += '?'; break;
+  }
+  switch (card.Suit) {
+    case kSpades: code += 'S'; break;
+    case kHearts: code += 'H'; break;
+    case kClubs: code += 'C'; break;
+    case kDiamonds: code += 'D'; break;
+    default: code += '?'; break;
+  }
+  return code;
+}
+
+bool ParseCardCode(const std::string& code, TCard& out) {
+  if (code.size() != 2) return false;
+  TCard c;
+  switch (std::toupper(static_cast<unsigned char>(code[0]))) {
+    case 'A': c.Rank = kAce; break;
+    case 'T': c.Rank = kTen; break;
+    case 'K': c.Rank = kKing; break;
+    case 'Q': c.Rank = kQueen; break;
+    case 'J': c.Rank = kJack; break;
+    default: return false;
+  }
+  switch (std::toupper(static_cast<unsigned char>(code[1]))) {
+    case 'S': c.Suit = kSpades; break;
+    case 'H': c.Suit = kHearts; break;
+    case 'C': c.Suit = kClubs; break;
+    case 'D': c.Suit = kDiamonds; break;
+    default: return false;
+  }
+  out = c;
+  return true;
+}

@@ -1,0 +1,109 @@
+#pragma once
+// Cards, suits, ranks and seats of double-deck pinochle.
+//
+// Suits are 0 Clubs, 1 Diamonds, 2 Hearts, 3 Spades and 4 "no suit". Ranks are
+// 1 Ace, 10 Ten, 11 Jack, 12 Queen, 13 King; within a suit A > 10 > K > Q > J.
+// Seats are 1 West, 2 North, 3 East, 4 South; play passes West, North, East,
+// South, and North-South are partners against East-West.
+//
+// A hand is twenty slots. A played card stays in its slot with Played set, so
+// slot numbers never move during a hand; every count and search skips played
+// cards. The reference order (Spades, Hearts, Clubs, Diamonds; A 10 K Q J
+// within each) is the order a sorted hand shows.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/array1.h"
+
+using TSuit = int16_t;
+using TRank = int16_t;
+using TSeat = uint8_t;
+
+inline constexpr TSuit kClubs = 0;
+inline constexpr TSuit kDiamonds = 1;
+inline constexpr TSuit kHearts = 2;
+inline constexpr TSuit kSpades = 3;
+inline constexpr TSuit kNoSuit = 4;
+
+inline constexpr TRank kAce = 1;
+inline constexpr TRank kTen = 10;
+inline constexpr TRank kJack = 11;
+inline constexpr TRank kQueen = 12;
+inline constexpr TRank kKing = 13;
+inline constexpr TRank kStruckRank = 0;   // struck out of a working copy
+inline constexpr TRank kEmptyRank = -1;   // an unfilled trick or history entry
+
+inline constexpr TSeat kWest = 1;
+inline constexpr TSeat kNorth = 2;
+inline constexpr TSeat kEast = 3;
+inline constexpr TSeat kSouth = 4;
+
+struct TCard {
+  int16_t Suit = kNoSuit;
+  int16_t Rank = kEmptyRank;
+  bool Played = false;
+  uint8_t PlayedBy = 0;
+  bool InMeld = false;
+  int16_t Slot = 0;
+
+  friend bool operator==(const TCard&, const TCard&) = default;
+};
+
+using THand = TArray<TCard, 1, 20>;
+using TDeck = TArray<TCard, 1, 80>;
+
+inline constexpr TCard MakeCard(TSuit suit, TRank rank) {
+  TCard c;
+  c.Suit = suit;
+  c.Rank = rank;
+  return c;
+}
+inline constexpr TCard EmptyCard() { return TCard{}; }
+
+TSeat NextSeat(int p);
+TSeat Partner(int p);
+// "Clubs", "Diamonds", "Hearts", "Spades"; empty for anything else.
+std::string SuitName(int suit);
+bool CardEquals(const TCard& a, const TCard& b);
+// Unplayed cards of the hand equal to the card.
+int CountCard(const THand& hand, const TCard& card);
+// Unplayed cards of the suit in the hand.
+int CountSuitIn(const THand& hand, int suit);
+bool HasAceIn(const THand& hand, int suit);
+// A 1, 10 2, K 3, Q 4, J 5, anything else 6: smaller is stronger.
+int RankPower(int rank);
+bool IsCounter(int rank);
+// Would a take b, with trump the current trump suit (4 = none)?
+bool Beats(const TCard& a, const TCard& b, int trump);
+TCard CardFromNumber(int n);
+void BuildReferenceDeck(TDeck& out);
+// Rewrites the unplayed cards of the hand in reference order from slot 1 on;
+// played cards are dropped, so only complete hands are sorted.
+void SortHand(THand& hand);
+
+// Index of the trick's winning card among positions 1..count of the trick.
+template <class TTrick>
+int TrickWinnerIndex(const TTrick& trick, int count, int trump) {
+  int best = 1;
+  bool trumping = trick[1].Suit == trump;
+  for (int i = 2; i <= count; ++i) {
+    const TCard& c = trick[i];
+    if (!trumping) {
+      if (c.Suit == trick[best].Suit && RankPower(c.Rank) < RankPower(trick[best].Rank)) {
+        best = i;
+      } else if (c.Suit == trump && trump != kNoSuit) {
+        best = i;
+        trumping = true;
+      }
+    } else if (c.Suit == trump && RankPower(c.Rank) < RankPower(trick[best].Rank)) {
+      best = i;
+    }
+  }
+  return best;
+}
+
+// Card codes of the headless tool and the tests: rank A T K Q J, then suit S H C D.
+std::string CardCode(const TCard& card);
+// Parses "AS", "td", ...; returns false for anything else.
+bool ParseCardCode(const std::string& code, TCard& out);

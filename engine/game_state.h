@@ -1,0 +1,111 @@
+#pragma once
+// The one game: everything about the game, the hand being played, the auction,
+// the meld and the trick in progress. The engine's operations read and write
+// these variables; the computer players read them. There is exactly one game,
+// held in one TGameState owned by the application and passed by reference.
+
+#include <cstdint>
+
+#include "config/meld_table.h"
+#include "engine/array1.h"
+#include "engine/cards.h"
+
+struct TSignals {
+  TSuit First = kNoSuit;
+  TSuit Second = kNoSuit;
+};
+
+using TTrick = TArray<TCard, 1, 4>;
+
+struct TGameState {
+  // The random generator shared by the whole program (dealing, and the
+  // computer players, who draw from a saved copy and put it back).
+  uint32_t Seed = 0;
+
+  // Game level.
+  int32_t GameNumber = 0;
+  int32_t RequestedGameNumber = 0;
+  int32_t HandsDealt = 0;
+  bool GameInProgress = false;
+  TSeat Dealer = kWest;
+  TSeat Eldest = kNorth;
+  int32_t ScoreNS = 0;
+  int32_t ScoreEW = 0;
+
+  // Deal.
+  TDeck Deck;
+  TDeck SavedDeck;
+  TDeck ReferenceDeck;
+  TArray<THand, 1, 4> Hands;
+  // The twenty named single cards, by suit and rank code (1, 10..13 used).
+  TArray<TArray<TCard, 1, 13>, 0, 3> NamedCards;
+  // The meld values in use, copied from the profile before every deal.
+  TMeldTable WorkingMeldTable;
+
+  // Bidding and contract.
+  TSeat ToBid = kWest;
+  int32_t CurrentBid = 0;
+  int32_t PassCount = 0;
+  bool SouthPassed = false;
+  bool SouthHasMarriage = false;
+  TSeat Bidder = kWest;
+  int32_t Contract = 0;
+  int32_t Trump = kNoSuit;
+
+  // Meld.
+  TArray<int32_t, 1, 4> Meld;
+  bool MeldMode = false;
+
+  // Trick play.
+  int32_t TrickNo = 1;
+  TSeat Leader = kWest;
+  TSeat NextToPlay = kWest;
+  int32_t TrickCount = 1;
+  TTrick Trick;
+  TTrick TrickBySeat;
+  TTrick LastTrick;
+  bool LastTrickValid = false;
+  uint8_t LedSuit = kNoSuit;
+  TCard WinningCard;
+  TSeat TrickWinner = kWest;
+  bool TrumpInTrick = false;
+  int32_t CountersInTrick = 0;
+  int32_t CardsPlayed = 0;
+  TArray<TCard, 1, 80> History;
+  TArray<int32_t, 1, 4> Counters;
+  bool SouthToPlay = false;
+  bool WaitNextTrick = false;
+  bool ReplayTrick = false;
+
+  // What the table has learnt about the hand.
+  TArray<TArray<bool, 0, 4>, 1, 4> Void;
+  TArray<TArray<bool, 0, 4>, 1, 4> TrumpedIn;
+  TArray<bool, 0, 4> SuitTrumped;
+  TArray<TSignals, 1, 4> Signals;
+  // The order in which the computer players consider suits; set once at
+  // program start and never reset.
+  TArray<TSuit, 0, 3> SuitRotation{{kDiamonds, kClubs, kHearts, kSpades}};
+  bool BidderLedTrump = false;
+
+  // Flow flags.
+  bool AutoSouth = false;
+  bool FinishAll = false;
+  bool HideNotLegal = false;
+};
+
+// Unplayed cards of the suit in the seat's hand.
+inline int CountSuit(const TGameState& g, int seat, int suit) { return CountSuitIn(g.Hands[seat], suit); }
+// An unplayed Ace of the suit is in the seat's hand.
+inline bool HasAce(const TGameState& g, int seat, int suit) { return HasAceIn(g.Hands[seat], suit); }
+inline bool BeatsInGame(const TGameState& g, const TCard& a, const TCard& b) { return Beats(a, b, g.Trump); }
+// Exchanges two seats' hands slot by slot.
+inline void SwapHands(TGameState& g, int a, int b) {
+  THand t = g.Hands[a];
+  g.Hands[a] = g.Hands[b];
+  g.Hands[b] = t;
+}
+// Fills the twenty named cards; the deal does this before every hand.
+inline void FillNamedCards(TGameState& g) {
+  for (TSuit s = 0; s <= 3; ++s)
+    for (TRank r : {kAce, kTen, kKing, kQueen, kJack}) g.NamedCards[s][r] = MakeCard(s, r);
+}

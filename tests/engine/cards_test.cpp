@@ -1,0 +1,128 @@
+#include "engine/cards.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/game_state.h"
+
+namespace {
+
+TCard C(const char* code) {
+  TCard c;
+  EXPECT_TRUE(ParseCardCode(code, c)) << code;
+  return c;
+}
+
+TEST(Seats, NextSeatAndPartner) {
+  EXPECT_EQ(NextSeat(1), 2);
+  EXPECT_EQ(NextSeat(3), 4);
+  EXPECT_EQ(NextSeat(4), 1);
+  EXPECT_EQ(Partner(1), 3);
+  EXPECT_EQ(Partner(2), 4);
+  EXPECT_EQ(Partner(3), 1);
+  EXPECT_EQ(Partner(4), 2);
+}
+
+TEST(Cards, SuitNamesAndRankPower) {
+  EXPECT_EQ(SuitName(kClubs), "Clubs");
+  EXPECT_EQ(SuitName(kDiamonds), "Diamonds");
+  EXPECT_EQ(SuitName(kHearts), "Hearts");
+  EXPECT_EQ(SuitName(kSpades), "Spades");
+  EXPECT_EQ(SuitName(kNoSuit), "");
+  const std::vector<std::pair<int, int>> powers = {{kAce, 1}, {kTen, 2}, {kKing, 3}, {kQueen, 4}, {kJack, 5}, {0, 6}, {-1, 6}};
+  for (auto [rank, power] : powers) EXPECT_EQ(RankPower(rank), power) << rank;
+}
+
+TEST(Cards, CardFromNumberFollowsReferenceOrder) {
+  EXPECT_EQ(CardCode(CardFromNumber(1)), "AS");
+  EXPECT_EQ(CardCode(CardFromNumber(4)), "AS");
+  EXPECT_EQ(CardCode(CardFromNumber(5)), "TS");
+  EXPECT_EQ(CardCode(CardFromNumber(20)), "JS");
+  EXPECT_EQ(CardCode(CardFromNumber(21)), "AH");
+  EXPECT_EQ(CardCode(CardFromNumber(41)), "AC");
+  EXPECT_EQ(CardCode(CardFromNumber(61)), "AD");
+  EXPECT_EQ(CardCode(CardFromNumber(80)), "JD");
+  TDeck deck;
+  BuildReferenceDeck(deck);
+  for (const TCard& c : deck) EXPECT_FALSE(c.Played);
+}
+
+TEST(Cards, EqualityAndCountsIgnoreFlagsAndPlayedCards) {
+  TCard a = C("KH");
+  TCard b = C("KH");
+  b.InMeld = true;
+  b.Slot = 7;
+  b.PlayedBy = 3;
+  EXPECT_TRUE(CardEquals(a, b));
+  EXPECT_FALSE(CardEquals(a, C("QH")));
+
+  THand hand;
+  for (int i = 1; i <= 20; ++i) hand[i] = C(i <= 3 ? "KH" : "JC");
+  hand[2].Played = true;
+  EXPECT_EQ(CountCard(hand, C("KH")), 2);
+  EXPECT_EQ(CountSuitIn(hand, kHearts), 2);
+  EXPECT_EQ(CountSuitIn(hand, kClubs), 17);
+  EXPECT_FALSE(HasAceIn(hand, kHearts));
+}
+
+TEST(Cards, BeatsFollowsTrumpAndRank) {
+  const int trump = kHearts;
+  struct Case { const char* a; const char* b; bool beats; };
+  const Case cases[] = {
+      {"JH", "AS", true},   // any trump beats a non-trump
+      {"AS", "JH", false},
+      {"AS", "TS", true},
+      {"TS", "AS", false},
+      {"AS", "AS", false},  // an identical card never beats
+      {"AC", "JS", false},  // another plain suit never beats
+      {"TH", "KH", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Beats(C(c.a), C(c.b), trump), c.beats) << c.a << " vs " << c.b;
+  EXPECT_FALSE(Beats(C("JH"), C("AS"), kNoSuit));
+}
+
+TEST(Cards, TrickWinner) {
+  struct Case { std::vector<const char*> cards; int trump; int winner; };
+  const Case cases[] = {
+      {{"AS", "AS", "TS", "KS"}, kHearts, 1},   // first of two identical cards wins
+      {{"TS", "AS", "AS", "JH"}, kHearts, 4},   // a trump takes it
+      {{"KH", "AH", "JH", "AH"}, kHearts, 2},   // trump led: only a higher trump takes the lead
+      {{"KS", "AC", "AD", "QS"}, kHearts, 1},   // off-suit never wins
+      {{"QS", "JH", "AS", "QH"}, kHearts, 4},   // a higher trump overtrumps
+      {{"QS", "JH", "AS", "JH"}, kHearts, 2},
+  };
+  for (const Case& c : cases) {
+    TTrick trick;
+    for (int i = 1; i <= 4; ++i) trick[i] = C(c.cards[static_cast<std::size_t>(i - 1)]);
+    EXPECT_EQ(TrickWinnerIndex(trick, 4, c.trump), c.winner);
+  }
+}
+
+TEST(Cards, SortHandUsesReferenceOrder) {
+  const char* dealt[20] = {"JD", "AS", "TC", "AS", "KD", "QH", "JS", "AD", "TD", "KC",
+                           "QC", "JH", "AH", "TS", "KS", "QS", "JC", "QD", "TH", "KH"};
+  THand hand;
+  for (int i = 1; i <= 20; ++i) hand[i] = C(dealt[i - 1]);
+  hand[3].InMeld = true;
+  SortHand(hand);
+  const char* expected[20] = {"AS", "AS", "TS", "KS", "QS", "JS", "AH", "TH", "KH", "QH",
+                              "JH", "TC", "KC", "QC", "JC", "AD", "TD", "KD", "QD", "JD"};
+  for (int i = 1; i <= 20; ++i) {
+    EXPECT_EQ(CardCode(hand[i]), expected[i - 1]) << "slot " << i;
+    EXPECT_FALSE(hand[i].InMeld);
+  }
+}
+
+TEST(GameState, StartsWithSuitRotationAndEmptyTrick) {
+  TGameState g;
+  EXPECT_EQ(g.SuitRotation[0], kDiamonds);
+  EXPECT_EQ(g.SuitRotation[1], kClubs);
+  EXPECT_EQ(g.SuitRotation[2], kHearts);
+  EXPECT_EQ(g.SuitRotation[3], kSpades);
+  EXPECT_EQ(g.Trick[1].Suit, kNoSuit);
+  EXPECT_EQ(g.History[80].Rank, kEmptyRank);
+  SwapHands(g, 1, 4);
+}
+
+}  // namespace
