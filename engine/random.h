@@ -1,0 +1,39 @@
+#pragma once
+// The program's one random generator: a 32-bit linear congruential generator
+// whose whole state is one word (TGameState::Seed).
+//
+//   step:         Seed := Seed * 134775813 + 1 (mod 2^32)
+//   Random(N):    step, then the high 32 bits of the 64-bit product Seed * N,
+//                 a value in 0..N-1
+//   RandomReal(): step, then Seed / 2^32, a value in [0, 1)
+//   clock reseed: Seed := ((hour * 60 + minute) * 60 + second) * 1000 + ms
+//                 of the local time of day
+//
+// Game numbers seed the deals, so these formulas fix every deal bit for bit.
+// The functions take the state word by reference so that the computer players
+// can draw from a copy and leave the deals untouched.
+
+#include <cstdint>
+
+inline constexpr uint32_t kRandomMultiplier = 134775813;  // 0x08088405
+
+inline constexpr void RandomStep(uint32_t& seed) { seed = seed * kRandomMultiplier + 1u; }
+
+// n >= 1.
+inline constexpr int32_t Random(uint32_t& seed, int32_t n) {
+  RandomStep(seed);
+  return static_cast<int32_t>((static_cast<uint64_t>(seed) * static_cast<uint32_t>(n)) >> 32);
+}
+
+inline constexpr double RandomReal(uint32_t& seed) {
+  RandomStep(seed);
+  return static_cast<double>(seed) / 4294967296.0;
+}
+
+// The seed a time of day gives (hour 0..23, minute and second 0..59, ms 0..999).
+inline constexpr uint32_t ClockSeed(int hour, int minute, int second, int millisecond) {
+  return static_cast<uint32_t>(((hour * 60 + minute) * 60 + second) * 1000 + millisecond);
+}
+
+// Seed := the local time of day in milliseconds since midnight.
+void ReseedFromClock(uint32_t& seed);
