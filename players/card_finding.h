@@ -1,0 +1,39 @@
+#pragma once
+// How the computer players look for a card in a hand.
+//
+// Every search runs from slot 20 down to slot 1 and takes the first unplayed
+// card that matches, so in a sorted hand it finds the lowest matching rank.
+// A card class names the ranks a search accepts. Where a search may take any
+// suit, the suit comes from the table's rotating suit order, which only ever
+// turns and carries over from trick to trick, hand to hand and game to game.
+// "No card" is a card of suit 4.
+
+#include "engine/cards.h"
+#include "engine/game_state.h"
+
+enum TCardClass : int {
+  kClassAce = 0,      // Ace
+  kClassTenKing = 1,  // Ten or King
+  kClassQueen = 2,    // Queen
+  kClassLow = 3,      // Queen or Jack
+  kClassAny = 4,      // any rank
+  kClassAceTen = 5,   // Ace or Ten
+};
+
+bool RankInClass(int rank, int cardClass);
+inline bool IsNoCard(const TCard& c) { return c.Suit == kNoSuit; }
+
+// Turns the suit order one place to the right until its first suit is one the
+// seat was dealt (held in any of its twenty slots, played or not); five turns
+// at most. Returns the first suit.
+TSuit RotateSuit(TGameState& g, int seat);
+// The lowest card of the suit whose rank is in the class; suit 4 takes a suit
+// from the rotation, avoiding trump unless five turns give nothing else.
+TCard FindCard(TGameState& g, int seat, int suit, int cardClass);
+// A card of a rotating suit, else the unplayed card in the highest slot.
+TCard AnyCard(TGameState& g, int seat);
+// The non-trump suit with most unplayed cards (ties to the lower code); 4 when
+// the seat holds only trump.
+TSuit LongestSuit(const TGameState& g, int seat);
+// The seat holds an unplayed Ace of a non-trump suit that nobody has trumped.
+bool HasLeadableAce(const TGameState& g, int seat);

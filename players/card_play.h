@@ -1,0 +1,38 @@
+#pragma once
+// The computer's choice of card, for West, North and East, and for South
+// when the player asks the computer to play for him.
+//
+// Leading, a seat cashes an Ace nobody has trumped, leads trump from the Ace
+// for a bidding partner, leads a counter into a suit its partner trumps or
+// has signalled, makes the bidder's one low trump lead, and otherwise plays
+// to win. Following, it heads the trick cheaply, gives counters to a partner
+// who is winning and plays low when an opponent has the trick or the next
+// seat is known to trump. Each seat's personality adds a chance of playing
+// at random and of holding back Aces ("sandbagging").
+//
+// Every random draw comes from a copy of the shared generator, which is never
+// advanced by play: the deals that follow stay the same, and every draw of
+// one hand starts from the same state.
+//
+// The routines only choose. The engine plays the chosen card, and its
+// legality routine turns any preference the rules do not allow into the
+// card the rules require.
+
+#include "config/personality.h"
+#include "engine/cards.h"
+#include "engine/game_state.h"
+
+// Chance tests of the seat's personality: a draw u in [0, 1) below value / 33.
+bool Sandbag(const TGameState& g, const TPersonality& personality, int seat);
+bool Randomly(const TGameState& g, const TPersonality& personality, int seat);
+
+// The card routines; each returns the card to play.
+TCard PlayCounter(TGameState& g, int seat, int suit);
+TCard PlayLow(TGameState& g, int seat, int suit);
+TCard PlayToWin(TGameState& g, int seat, int suit);
+TCard PlayWhenVoid(TGameState& g, int seat, int position);
+
+// The seat's card at `position` in the trick (1 = the lead). Updates what the
+// players remember as it decides (the suit rotation, the bidder's trump lead,
+// a partner's signal once answered).
+TCard ComputerPlay(TGameState& g, const TPersonality& personality, int seat, int position);

@@ -1,0 +1,56 @@
+#pragma once
+// Meld counting: which combinations score, how many sets of each a hand holds,
+// which value of the meld table applies and which cards are marked as shown.
+//
+// A hand holds n sets of a kind (n at most 4) when it holds n unplayed copies
+// of every card of the kind. The table's entry for n sets is the whole value
+// of those n sets. Kinds: the five "arounds" (A, 10, K, Q, J of every suit),
+// a marriage per suit (K and Q; trump or other value), the run (A 10 K Q J of
+// trumps, counted only when MeldMode is true, worth Runs[n] less the trump
+// marriages its K and Q already score), the pinochle (Q of spades and J of
+// diamonds) and four of a kind (all four copies of one card; trump or other
+// value by rank). Cards serve in several melds at once.
+//
+// Counting marks the cards of every kind that scores (a kind whose value is
+// 0 marks nothing, except that a run is always marked) and never clears a
+// mark. While estimating (MeldMode false), kings and queens around also stand
+// for marriages in the future trump suit, and with "Bid by 10's" the total is
+// brought to bid units by dividing by 10.
+
+#include <cstdint>
+
+#include "config/config_rec.h"
+#include "config/meld_table.h"
+#include "engine/array1.h"
+#include "engine/cards.h"
+#include "engine/game_state.h"
+
+// The bidder's twenty cards and the four received, counted together during
+// the exchange. Every slot is counted; the Played flag is not looked at.
+using TPassHand = TArray<TCard, 1, 24>;
+
+// Copies the player's meld values into the table that counting uses.
+void LoadMeldTable(TGameState& g, const TMeldTable& table);
+inline const TMeldTable& WorkingMeldTable(const TGameState& g) { return g.WorkingMeldTable; }
+
+// The meld total of the hand for g.Trump and g.MeldMode, with the meld table
+// in use; sets InMeld on the melded cards. Only config.BidByTens is read.
+int32_t MeldValue(const TGameState& g, const TConfigRec& config, THand& hand);
+// The same for the 24-card holding of the exchange.
+int32_t PassMeldValue(const TGameState& g, const TConfigRec& config, TPassHand& holding);
+
+// Marks the first n cards equal to the card, from slot 1 upward, whatever
+// their flags.
+void MarkInMeld(THand& hand, const TCard& card, int n);
+void MarkInMeld(TPassHand& holding, const TCard& card, int n);
+
+// The meld tests look at the seat's unplayed cards only and mark nothing.
+bool HasAcesAround(const TGameState& g, int seat);
+// K and Q of the suit; suit 4 gives false.
+bool HasMarriage(const TGameState& g, int seat, int suit);
+bool AnyMarriage(const TGameState& g, int seat);
+// A, 10, K, Q and J of the suit.
+bool HasRun(const TGameState& g, int seat, int suit);
+bool AnyRun(const TGameState& g, int seat);
+// Two copies of each of A, 10, K, Q, J in some suit.
+bool HasDoubleRun(const TGameState& g, int seat);

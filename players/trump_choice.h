@@ -1,0 +1,17 @@
+#pragma once
+// The trump named by a computer bidder, before any exchange of cards. A suit
+// may be named when the bidder holds a marriage in it, or the bidders pass
+// cards, or neither marriage rule is on. The bidder starts from its
+// preferred trump and moves to a suit with a run that is at most two cards
+// shorter; without a preferred trump it takes the allowed suit that wins the
+// BetterTrump comparisons. With no suit allowed at all it names Spades.
+
+#include "config/config_rec.h"
+#include "engine/game_state.h"
+
+// Suit 0..3 may be named by the seat.
+bool TrumpAllowed(const TGameState& g, const TConfigRec& config, int seat, int suit);
+// The suit (0..3) that seat would name; changes nothing.
+int ComputerTrumpFor(const TGameState& g, const TConfigRec& config, int seat);
+// Names trump for g.Bidder: sets g.Trump and returns it.
+int ComputerPickTrump(TGameState& g, const TConfigRec& config);
