@@ -1,0 +1,82 @@
+#include "engine/hand_scoring.h"
+
+namespace {
+
+struct TSide {
+  int32_t ctr = 0;
+  int32_t meld = 0;
+  bool bidding = false;
+};
+
+int32_t Credit(const TSide& side, bool bidLost, int32_t meldMinimum, int32_t all, const TConfigRec& config) {
+  const int32_t required = side.bidding ? config.CountersToSave : config.CountersForMeld;
+  int32_t gain = 0;
+  if (side.ctr < 0) {
+    gain = side.ctr + side.meld;
+  } else if (side.ctr >= required && side.meld >= meldMinimum) {
+    gain = side.ctr + side.meld;
+  } else if (side.ctr >= required) {
+    gain = side.ctr;
+  } else if (!side.bidding && bidLost && side.meld >= meldMinimum) {
+    gain = side.meld;
+  }
+  if (side.ctr >= all && side.meld + side.ctr < config.ScoreToWin)
+    gain += config.ScoreToWin - side.ctr - side.meld;
+  return gain;
+}
+
+}  // namespace
+
+int32_t AllCounters(const TConfigRec& config) {
+  return (config.BidByTens ? 480 : 48) + config.LastTrickPoints;
+}
+
+THandScore ScoreTally(const THandTally& tally, const TConfigRec& config) {
+  const int32_t scale = config.BidByTens ? 10 : 1;
+  const bool nsBid = IsNorthSouth(tally.Bidder);
+  TSide ns{(tally.Counters[2] + tally.Counters[4]) * scale, tally.Meld[2] + tally.Meld[4], nsBid};
+  TSide ew{(tally.Counters[1] + tally.Counters[3]) * scale, tally.Meld[1] + tally.Meld[3], !nsBid};
+  const int32_t contract = tally.Contract * scale;
+  const int32_t all = AllCounters(config);
+
+  bool bidLost = tally.BidLost;
+  TSide& bidders = nsBid ? ns : ew;
+  const bool made = bidders.meld >= tally.MeldMinimum && bidders.ctr >= config.CountersToSave &&
+                    bidders.meld + bidders.ctr >= contract && !bidLost;
+  if (!made) {
+    bidders.ctr = -contract;
+    bidders.meld = 0;
+    bidLost = true;
+  }
+
+  THandScore score;
+  score.MeldNS = ns.meld;
+  score.MeldEW = ew.meld;
+  score.CtrNS = ns.ctr;
+  score.CtrEW = ew.ctr;
+  score.GainNS = Credit(ns, bidLost, tally.MeldMinimum, all, config);
+  score.GainEW = Credit(ew, bidLost, tally.MeldMinimum, all, config);
+  score.BidLost = bidLost;
+  return score;
+}
+
+THandResult GameResult(int32_t scoreNS, int32_t scoreEW, int bidder, const TConfigRec& config) {
+  const int32_t w = config.ScoreToWin;
+  const THandResult bidders = IsNorthSouth(bidder) ? THandResult::NorthSouthWon : THandResult::EastWestWon;
+  THandResult result = THandResult::Continue;
+  if (config.OnlyBidderWins) {
+    // Also when "If Both Teams Exceed" is set too: the options show this one.
+    if (scoreNS >= w && scoreNS > scoreEW && IsNorthSouth(bidder)) result = THandResult::NorthSouthWon;
+    if (scoreEW >= w && scoreEW > scoreNS && !IsNorthSouth(bidder)) result = THandResult::EastWestWon;
+    if (scoreEW >= w && scoreNS == scoreEW) result = bidders;
+  } else if (config.BidderWinsIfBoth) {
+    if (scoreNS >= w && scoreNS > scoreEW) result = scoreEW > w ? bidders : THandResult::NorthSouthWon;
+    if (scoreEW >= w && scoreEW > scoreNS) result = scoreNS > w ? bidders : THandResult::EastWestWon;
+    if (scoreEW >= w && scoreNS == scoreEW) result = bidders;
+  } else {
+    if (scoreNS >= w && scoreNS > scoreEW) result = THandResult::NorthSouthWon;
+    if (scoreEW >= w && scoreEW > scoreNS) result = THandResult::EastWestWon;
+    if (scoreEW >= w && scoreNS == scoreEW) result = THandResult::Tie;
+  }
+  return result;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The one legality routine, for the human's card and for every card played.
+//
+// A seat must beat the cards played so far if it can; it must follow the led
+// suit if it can; if it cannot follow it must trump if it can; otherwise any
+// card will do. With "Must Always Follow Trumps" a seat that cannot follow
+// must trump even under a higher trump already played; with "Allow Ruff
+// Against Higher Trump" it may then keep its trumps (also when trump was led
+// and it cannot beat the winning trump).
+//
+// Legalize returns the card offered when it is legal, otherwise the card the
+// rules require: the first card from slot 20 down that beats the trick
+// (in a sorted hand the cheapest), else a card of the led suit or a trump.
+// A lead is always legal; call it only for the second card on.
+
+#include "config/config_rec.h"
+#include "engine/cards.h"
+#include "engine/game_state.h"
+
+TCard Legalize(const TGameState& g, const TConfigRec& config, int seat, const TCard& card);
+
+// Whether the card offered is what the rules allow (the human's test).
+inline bool IsLegalPlay(const TGameState& g, const TConfigRec& config, int seat, const TCard& card) {
+  return CardEquals(Legalize(g, config, seat, card), card);
+}
