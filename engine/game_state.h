@@ -55,6 +55,14 @@ struct TGameState {
   // Meld.
   TArray<int32_t, 1, 4> Meld;
   bool MeldMode = false;
+  // Counters the bidding side must take, in display units (times 10 with
+  // "Bid by 10's"); play reduces the shown value by the side's counters.
+  int32_t CountersNeeded = 0;
+  // The bid cannot be won (set by the meld phase, or by scoring).
+  bool BidLost = false;
+  // South's card row shows the meld of MeldViewSeat instead of South's hand.
+  bool MeldView = false;
+  TSeat MeldViewSeat = kSouth;
 
   // Trick play.
   int32_t TrickNo = 1;

@@ -1,0 +1,21 @@
+#include "engine/game.h"
+
+TGame::TGame(TConfigRec& config, TView& view, TProfileStore& store)
+    : Config(config), View(view), Store(store) {
+  BuildReferenceDeck(State.ReferenceDeck);
+  for (int i = 1; i <= 20; ++i) Table[HandCard(i)].Back = Config.CardBack;
+  for (int seat = 1; seat <= 4; ++seat) Table[TrickCard(seat)].Back = Config.CardBack;
+}
+
+int32_t ShownBid(const TGame& game, int32_t held) { return game.Config.BidByTens ? held * 10 : held; }
+
+std::string SeatNameOf(const TGame& game, int seat) {
+  const TConfigRec& c = game.Config;
+  switch (seat) {
+    case kWest: return c.NameWest.Str();
+    case kNorth: return c.NameNorth.Str();
+    case kEast: return c.NameEast.Str();
+    case kSouth: return c.NameSouth.Str() == "South" ? c.PlayerName.Str() : c.NameSouth.Str();
+    default: return "Player";
+  }
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The one game: its state, the profile it plays under, the table it shows
+// and the window it talks to. The application owns one TGame and passes it
+// by reference to every engine operation; tests make as many as they like.
+//
+// The profile record belongs to the profile object; the game reads its
+// options straight from it and, where an operation changes the profile
+// (a forfeit recorded, the number of a new game), writes it back through
+// the profile store at once.
+
+#include <cstdint>
+
+#include "config/config_rec.h"
+#include "config/profile_store.h"
+#include "engine/array1.h"
+#include "engine/cards.h"
+#include "engine/game_state.h"
+#include "engine/table_model.h"
+#include "engine/view.h"
+#include "players/meld_count.h"
+
+inline constexpr int kBidRounds = 20;
+
+// What the computer bidders remember of the auction of this hand. Reset
+// when the bidding begins.
+struct TBidMemory {
+  // Goes up by one each time the dealer has bid or passed. The history has
+  // room for 20 rounds; calls of later rounds are not kept (nothing reads
+  // them), so a long auction never writes outside it.
+  int32_t BidRound = 1;
+  bool OpeningPending = true;
+  // The bid after each call by round and seat, -1 for a pass, 0 for none.
+  TArray<TArray<int32_t, 1, 4>, 1, kBidRounds> History{};
+  // What each seat has learnt of its partner's meld from the partner's
+  // first-round call: -1 nothing yet, 4 passed, 6 bid without a jump, 10 x r
+  // a jump of r, 0 and 50 special calls of South.
+  TArray<int32_t, 1, 4> PartnerMeldSignal{{-1, -1, -1, -1}};
+  // PartnerPassed[s]: the partner of s has passed in this hand.
+  TArray<bool, 1, 4> PartnerPassed{};
+  TArray<int32_t, 1, 4> BidsMade{};
+  // The seat held a marriage when the bidding began; cleared when it passes.
+  TArray<bool, 1, 4> Marriage{};
+  bool SouthClaims = false;
+  bool SouthJumped = false;
+  bool SouthInvites = false;
+  int32_t EWRaisesAlone = 0;
+  int32_t SouthRaisesAlone = 0;
+  // The raise of the last call after the register's adjustment, -1 a pass.
+  int32_t LastRaise = 0;
+};
+
+// The cards that went each way in the last exchange, for the record.
+struct TExchangeRecord {
+  bool Done = false;
+  TArray<TCard, 1, 4> ToBidder;
+  TArray<TCard, 1, 4> ToPartner;
+};
+
+// Who makes a call: the human's raise is used as typed, a computer's raise
+// code is adjusted by the register first.
+enum class TCaller { Human, Computer };
+
+struct TGame {
+  TGame(TConfigRec& config, TView& view, TProfileStore& store);
+
+  TGameState State;
+  TConfigRec& Config;
+  TView& View;
+  TProfileStore& Store;
+  TTableModel Table;
+  TBidMemory Bidding;
+
+  // The exchange between the bidder and the bidder's partner.
+  TPassHand PassHand{};
+  TArray<TCard, 1, 4> PassedCards{};
+  TArray<TCard, 1, 4> ReturnedCards{};
+  TExchangeRecord LastExchange;
+
+  // South's trump choice and exchange are made by the computer, as for a
+  // computer seat (the headless tool; the window leaves this off).
+  bool ComputerSouth = false;
+};
+
+// The window's "let pending messages run".
+inline void Repaint(TGame& game) { game.View.Repaint(); }
+
+// The table's display of a bid or counter amount: held units, times 10
+// with "Bid by 10's".
+int32_t ShownBid(const TGame& game, int32_t held);
+// The seat's display name from the profile.
+std::string SeatNameOf(const TGame& game, int seat);

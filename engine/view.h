@@ -1,0 +1,86 @@
+#pragma once
+// What the engine asks of the window beyond the table model: "let pending
+// messages run" (the model has changed, repaint), message boxes, and one
+// call per modal dialog. Each dialog call takes what the engine writes into
+// the dialog and returns what it reads back; the dialogs hold no game logic.
+// The Qt window implements this; tests implement it with a scripted fake.
+
+#include <string>
+
+#include "config/message_box.h"
+#include "engine/array1.h"
+#include "engine/cards.h"
+
+// The pick-trump dialog: four choice places, filled from the first with the
+// offered suits' cards; places left over hold a back (rank 0). The human
+// picks one offered card; its suit is the trump.
+struct TPickTrumpIn {
+  TArray<TCard, 1, 4> Offered;
+  int CardBack = 0;
+};
+struct TPickTrumpOut {
+  int Suit = kNoSuit;  // the suit of the card chosen
+};
+
+// "Trump Suit Selected": the computer bidder's name and the suit it named.
+struct TTrumpAnnouncementIn {
+  std::string Bidder;
+  std::string Suit;
+};
+
+// "Bid is Lost": the bidding side ("North - South" / "East - West") and why.
+struct TBidLostIn {
+  std::string Bidder;
+  std::string Reason;
+};
+
+// The exchange dialog: South chooses four cards to give. The hand places
+// hold South's 20 cards and four blank places (rank 0), or the 24-card
+// holding after South has received four; in the order to show them.
+struct TExchangeIn {
+  std::string Trumps;  // the trump suit's name
+  TArray<TCard, 1, 24> Cards;
+  int CardBack = 0;
+};
+struct TExchangeOut {
+  TArray<TCard, 1, 4> Passed;  // Pass1 .. Pass4
+  // The hand places still shown, in place order; blank places read as rank 0.
+  TArray<TCard, 1, 20> Kept;
+};
+
+// The receive dialog: the four cards South receives, in the order passed.
+struct TReceiveIn {
+  TArray<TCard, 1, 4> Cards;
+};
+
+// "Cancel Current Game": Yes forfeits the game in progress.
+struct TForfeitOut {
+  bool Forfeit = false;
+};
+
+// "Select Game Number": the number field starts with Number (at most
+// MaxLength characters can be typed); OK hands back what was typed.
+struct TSelectGameIn {
+  std::string Number;
+  int MaxLength = 8;
+};
+struct TSelectGameOut {
+  bool Ok = false;
+  std::string Number;
+};
+
+class TView : public virtual TMessageSink {
+ public:
+  ~TView() override = default;
+
+  // The table model has changed: redraw it and let pending messages run.
+  virtual void Repaint() = 0;
+
+  virtual TPickTrumpOut PickTrump(const TPickTrumpIn& in) = 0;
+  virtual void AnnounceTrump(const TTrumpAnnouncementIn& in) = 0;
+  virtual void ShowBidLost(const TBidLostIn& in) = 0;
+  virtual TExchangeOut Exchange(const TExchangeIn& in) = 0;
+  virtual void Receive(const TReceiveIn& in) = 0;
+  virtual TForfeitOut AskForfeit() = 0;
+  virtual TSelectGameOut SelectGame(const TSelectGameIn& in) = 0;
+};
