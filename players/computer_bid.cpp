@@ -16,9 +16,9 @@ struct TBidView {
   int32_t cur = 0;
   int32_t min = 0;
   int trump = kNoSuit;
-  int32_t estimate = 0;   // E
-  int32_t meld = 0;       // Mld
-  int32_t signalIn = 0;   // Sig: what the partner's first call told
+  int32_t estimate = 0;  // E
+  int32_t meld = 0;      // Mld
+  int32_t signalIn = 0;  // Sig: what the partner's first call told
   bool marriage = false;
   bool mayWin = false;
   int32_t meldSignal = 0;  // the jump that reports this seat's meld

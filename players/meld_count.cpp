@@ -14,7 +14,9 @@ constexpr int kMaxSets = 4;
 // hand keeps a count of the whole meld to one pass over the slots.
 struct TCardCounts {
   std::array<std::array<int, 5>, 4> n{};
-  int Of(TSuit suit, TRank rank) const { return n[static_cast<std::size_t>(suit)][static_cast<std::size_t>(RankPower(rank) - 1)]; }
+  int Of(TSuit suit, TRank rank) const {
+    return n[static_cast<std::size_t>(suit)][static_cast<std::size_t>(RankPower(rank) - 1)];
+  }
 };
 
 template <class THolding>
@@ -56,7 +58,8 @@ void MarkKind(THolding& holding, const std::array<TCard, N>& kind, int sets) {
 
 // Value of n sets of a kind from its table row; a kind worth nothing is not shown.
 template <class THolding, std::size_t N>
-int32_t ScoreKind(THolding& holding, const std::array<TCard, N>& kind, int sets, const TArray<int32_t, 1, 4>& row) {
+int32_t ScoreKind(THolding& holding, const std::array<TCard, N>& kind, int sets,
+                  const TArray<int32_t, 1, 4>& row) {
   if (sets == 0) return 0;
   const int32_t value = row[sets];
   if (value != 0) MarkKind(holding, kind, sets);
@@ -64,7 +67,8 @@ int32_t ScoreKind(THolding& holding, const std::array<TCard, N>& kind, int sets,
 }
 
 std::array<TCard, 4> Around(TRank rank) {
-  return {MakeCard(kSpades, rank), MakeCard(kHearts, rank), MakeCard(kClubs, rank), MakeCard(kDiamonds, rank)};
+  return {MakeCard(kSpades, rank), MakeCard(kHearts, rank), MakeCard(kClubs, rank),
+          MakeCard(kDiamonds, rank)};
 }
 
 std::array<TCard, 5> RunOf(TSuit suit) {
