@@ -17,37 +17,8 @@
 #include "engine/game_state.h"
 #include "engine/table_model.h"
 #include "engine/view.h"
+#include "players/bidder_memory.h"
 #include "players/meld_count.h"
-
-inline constexpr int kBidRounds = 20;
-
-// What the computer bidders remember of the auction of this hand. Reset
-// when the bidding begins.
-struct TBidMemory {
-  // Goes up by one each time the dealer has bid or passed. The history has
-  // room for 20 rounds; calls of later rounds are not kept (nothing reads
-  // them), so a long auction never writes outside it.
-  int32_t BidRound = 1;
-  bool OpeningPending = true;
-  // The bid after each call by round and seat, -1 for a pass, 0 for none.
-  TArray<TArray<int32_t, 1, 4>, 1, kBidRounds> History{};
-  // What each seat has learnt of its partner's meld from the partner's
-  // first-round call: -1 nothing yet, 4 passed, 6 bid without a jump, 10 x r
-  // a jump of r, 0 and 50 special calls of South.
-  TArray<int32_t, 1, 4> PartnerMeldSignal{{-1, -1, -1, -1}};
-  // PartnerPassed[s]: the partner of s has passed in this hand.
-  TArray<bool, 1, 4> PartnerPassed{};
-  TArray<int32_t, 1, 4> BidsMade{};
-  // The seat held a marriage when the bidding began; cleared when it passes.
-  TArray<bool, 1, 4> Marriage{};
-  bool SouthClaims = false;
-  bool SouthJumped = false;
-  bool SouthInvites = false;
-  int32_t EWRaisesAlone = 0;
-  int32_t SouthRaisesAlone = 0;
-  // The raise of the last call after the register's adjustment, -1 a pass.
-  int32_t LastRaise = 0;
-};
 
 // The cards that went each way in the last exchange, for the record.
 struct TExchangeRecord {
@@ -68,7 +39,10 @@ struct TGame {
   TView& View;
   TProfileStore& Store;
   TTableModel Table;
-  TBidMemory Bidding;
+  // The computer bidders' memory of this hand's auction.
+  TBidderMemory Bidding;
+  // Each seat held a marriage when the bidding began; cleared when it passes.
+  TArray<bool, 1, 4> BidMarriage{};
 
   // The exchange between the bidder and the bidder's partner.
   TPassHand PassHand{};
