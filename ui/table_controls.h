@@ -1,0 +1,73 @@
+#pragma once
+// The passive parts of the card table — labels, panels, group boxes and the
+// table itself — report a plain click so the window can apply its
+// "click anywhere" rule. A click is a left press and release on the control;
+// the second press of a double click does not count again, so a double click
+// on the table advances only one step.
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QWidget>
+
+class TClickTracker {
+ public:
+  void Press(QMouseEvent* e);
+  void DoublePress() { pressed_ = false; }
+  // True when the release completes a click that started on this control.
+  bool Release(QMouseEvent* e, const QWidget* w);
+
+ private:
+  bool pressed_ = false;
+};
+
+class TTableLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit TTableLabel(QWidget* parent) : QLabel(parent) {}
+ signals:
+  void clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  TClickTracker click_;
+};
+
+class TTableGroupBox : public QGroupBox {
+  Q_OBJECT
+ public:
+  explicit TTableGroupBox(QWidget* parent) : QGroupBox(parent) {}
+ signals:
+  void clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  TClickTracker click_;
+};
+
+// The card table: the background of the main window. Reports clicks and size
+// changes (the layout follows the size).
+class TTableArea : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TTableArea(QWidget* parent) : QWidget(parent) {}
+ signals:
+  void clicked();
+  void resized();
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  TClickTracker click_;
+};

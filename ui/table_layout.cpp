@@ -1,0 +1,154 @@
+#include "ui/table_layout.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+TTableLayout::TTableLayout(QWidget* table, QSize designSize) : table_(table), design_(designSize) {}
+
+void TTableLayout::Add(QWidget* w, QRect designRect, int fontHeight) {
+  TItem item;
+  item.widget = w;
+  item.rect = designRect;
+  item.fontHeight = fontHeight;
+  if (!items_.contains(w)) order_.append(w);
+  items_[w] = item;
+  SetFont(item);
+  Place(item);
+}
+
+void TTableLayout::AddLabel(QLabel* label, QPoint designPos, int fontHeight, bool rightAligned) {
+  TItem item;
+  item.widget = label;
+  item.rect = QRect(designPos, QSize(0, 0));
+  item.fontHeight = fontHeight;
+  item.label = true;
+  item.rightAligned = rightAligned;
+  if (rightAligned) {
+    QFont f = label->font();
+    if (fontHeight > 0) f.setPixelSize(fontHeight);
+    item.anchorWidth = QFontMetrics(f).horizontalAdvance(label->text()) + 2;
+  }
+  if (!items_.contains(label)) order_.append(label);
+  items_[label] = item;
+  SetFont(item);
+  Place(item);
+}
+
+void TTableLayout::SetDesignTop(QWidget* w, int top) {
+  auto it = items_.find(w);
+  if (it == items_.end()) return;
+  it->rect.moveTop(top);
+  Place(*it);
+}
+
+void TTableLayout::SetDesignLeft(QWidget* w, int left) {
+  auto it = items_.find(w);
+  if (it == items_.end()) return;
+  it->rect.moveLeft(left);
+  Place(*it);
+}
+
+QRect TTableLayout::DesignRect(const QWidget* w) const {
+  auto it = items_.find(w);
+  return it == items_.end() ? QRect() : it->rect;
+}
+
+void TTableLayout::Apply() {
+  const QSize now = table_->size();
+  scale_ = std::max(0.05,
+                    std::min(double(now.width()) / design_.width(), double(now.height()) / design_.height()));
+  origin_ = QPoint(int(std::lround((now.width() - design_.width() * scale_) / 2)),
+                   int(std::lround((now.height() - design_.height() * scale_) / 2)));
+  for (const QWidget* w : order_) {
+    const TItem& item = items_[w];
+    if (!item.widget) continue;
+    SetFont(item);
+    Place(item);
+  }
+}
+
+void TTableLayout::FitLabels() {
+  for (const QWidget* w : order_) {
+    const TItem& item = items_[w];
+    if (item.widget && item.label) Place(item);
+  }
+}
+
+QPoint TTableLayout::Offset(const QWidget* w) const {
+  return w->parentWidget() == table_ ? origin_ : QPoint(0, 0);
+}
+
+void TTableLayout::SetFont(const TItem& item) const {
+  if (item.fontHeight <= 0) return;
+  QFont f = item.widget->font();
+  f.setPixelSize(std::max(1, int(std::lround(item.fontHeight * scale_))));
+  item.widget->setFont(f);
+}
+
+void TTableLayout::Place(const TItem& item) const {
+  QWidget* w = item.widget;
+  const QPoint o = Offset(w);
+  auto px = [this](int v) { return int(std::lround(v * scale_)); };
+  if (!item.label) {
+    w->setGeometry(o.x() + px(item.rect.left()), o.y() + px(item.rect.top()), px(item.rect.width()),
+                   px(item.rect.height()));
+    return;
+  }
+  const auto* label = static_cast<const QLabel*>(w);
+  const QFontMetrics fm(label->font());
+  const int width = fm.horizontalAdvance(label->text()) + 2;
+  const int height = fm.height();
+  int left = o.x() + px(item.rect.left());
+  if (item.rightAligned) left = o.x() + px(item.rect.left() + item.anchorWidth) - width;
+  w->setGeometry(left, o.y() + px(item.rect.top()), width, height);
+}
+
+namespace {
+
+struct TMove {
+  const char* name;
+  bool left;  // moves the left edge instead of the top
+  int normal;
+  int compact;
+};
+
+constexpr TMove kMoves[] = {
+    {"MHWest", false, 120, 88},      {"MHEast", false, 120, 88},      {"MHNorth", false, 10, 0},
+    {"MHSouth", false, 200, 168},    {"GBBid", false, 10, 0},         {"GBScore", false, 8, 0},
+    {"BMeldSouth", false, 408, 368}, {"BMeldNorth", false, 408, 368}, {"BMeldWest", false, 408, 368},
+    {"BMeldEast", false, 408, 368},  {"BPlay", false, 408, 368},      {"BBeginBid", false, 408, 368},
+    {"BPickTrump", false, 408, 368}, {"BScore", false, 408, 368},     {"PNextTrick", false, 397, 365},
+    {"LWest", true, 32, 104},        {"LNorth", false, 8, 16},        {"LEast", true, 584, 504},
+    {"LSouth", false, 280, 232},     {"LNorthBid", false, 104, 96},   {"LNorthLead", false, 104, 96},
+    {"LSouthBid", false, 184, 152},  {"LSouthLead", false, 184, 152}, {"LNorthWin", false, 48, 40},
+    {"LSouthWin", false, 240, 208},  {"LYourHand", false, 312, 272},  {"GBDoBid", false, 232, 200},
+    {"LWhoseMeld", false, 280, 248}, {"LDealer", false, 248, 216},    {"GBMeld", false, 224, 192},
+};
+
+}  // namespace
+
+void ApplyArrangement(TTableLayout& layout, const QHash<QString, QWidget*>& controls,
+                      TTableArrangement arrangement) {
+  const bool compact = arrangement == TTableArrangement::Compact;
+  for (int i = 1; i <= 20; ++i) {
+    if (QWidget* w = controls.value(QStringLiteral("MhCardDeck%1").arg(i)))
+      layout.SetDesignTop(w, compact ? 267 : 300);
+  }
+  for (const TMove& m : kMoves) {
+    QWidget* w = controls.value(QString::fromLatin1(m.name));
+    if (!w) continue;
+    const int v = compact ? m.compact : m.normal;
+    if (m.left) {
+      layout.SetDesignLeft(w, v);
+    } else {
+      layout.SetDesignTop(w, v);
+    }
+  }
+}
+
+int PickTrumpDialogTop(TTableArrangement arrangement) {
+  return arrangement == TTableArrangement::Compact ? 68 : 103;
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The card table is laid out in design units: the arrangement of a 752 x 490
+// table area. Every position, size and font is scaled by one factor, the
+// largest that fits the design area into the current table area, and the
+// scaled design is centred, so the table keeps its proportions at any window
+// size and looks exactly as designed at factor 1.
+//
+// Labels size themselves to their text (left-aligned ones keep their left
+// edge, right-aligned ones the right edge their first text had), as the
+// table's labels always have.
+//
+// The two table layouts (normal and the compact one for a 640 x 480 screen)
+// move some controls vertically and a few horizontally; they are stored here
+// as design positions too.
+
+#include <QHash>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+inline constexpr QSize kDesignTableSize{752, 490};
+
+class TTableLayout {
+ public:
+  explicit TTableLayout(QWidget* table, QSize designSize = kDesignTableSize);
+
+  // A control of fixed design size, positioned inside its parent.
+  void Add(QWidget* w, QRect designRect, int fontHeight);
+  // A label that takes the size of its text; the design font height decides
+  // its right edge when right-aligned.
+  void AddLabel(QLabel* label, QPoint designPos, int fontHeight, bool rightAligned);
+
+  void SetDesignTop(QWidget* w, int top);
+  void SetDesignLeft(QWidget* w, int left);
+  QRect DesignRect(const QWidget* w) const;
+
+  double Scale() const { return scale_; }
+  // Recomputes the scale from the table's size and places every control.
+  void Apply();
+  // Re-sizes the labels to their current texts at the current scale.
+  void FitLabels();
+
+ private:
+  struct TItem {
+    QPointer<QWidget> widget;
+    QRect rect;          // design units, relative to the parent control
+    int fontHeight = 0;  // design pixels; 0 keeps the font
+    bool label = false;
+    bool rightAligned = false;
+    int anchorWidth = 0;  // design width of a right-aligned label's first text
+  };
+
+  QPoint Offset(const QWidget* w) const;
+  void Place(const TItem& item) const;
+  void SetFont(const TItem& item) const;
+
+  QWidget* table_;
+  QSize design_;
+  double scale_ = 1.0;
+  QPoint origin_;
+  QHash<const QWidget*, TItem> items_;
+  QList<const QWidget*> order_;
+};
+
+// The table layouts: which controls they move and where.
+enum class TTableArrangement { Normal, Compact };
+void ApplyArrangement(TTableLayout& layout, const QHash<QString, QWidget*>& controls,
+                      TTableArrangement arrangement);
+// Top of the trump dialog, relative to the main window, in each arrangement.
+int PickTrumpDialogTop(TTableArrangement arrangement);
