@@ -1,0 +1,299 @@
+#include "players/card_play.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "engine/random.h"
+#include "players/card_finding.h"
+
+namespace {
+
+TCard C(const std::string& code) {
+  TCard c;
+  EXPECT_TRUE(ParseCardCode(code, c)) << code;
+  return c;
+}
+
+// Cards in slots 1.. in the order written; the remaining slots hold nothing.
+THand HandOf(const std::string& codes) {
+  THand hand;
+  for (TCard& c : hand) c.Played = true;
+  std::istringstream in(codes);
+  std::string code;
+  int slot = 1;
+  while (in >> code) hand[slot++] = C(code);
+  return hand;
+}
+
+std::string Code(const TCard& c) { return IsNoCard(c) ? "none" : CardCode(c); }
+
+TPersonality Steady() {
+  TPersonality p;
+  for (int i = 1; i <= 4; ++i) p.Randomness[i] = p.Sandbag[i] = 0;
+  return p;
+}
+
+// A table in trick play: hands as given, trump Hearts unless told, every
+// seat's voids known, nothing trumped or signalled.
+struct Table {
+  TGameState g;
+  explicit Table(int trump = kHearts) {
+    g.Trump = trump;
+    g.Bidder = kNorth;
+    for (int seat = 1; seat <= 4; ++seat) g.Hands[seat] = HandOf("");
+    g.Signals.Fill(TSignals{});
+  }
+  Table& Hand(int seat, const std::string& codes) {
+    g.Hands[seat] = HandOf(codes);
+    for (int s = 0; s <= 3; ++s) g.Void[seat][s] = CountSuit(g, seat, s) == 0;
+    return *this;
+  }
+  // The cards already in the trick, the first led by `leader`.
+  Table& Trick(int leader, const std::string& codes) {
+    std::istringstream in(codes);
+    std::string code;
+    int seat = leader;
+    g.TrickCount = 1;
+    g.Leader = static_cast<TSeat>(leader);
+    while (in >> code) {
+      TCard c = C(code);
+      c.PlayedBy = static_cast<uint8_t>(seat);
+      g.Trick[g.TrickCount] = c;
+      if (g.TrickCount == 1) g.LedSuit = static_cast<uint8_t>(c.Suit);
+      if (c.Suit == g.Trump) g.TrumpInTrick = true;
+      const int best = TrickWinnerIndex(g.Trick, g.TrickCount, g.Trump);
+      g.WinningCard = g.Trick[best];
+      g.TrickWinner = g.Trick[best].PlayedBy;
+      ++g.TrickCount;
+      seat = NextSeat(seat);
+    }
+    return *this;
+  }
+  std::string Play(int seat, const TPersonality& p = Steady()) {
+    return Code(ComputerPlay(g, p, seat, g.TrickCount));
+  }
+};
+
+TEST(CardFinding, FindCardTakesTheLowestOfTheClassInHandOrder) {
+  Table t;
+  t.Hand(kWest, "AS TS KS QS JS QS AD");
+  struct Case {
+    int suit, cardClass;
+    const char* expected;
+  } cases[] = {
+      {kSpades, kClassAce, "AS"},  {kSpades, kClassTenKing, "KS"}, {kSpades, kClassQueen, "QS"},
+      {kSpades, kClassLow, "QS"},  {kSpades, kClassAny, "QS"},     {kSpades, kClassAceTen, "TS"},
+      {kClubs, kClassAny, "none"}, {kDiamonds, kClassLow, "none"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Code(FindCard(t.g, kWest, c.suit, c.cardClass)), c.expected) << c.suit << " " << c.cardClass;
+  t.g.Hands[kWest][6].Played = true;
+  EXPECT_EQ(Code(FindCard(t.g, kWest, kSpades, kClassLow)), "JS");
+}
+
+TEST(CardFinding, RotateSuitSkipsSuitsNeverDealtButCountsPlayedCards) {
+  Table t;
+  t.Hand(kWest, "AS KC");
+  // Diamonds, Clubs, Hearts, Spades turns to Spades, Diamonds, Clubs, Hearts.
+  EXPECT_EQ(RotateSuit(t.g, kWest), kSpades);
+  EXPECT_EQ(t.g.SuitRotation, (TArray<TSuit, 0, 3>{{kSpades, kDiamonds, kClubs, kHearts}}));
+  t.g.Hands[kWest][2].Played = true;  // the King of Clubs, played, was still dealt
+  EXPECT_EQ(RotateSuit(t.g, kWest), kClubs) << "Hearts passed over";
+  EXPECT_EQ(t.g.SuitRotation, (TArray<TSuit, 0, 3>{{kClubs, kHearts, kSpades, kDiamonds}}));
+  EXPECT_EQ(RotateSuit(t.g, kWest), kSpades) << "Diamonds passed over";
+}
+
+TEST(CardFinding, AnySuitSearchAvoidsTrumpUnlessRotationGivesNothingElse) {
+  Table t(kSpades);
+  t.Hand(kWest, "QS JS QC");
+  EXPECT_EQ(Code(FindCard(t.g, kWest, kNoSuit, kClassAny)), "QC");
+  // Holding only trump, five turns give trump and the fifth is used.
+  t.Hand(kWest, "QS JS");
+  EXPECT_EQ(Code(FindCard(t.g, kWest, kNoSuit, kClassAny)), "JS");
+  EXPECT_EQ(Code(AnyCard(t.g, kWest)), "JS");
+}
+
+TEST(CardFinding, LongestSuitAndLeadableAce) {
+  Table t(kHearts);
+  t.Hand(kWest, "AH TH KH QH KS QS KC QC JD");
+  EXPECT_EQ(LongestSuit(t.g, kWest), kClubs);  // Spades and Clubs tie: lower code
+  EXPECT_FALSE(HasLeadableAce(t.g, kWest));    // only the trump Ace
+  t.Hand(kWest, "AH TH");
+  EXPECT_EQ(LongestSuit(t.g, kWest), kNoSuit);
+  t.Hand(kWest, "AS QS JD");
+  EXPECT_TRUE(HasLeadableAce(t.g, kWest));
+  t.g.SuitTrumped[kSpades] = true;
+  EXPECT_FALSE(HasLeadableAce(t.g, kWest));
+}
+
+TEST(CardPlay, ChanceTestsShareOneDrawAndLeaveTheGeneratorAlone) {
+  Table t;
+  TPersonality p = Steady();
+  p.Randomness[PersonalityIndex(kWest)] = 10;
+  p.Sandbag[PersonalityIndex(kWest)] = 10;
+  int lows = 0, highs = 0;
+  for (uint32_t seed = 1; seed < 2000; seed += 7) {
+    t.g.Seed = seed;
+    uint32_t copy = seed;
+    const bool expected = RandomReal(copy) < 10.0 / 33.0;
+    EXPECT_EQ(Sandbag(t.g, p, kWest), expected);
+    EXPECT_EQ(Randomly(t.g, p, kWest), expected);
+    EXPECT_FALSE(Sandbag(t.g, p, kNorth)) << "a value of 0 never succeeds";
+    EXPECT_FALSE(Randomly(t.g, p, kNorth));
+    EXPECT_EQ(t.g.Seed, seed);
+    (expected ? lows : highs) += 1;
+  }
+  EXPECT_GT(lows, 0);
+  EXPECT_GT(highs, 0);
+}
+
+TEST(CardPlay, LeadsAnUntrumpedAceFromTheRotationAndTurnsIt) {
+  Table t;
+  t.Hand(kWest, "AS QS KC AD JD").Trick(kWest, "");
+  // Rotation Diamonds first: the Ace of Diamonds.
+  EXPECT_EQ(t.Play(kWest), "AD");
+  EXPECT_EQ(t.g.SuitRotation[0], kSpades);
+  // Diamonds trumped before: the Ace of Spades instead.
+  t.g.SuitRotation = {{kDiamonds, kClubs, kHearts, kSpades}};
+  t.g.SuitTrumped[kDiamonds] = true;
+  EXPECT_EQ(t.Play(kWest), "AS");
+  // An opponent has signalled Spades: no Ace is cashed there.
+  t.g.SuitRotation = {{kDiamonds, kClubs, kHearts, kSpades}};
+  t.g.Signals[kNorth] = {kSpades, kNoSuit};
+  // No Ace to cash: play to win from length, Diamonds (ties Spades, lower code).
+  EXPECT_EQ(t.Play(kWest), "JD");
+}
+
+TEST(CardPlay, SandbaggingSeatHoldsItsAcesBack) {
+  Table t;
+  t.Hand(kWest, "AS QS KC").Trick(kWest, "");
+  TPersonality p = Steady();
+  p.Sandbag[PersonalityIndex(kWest)] = 33;  // always
+  t.g.Bidder = kNorth;
+  // Not the bidder, nothing signalled: a low card of a drawn non-trump suit.
+  const std::string card = t.Play(kWest, p);
+  EXPECT_TRUE(card == "QS" || card == "KC") << card;
+  EXPECT_NE(card, "AS");
+}
+
+TEST(CardPlay, LeadsCountersIntoThePartnersSignalOnce) {
+  Table t;
+  t.Hand(kWest, "TC QC KS JD").Trick(kWest, "");
+  t.g.Signals[kEast] = {kClubs, kSpades};
+  EXPECT_EQ(t.Play(kWest), "TC");
+  EXPECT_EQ(t.g.Signals[kEast].First, kSpades);
+  EXPECT_EQ(t.g.Signals[kEast].Second, kNoSuit);
+  EXPECT_EQ(t.Play(kWest), "KS") << "now the Spades signal";
+  // A suit the partner has trumped is led into without a signal.
+  t.g.Signals[kEast] = {};
+  t.g.TrumpedIn[kEast][kDiamonds] = true;
+  EXPECT_EQ(t.Play(kWest), "JD");
+}
+
+TEST(CardPlay, BidderLeadsOneLowTrumpPerGame) {
+  Table t;
+  t.g.Bidder = kWest;
+  t.Hand(kWest, "KH QH JH QS JD").Trick(kWest, "");
+  EXPECT_EQ(t.Play(kWest), "QH");
+  EXPECT_TRUE(t.g.BidderLedTrump);
+  // Then play to win: no Ace, so from the longest suit (Diamonds ties
+  // Spades and has the lower code), Queen or Jack.
+  EXPECT_EQ(t.Play(kWest), "JD");
+}
+
+TEST(CardPlay, PartnerOfTheBidderLeadsTrumpFromTheAce) {
+  Table t;
+  t.g.Bidder = kEast;
+  t.Hand(kWest, "AH QH KS").Trick(kWest, "");
+  EXPECT_EQ(t.Play(kWest), "AH");
+}
+
+TEST(CardPlay, VoidSeatTrumpsWithACounterUnderItsPartnersAce) {
+  Table t;
+  t.Hand(kWest, "AH TH QH KD").Trick(kEast, "AS QS");
+  EXPECT_EQ(t.Play(kWest), "TH");
+  // An opponent winning with an Ace: trump low.
+  t.Trick(kEast, "QS AS");
+  EXPECT_EQ(t.Play(kWest), "QH");
+}
+
+TEST(CardPlay, VoidSeatTrumpsHighWhenTheNextSeatWillOvertrump) {
+  Table t;
+  t.Hand(kWest, "AH TH QH KD").Trick(kSouth, "QS");
+  EXPECT_EQ(t.Play(kWest), "TH") << "King or Ten beats a Queen";
+  t.g.TrumpedIn[kNorth][kSpades] = true;
+  EXPECT_EQ(t.Play(kWest), "TH") << "Ace or Ten, lowest first";
+  t.Hand(kWest, "AH QH KD");
+  EXPECT_EQ(t.Play(kWest), "AH");
+  t.g.TrumpedIn[kNorth][kSpades] = false;
+  EXPECT_EQ(t.Play(kWest), "AH") << "no King or Ten: the Ace";
+  t.Hand(kWest, "QH JH KD");
+  EXPECT_EQ(t.Play(kWest), "JH");
+  t.Hand(kWest, "KD");
+  EXPECT_EQ(t.Play(kWest), "KD");
+}
+
+TEST(CardPlay, FollowingSecondOrThird) {
+  Table t;
+  t.Hand(kWest, "AS TS QS");
+  t.Trick(kSouth, "KS");
+  EXPECT_EQ(t.Play(kWest), "AS") << "an opponent leads a King: take it with the Ace";
+  t.g.TrumpedIn[kNorth][kSpades] = true;
+  EXPECT_EQ(t.Play(kWest), "QS") << "the next seat will trump: play low";
+  t.g.TrumpedIn[kNorth][kSpades] = false;
+  t.Trick(kSouth, "AS");
+  EXPECT_EQ(t.Play(kWest), "QS") << "an Ace just before: no Ace on it";
+  t.Trick(kEast, "AS JS");
+  EXPECT_EQ(t.Play(kWest), "TS") << "the partner led an Ace and is winning: a counter";
+  t.Trick(kEast, "KS JS");
+  EXPECT_EQ(t.Play(kWest), "AS") << "partner winning with a King";
+}
+
+TEST(CardPlay, FollowingLast) {
+  Table t;
+  t.Hand(kWest, "TS KS QS");
+  t.Trick(kNorth, "QS AS JS");
+  EXPECT_EQ(t.Play(kWest), "KS") << "partner winning: the cheapest counter";
+  t.Trick(kNorth, "AS QS JS");
+  EXPECT_EQ(t.Play(kWest), "QS") << "an opponent's Ace: play low";
+  t.Hand(kWest, "AS QS");
+  t.Trick(kNorth, "KS QS JS");
+  EXPECT_EQ(t.Play(kWest), "AS");
+}
+
+TEST(CardPlay, TrumpLedToASeatHoldingTheTrumpAce) {
+  Table t;
+  t.Hand(kWest, "AH KH JH");
+  t.Trick(kSouth, "AH");
+  EXPECT_EQ(t.Play(kWest), "JH") << "second after an Ace: low";
+  t.Trick(kSouth, "KH");
+  EXPECT_EQ(t.Play(kWest), "AH");
+  t.Trick(kNorth, "QH AH JH");
+  EXPECT_EQ(t.Play(kWest), "KH") << "partner winning with an Ace: a counter";
+  t.Trick(kNorth, "AH QH JH");
+  EXPECT_EQ(t.Play(kWest), "JH") << "an opponent's Ace: low";
+  t.Trick(kNorth, "KH QH JH");
+  EXPECT_EQ(t.Play(kWest), "AH") << "no Ace yet: play to win";
+}
+
+TEST(CardPlay, RandomPlayStartsFromTheSameStepAsTheChanceDraw) {
+  Table t;
+  TPersonality p = Steady();
+  p.Randomness[PersonalityIndex(kWest)] = 10;
+  t.Hand(kWest, "AS TS KS QS KC").Trick(kWest, "");
+  // From state 0 the first draw is tiny: random play, style 0 (play to win)
+  // in the drawn suit, Clubs. Without the chance it would cash the Spade Ace.
+  t.g.Seed = 0;
+  uint32_t copy = 0;
+  ASSERT_LT(RandomReal(copy), 10.0 / 33.0);
+  uint32_t styleCopy = 0;
+  ASSERT_EQ(Random(styleCopy, 5), 0);
+  ASSERT_EQ(Random(styleCopy, 4), kClubs);
+  EXPECT_EQ(t.Play(kWest, p), "QS") << "no Club Ace, Queen or Jack: low in a rotating suit";
+  EXPECT_EQ(t.Play(kWest), "AS");
+  EXPECT_EQ(t.g.Seed, 0u);
+}
+
+}  // namespace
