@@ -69,6 +69,32 @@ struct TSelectGameOut {
   std::string Number;
 };
 
+// "Velmoran Error": South's card was not a legal play. The box "Do not
+// repeat this message" starts unticked; the answer says whether it was ticked.
+struct TNotLegalOut {
+  bool DoNotRepeat = false;
+};
+
+// "Last Trick": the cards of the last trick by seat, or, when it is not
+// Valid, the line "Cannot show last trick after Undo or at first trick" and
+// four backs.
+struct TLastTrickIn {
+  bool Valid = false;
+  TArray<TCard, 1, 4> BySeat;
+  int CardBack = 0;
+};
+
+// The score box: every value as the box shows it.
+struct TScoreBoxIn {
+  std::string PrevNS = "0", PrevEW = "0";
+  std::string MeldNS = "0", MeldEW = "0";
+  std::string CtrsNS = "0", CtrsEW = "0";
+  std::string TotNS = "0", TotEW = "0";
+  std::string SetMessage;
+  std::string Message = "Press OK for next hand";
+  friend bool operator==(const TScoreBoxIn&, const TScoreBoxIn&) = default;
+};
+
 class TView : public virtual TMessageSink {
  public:
   ~TView() override = default;
@@ -83,4 +109,7 @@ class TView : public virtual TMessageSink {
   virtual void Receive(const TReceiveIn& in) = 0;
   virtual TForfeitOut AskForfeit() = 0;
   virtual TSelectGameOut SelectGame(const TSelectGameIn& in) = 0;
+  virtual TNotLegalOut NotLegal() = 0;
+  virtual void ShowLastTrick(const TLastTrickIn& in) = 0;
+  virtual void ShowScore(const TScoreBoxIn& in) = 0;
 };

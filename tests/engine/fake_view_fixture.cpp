@@ -23,6 +23,8 @@ void TFakeView::ClearRecord() {
   ExchangeInputs.clear();
   Receipts.clear();
   SelectGameInputs.clear();
+  LastTricks.clear();
+  ScoreBoxes.clear();
 }
 
 void TFakeView::Repaint() { Calls.push_back("Repaint"); }
@@ -136,6 +138,27 @@ TFakeView::TExchangeAnswer GiveCards(const std::string& codes) {
       if (!taken[i]) out.Kept[++k] = MakeCard(in.Cards[i].Suit, in.Cards[i].Rank < 1 ? 0 : in.Cards[i].Rank);
     return out;
   };
+}
+
+TNotLegalOut TFakeView::NotLegal() {
+  Calls.push_back("NotLegal");
+  if (NotLegalAnswers.empty()) {
+    ADD_FAILURE() << "unexpected not-legal dialog";
+    return {};
+  }
+  const TNotLegalOut r = NotLegalAnswers.front();
+  NotLegalAnswers.pop_front();
+  return r;
+}
+
+void TFakeView::ShowLastTrick(const TLastTrickIn& in) {
+  Calls.push_back("LastTrick");
+  LastTricks.push_back(in);
+}
+
+void TFakeView::ShowScore(const TScoreBoxIn& in) {
+  ScoreBoxes.push_back(in);
+  Notice("ScoreBox");
 }
 
 void TCountingStore::WriteConfig() {

@@ -22,7 +22,8 @@ class TFakeView : public TView {
   using TExchangeAnswer = std::function<TExchangeOut(const TExchangeIn&)>;
 
   // Call log: "Repaint", "Message:<text>", "PickTrump", "AnnounceTrump",
-  // "BidLost", "Exchange", "Receive", "Forfeit", "SelectGame".
+  // "BidLost", "Exchange", "Receive", "Forfeit", "SelectGame",
+  // "NotLegal", "LastTrick", "ScoreBox".
   std::vector<std::string> Calls;
 
   std::deque<TMsgResult> MessageAnswers;
@@ -30,6 +31,7 @@ class TFakeView : public TView {
   std::deque<TExchangeAnswer> ExchangeAnswers;
   std::deque<TForfeitOut> ForfeitAnswers;
   std::deque<TSelectGameOut> SelectGameAnswers;
+  std::deque<TNotLegalOut> NotLegalAnswers;
 
   struct TMessage {
     std::string Text;
@@ -43,6 +45,8 @@ class TFakeView : public TView {
   std::vector<TExchangeIn> ExchangeInputs;
   std::vector<TReceiveIn> Receipts;
   std::vector<TSelectGameIn> SelectGameInputs;
+  std::vector<TLastTrickIn> LastTricks;
+  std::vector<TScoreBoxIn> ScoreBoxes;
 
   // With StrictNotices, a notice without an allowance left fails the test.
   bool StrictNotices = false;
@@ -63,6 +67,9 @@ class TFakeView : public TView {
   void Receive(const TReceiveIn& in) override;
   TForfeitOut AskForfeit() override;
   TSelectGameOut SelectGame(const TSelectGameIn& in) override;
+  TNotLegalOut NotLegal() override;
+  void ShowLastTrick(const TLastTrickIn& in) override;
+  void ShowScore(const TScoreBoxIn& in) override;
 
  private:
   void Notice(const std::string& name);
