@@ -179,7 +179,7 @@ TEST(Deal, AgreesWithAPlainDerivation) {
   const std::vector<int32_t> games = {1,         2,         3,         4,          31,
                                       1234,      65535,     999'998,   999'999,    1'000'000,
                                       1'000'001, 1'234'567, 2'000'003, 54'321'987, 99'999'999};
-  const int kHands = 18;  // past hand 17, where the continuous deal's packets stop moving
+  const int kHands = 18;  // past hand 17, where an unbounded packet shift would come round again
   for (int32_t number : games) {
     for (bool oldMethod : {false, true}) {
       for (int rotate : {0, 1, 2, 3}) {
