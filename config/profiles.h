@@ -1,0 +1,112 @@
+#pragma once
+// The profile file and the current player's profile.
+//
+// "Velmoran40.CFG" holds one 764-byte record per player, no header; record 0
+// is an ordinary profile whose LastPlayer names the profile to load at the
+// next start and whose first byte is the format tag 31. Names compare byte
+// for byte; a record marked Deleted is ignored by every lookup and dropped
+// by the compression at exit. The file is opened and closed inside each
+// operation.
+//
+// The file is never left without its profiles:
+// - the compression writes the compacted copy, flushes it to disk and then
+//   puts it in place with one atomic rename;
+// - every write is checked, and a failed one is reported, never taken for
+//   success;
+// - an unreadable or foreign file is moved aside under a name not in use
+//   before a fresh file replaces it, and nothing is replaced when that move
+//   fails;
+// - no rename ever replaces an existing file, except that final atomic
+//   replacement of the live file;
+// - a lookup that fails never adopts a record marked deleted.
+//
+// A trailing part-record (a file length that is not a multiple of 764) is
+// not a record: lookups ignore it, the next appended record overwrites it,
+// and the compression drops it. Every live record is listed, also past the
+// hundredth; New and Copy refuse to add more once there are 100.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/config_rec.h"
+#include "config/message_box.h"
+#include "config/profile_store.h"
+#include "config/profile_view.h"
+#include "config/record.h"
+
+inline constexpr char kConfigFileName[] = "Velmoran40.CFG";
+inline constexpr char kOldConfigFileName[] = "VELMORAN.CFG";
+inline constexpr char kCompressTempName[] = "~~velm~~.cfg";
+inline constexpr int kMaxPlayers = 100;
+inline constexpr char kUnnamedPlayer[] = "---unnamed---";
+
+// Called before each step of a file operation with the step's name ("open",
+// "create", "write", "sync", "close", "rename", "read"); returning true makes
+// that step fail as the system would. Tests use it to inject failures, or
+// throw from it to stop an operation dead, as a crash would.
+using TFaultHook = std::function<bool(std::string_view step)>;
+
+class TProfiles : public TProfileStore {
+ public:
+  // folder: where the file lives; empty means the current directory.
+  explicit TProfiles(TMessageSink& messages, std::filesystem::path folder = {});
+
+  // The current player's profile.
+  TConfigRec Config;
+  // Live profile names in file order, as stored (single-byte text).
+  std::vector<std::string> PlayerNames;
+  int PlayerCount() const { return static_cast<int>(PlayerNames.size()); }
+  // The name chosen in the player dialog, as stored.
+  std::string SelectedPlayer;
+
+  // The options dialog's controls live as long as the program: the dialog
+  // remembers its Bid Style between openings.
+  TOptionsControls OptionsDialog;
+  // Games won and lost since the program started (not stored).
+  TSessionRecord Session;
+
+  // Stores Config as the record of Config.PlayerName and makes record 0
+  // point to it. Reports "Error writing to VELMORAN.CFG" on failure.
+  void WriteConfig() override;
+  // The same, telling whether the record reached the file.
+  bool WriteConfigChecked();
+  bool GetConfigFor(std::string_view name, bool showErrors);
+  void CreateConfigFile();
+  void LoadNameList();
+  void LoadConfigFile();
+  void LoadLastPlayer();
+  void CompressConfig();
+  // A seat's display name (1 West .. 4 South), UTF-8.
+  std::string SeatName(int seat) const;
+
+  std::filesystem::path FilePath() const { return folder_ / kConfigFileName; }
+  const std::filesystem::path& Folder() const { return folder_; }
+  TMessageSink& Messages() { return messages_; }
+  void SetFaultHook(TFaultHook hook) { fault_ = std::move(hook); }
+
+ private:
+  struct TFileRead;
+  TFileRead ReadFile() const;
+  bool ReplaceByFreshFile();
+  bool MoveAside();
+  enum class TWholeFileResult { Written, NotCreated, Failed };
+  // Writes a complete new file beside the live one, flushes it and puts it
+  // in the live file's place.
+  TWholeFileResult WriteWholeFile(const std::vector<TConfigRec>& records);
+  void Warn(const std::string& text);
+
+  TMessageSink& messages_;
+  std::filesystem::path folder_;
+  TFaultHook fault_;
+  // Cleared when a damaged file could not be moved aside: the session then
+  // runs on defaults and never writes over that file.
+  bool fileUsable_ = true;
+};
+
+// SeatName for any record: seat 4 is the player's name while NameSouth is
+// "South"; another seat value gives "Player". UTF-8.
+std::string SeatName(const TConfigRec& config, int seat);
