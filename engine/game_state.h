@@ -31,6 +31,9 @@ struct TGameState {
   TSeat Eldest = kNorth;
   int32_t ScoreNS = 0;
   int32_t ScoreEW = 0;
+  // Games won and lost since the program started; not kept in the profile.
+  int32_t CurrentWins = 0;
+  int32_t CurrentLosses = 0;
 
   // Deal.
   TDeck Deck;

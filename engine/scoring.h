@@ -1,0 +1,23 @@
+#pragma once
+// Scoring a hand and ending a game.
+//
+// The hand is scored (see hand_scoring.h), the game result decided by the
+// "Requirement to Win" option and the score box shown. A won game gives the
+// winner "Points added if Bidder Saves" before the final scores go into the
+// player's record (games played, won, lost, tied and both sides' point
+// totals, written to the profile at once; wins and losses of this session
+// are counted beside it). A game that goes on deals its next hand with the
+// next dealer.
+
+#include "engine/game.h"
+#include "engine/hand_scoring.h"
+
+inline constexpr const char* kNextHandText = "Press OK for next hand";
+inline constexpr const char* kYouWonText = "Congratulatons!  You won!";
+inline constexpr const char* kEastWestWonText = "Sorry, East-West won.";
+inline constexpr const char* kTiedText = "Hmmm, you tied!";
+inline constexpr const char* kBidderSetText = "Bidder was set on this hand.";
+
+// "Score ...": scores the hand, shows the score box and moves on. Returns
+// the result of the hand.
+THandResult ScoreHand(TGame& game);

@@ -1,0 +1,253 @@
+#include "engine/trick_play.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/auto_play.h"
+#include "engine/legality.h"
+#include "engine/meld_phase.h"
+#include "players/card_finding.h"
+#include "players/card_play.h"
+
+namespace {
+
+TGameState& S(TGame& game) { return game.State; }
+
+void RecomputeVoid(TGameState& g, int seat, int suit) {
+  if (suit >= kClubs && suit <= kSpades) g.Void[seat][suit] = CountSuit(g, seat, suit) == 0;
+}
+
+void HideLeadLabels(TGame& game) {
+  for (int seat = 1; seat <= 4; ++seat) game.Table.Hide(LeadLabel(seat));
+}
+void HideWinLabels(TGame& game) {
+  for (int seat = 1; seat <= 4; ++seat) game.Table.Hide(WinLabel(seat));
+}
+void HideTrickCards(TGame& game) {
+  for (int seat = 1; seat <= 4; ++seat) game.Table.Hide(TrickCard(seat));
+}
+
+void ShowPlayedCard(TGame& game, int seat, const TCard& card) {
+  const TControl position = TrickCard(seat);
+  game.Table.SetCard(position, card.Suit, card.Rank);
+  game.Table.Show(position);
+  if (seat == game.State.Leader) game.Table.Show(LeadLabel(seat));
+}
+
+// The hand slot a played card leaves: the human's own slot, or the first
+// slot holding an equal unplayed card.
+int SlotOfPlayedCard(const TGameState& g, int seat, const TCard& card) {
+  const THand& hand = g.Hands[seat];
+  if (seat == kSouth && !g.AutoSouth && !g.FinishAll && card.Slot >= 1 && card.Slot <= 20) {
+    const TCard& held = hand[card.Slot];
+    if (!held.Played && CardEquals(held, card)) return card.Slot;
+  }
+  for (int slot = 1; slot <= 20; ++slot)
+    if (!hand[slot].Played && CardEquals(hand[slot], card)) return slot;
+  return 0;
+}
+
+void UpdateSignals(TGameState& g, int seat, const TCard& card) {
+  TSignals& signals = g.Signals[seat];
+  const bool aceOrJack = card.Rank == kAce || card.Rank == kJack;
+  if (aceOrJack && seat != g.TrickWinner && card.Suit != g.Trump && !g.SuitTrumped[card.Suit]) {
+    signals = TSignals{card.Suit, signals.First};
+  } else if ((g.TrickCount == 3 && card.Rank == kAce) || g.SuitTrumped[signals.First]) {
+    signals = TSignals{signals.Second, kNoSuit};
+  }
+}
+
+void ComputerTurnsUntilSouth(TGame& game) {
+  while (S(game).NextToPlay != kSouth) ComputerCardTurn(game);
+}
+
+void ComputerTurnsToTheEnd(TGame& game) {
+  while (S(game).TrickCount <= 4) ComputerCardTurn(game);
+}
+
+}  // namespace
+
+TControl SouthControlForSlot(const TGame& game, int slot) {
+  return HandCard(game.Config.ReverseOrder ? 21 - slot : slot);
+}
+
+void ShowCounters(TGame& game) {
+  const TGameState& g = game.State;
+  const int32_t ns = ShownBid(game, g.Counters[2] + g.Counters[4]);
+  const int32_t ew = ShownBid(game, g.Counters[1] + g.Counters[3]);
+  const int32_t biddingSide = (g.Bidder == kNorth || g.Bidder == kSouth) ? ns : ew;
+  game.Table.SetText(TControl::LShowCountersNS, std::to_string(ns));
+  game.Table.SetText(TControl::LShowCountersEW, std::to_string(ew));
+  game.Table.SetText(TControl::LShowCountersNeeded,
+                     std::to_string(std::max(0, g.CountersNeeded - biddingSide)));
+}
+
+void StartPlay(TGame& game) {
+  TGameState& g = S(game);
+  TTableModel& t = game.Table;
+  t.Show(TControl::LYourHand);
+  g.WaitNextTrick = false;
+  for (int seat = 1; seat <= 4; ++seat) t.Hide(MeldButton(seat));
+  t.Hide(TControl::BPlay);
+  t.Hide(TControl::LWhoseMeld);
+  t.Hide(TControl::GBMeld);
+  g.MeldView = false;
+  ShowHand(game);
+  HideWinLabels(game);
+  HideTrickCards(game);
+  for (int seat = 1; seat <= 4; ++seat) t.Show(SeatLabel(seat));
+
+  g.LastTrickValid = false;
+  for (int seat = 1; seat <= 4; ++seat) {
+    g.Counters[seat] = 0;
+    for (int suit = kClubs; suit <= kSpades; ++suit) {
+      RecomputeVoid(g, seat, suit);
+      g.TrumpedIn[seat][suit] = false;
+    }
+  }
+  g.SuitTrumped.Fill(false);
+
+  g.Leader = g.Bidder;
+  g.NextToPlay = g.Bidder;
+  g.WinningCard = EmptyCard();
+  g.TrickNo = 1;
+  g.History.Fill(EmptyCard());
+  g.CardsPlayed = 0;
+  g.CountersInTrick = 0;
+  g.TrumpInTrick = false;
+  g.TrickCount = 1;
+  g.ReplayTrick = false;
+  HideLeadLabels(game);
+  t.Show(TControl::GBScore);
+  ShowCounters(game);
+
+  ComputerTurnsUntilSouth(game);
+  g.SouthToPlay = true;
+}
+
+void ComputerCardTurn(TGame& game) {
+  TGameState& g = S(game);
+  const int seat = g.NextToPlay;
+  g.Trick[g.TrickCount] = EmptyCard();
+  PlayCard(game, seat, ComputerPlay(g, game.Config.Personality, seat, g.TrickCount));
+  ++g.TrickCount;
+  g.NextToPlay = NextSeat(seat);
+}
+
+void HumanPlay(TGame& game, int slot) {
+  TGameState& g = S(game);
+  if (game.Table.Visible(TControl::PNextTrick)) {
+    NextTrick(game);
+    return;
+  }
+  if (!g.SouthToPlay || slot < 1 || slot > 20 || g.Hands[kSouth][slot].Played) return;
+
+  const TControl control = SouthControlForSlot(game, slot);
+  TCard card = MakeCard(game.Table[control].Suit, game.Table[control].Rank);
+  card.Slot = static_cast<int16_t>(slot);
+  if (g.TrickCount > 1 && !IsLegalPlay(g, game.Config, kSouth, card)) {
+    if (!g.HideNotLegal && game.View.NotLegal().DoNotRepeat) g.HideNotLegal = true;
+    return;
+  }
+  g.SouthToPlay = false;
+  game.Table.Hide(control);
+  ShowPlayedCard(game, kSouth, card);
+  Repaint(game);
+  PlayCard(game, kSouth, card);
+  ++g.TrickCount;
+  g.NextToPlay = NextSeat(g.NextToPlay);
+  ComputerTurnsToTheEnd(game);
+  CompleteTrick(game);
+}
+
+void PlayCard(TGame& game, int seat, TCard card) {
+  TGameState& g = S(game);
+  if (g.TrickCount > 1) card = Legalize(g, game.Config, seat, card);
+  const int slot = SlotOfPlayedCard(g, seat, card);
+  if (slot == 0) return;  // never: every legal card comes from the hand
+
+  TCard& held = g.Hands[seat][slot];
+  held.Played = true;
+  if (g.AutoSouth && seat == kSouth) game.Table.Hide(SouthControlForSlot(game, slot));
+  held.PlayedBy = static_cast<uint8_t>(seat);
+  const TCard played = held;
+
+  ShowPlayedCard(game, seat, played);
+  g.Trick[g.TrickCount] = played;
+  g.TrickBySeat[seat] = played;
+  ++g.CardsPlayed;
+  g.History[g.CardsPlayed] = played;
+  if (g.TrickCount == 1) g.LedSuit = static_cast<uint8_t>(played.Suit);
+
+  RecomputeVoid(g, seat, played.Suit);
+  const int best = TrickWinnerIndex(g.Trick, g.TrickCount, g.Trump);
+  g.WinningCard = g.Trick[best];
+  g.TrickWinner = g.Trick[best].PlayedBy;
+
+  if (played.Suit == g.Trump) {
+    g.TrumpInTrick = true;
+    if (g.LedSuit != g.Trump) {
+      g.SuitTrumped[g.LedSuit] = true;
+      g.TrumpedIn[seat][g.LedSuit] = true;
+    }
+  }
+  if (IsCounter(played.Rank)) ++g.CountersInTrick;
+  if (g.TrickCount > 1) UpdateSignals(g, seat, played);
+  Repaint(game);
+}
+
+void CompleteTrick(TGame& game) {
+  TGameState& g = S(game);
+  game.Table.Show(WinLabel(g.TrickWinner));
+  g.Counters[g.TrickWinner] += g.CountersInTrick;
+  if (g.TrickNo == 20)
+    g.Counters[g.TrickWinner] +=
+        game.Config.BidByTens ? game.Config.LastTrickPoints / 10 : game.Config.LastTrickPoints;
+  ShowCounters(game);
+  if (g.TrickNo < 20) {
+    game.Table.Show(TControl::PNextTrick);
+    g.WaitNextTrick = true;
+  } else {
+    game.Table.Show(TControl::BScore);
+  }
+}
+
+void NextTrick(TGame& game) {
+  TGameState& g = S(game);
+  // Only from a gathered trick, or from an undo's replay.
+  if (!g.WaitNextTrick && !g.ReplayTrick) return;
+  HideLeadLabels(game);
+  g.SouthToPlay = false;
+  g.WaitNextTrick = false;
+  game.Table.Hide(TControl::PNextTrick);
+  g.NextToPlay = g.TrickWinner;
+  HideWinLabels(game);
+  Repaint(game);
+  if (!g.ReplayTrick) {
+    g.Leader = g.TrickWinner;
+    ++g.TrickNo;
+  }
+  HideTrickCards(game);
+  g.WinningCard = EmptyCard();
+  g.CountersInTrick = 0;
+  g.TrumpInTrick = false;
+  g.TrickCount = 1;
+  g.LastTrick = g.TrickBySeat;
+  g.LastTrickValid = !g.ReplayTrick;
+  g.ReplayTrick = false;
+  ComputerTurnsUntilSouth(game);
+  g.SouthToPlay = true;
+  if (g.FinishAll) {
+    ShowHand(game);
+    PlayNext(game);
+  }
+}
+
+void ShowLastTrick(TGame& game) {
+  TLastTrickIn in;
+  in.Valid = game.State.LastTrickValid;
+  in.CardBack = game.Config.CardBack;
+  for (int seat = 1; seat <= 4; ++seat)
+    in.BySeat[seat] = in.Valid ? game.State.LastTrick[seat] : MakeCard(0, 0);
+  game.View.ShowLastTrick(in);
+}
