@@ -1,0 +1,68 @@
+#pragma once
+// TMhCardDeck: the picture of one card, face or back.
+//
+// Three integer properties choose the picture, and every write shows the
+// new choice at once:
+//   Value >= 1   the face numbered 100 + 20 x Suit + Value
+//                (suits 0 Clubs, 1 Diamonds, 2 Hearts, 3 Spades;
+//                 values 1 Ace, 10 Ten, 11 Jack, 12 Queen, 13 King);
+//   Value <= 0   the back numbered 180 + CardBack (designs 0..12).
+// A back outside 0..12, as a damaged profile may hold, shows back 0; a face
+// that has no picture shows the chosen back rather than nothing.
+//
+// A new control shows back 0 and is 71 x 95. The control paints its
+// picture as large as its current size allows, keeping the card's 71:95
+// shape, so a scaled table scales its cards; pictures are rendered at the
+// screen's pixel density and come from a shared cache.
+
+#include <QWidget>
+
+class TMhCardDeck : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(int CardBack READ CardBack WRITE SetCardBack)
+  Q_PROPERTY(int Suit READ Suit WRITE SetSuit)
+  Q_PROPERTY(int Value READ Value WRITE SetValue)
+
+ public:
+  static constexpr int kWidth = 71;
+  static constexpr int kHeight = 95;
+  static constexpr int kBackCount = 13;
+
+  explicit TMhCardDeck(QWidget* parent = nullptr);
+
+  int CardBack() const { return cardBack_; }
+  int Suit() const { return suit_; }
+  int Value() const { return value_; }
+  void SetCardBack(int cardBack);
+  void SetSuit(int suit);
+  void SetValue(int value);
+
+  // The number of the picture on show.
+  int PictureNumber() const { return pictureNumber_; }
+  // The picture number the three properties choose.
+  static int PictureNumberFor(int cardBack, int suit, int value);
+  // Where in a rectangle of the given size the card is painted: the largest
+  // 71:95 rectangle that fits, centred.
+  static QRect PictureRect(QSize area);
+
+  QSize sizeHint() const override { return {kWidth, kHeight}; }
+
+ signals:
+  void clicked();
+  void doubleClicked();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  void ChoosePicture();
+
+  int cardBack_ = 0;
+  int suit_ = 0;
+  int value_ = 0;
+  int pictureNumber_ = 180;
+  bool pressed_ = false;
+};
