@@ -1,0 +1,37 @@
+#include "ui/bid_lost_dlg.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+TBidLostDlg::TBidLostDlg(QWidget* parent)
+    : TPlayDialog(parent, "TBidLostDlg", QStringLiteral("Velmoran Message"), {317, 201}) {
+  QLabel* title = DialogLabel(this, "Label1", QStringLiteral("Bid is Lost"), {20, 12}, 2);
+  QFont big = title->font();
+  big.setBold(true);
+  big.setPixelSize(18);
+  title->setFont(big);
+  title->adjustSize();
+  DialogLabel(this, "Label2", QStringLiteral("This bid cannot be won."), {20, 42}, 0);
+  DialogLabel(this, "Label3", QStringLiteral("Bidder:"), {20, 70}, 0);
+  LBidder = DialogLabel(this, "LBidder", QString(), {80, 70}, 3);
+  DialogLabel(this, "Label5", QStringLiteral("Reason:"), {20, 94}, 0);
+  LReason = DialogLabel(this, "LReason", QString(), {80, 94}, 3);
+  for (QLabel* l : {LBidder, LReason}) {
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    l->setFixedWidth(230);
+    l->setWordWrap(true);
+  }
+  LReason->setFixedHeight(34);
+  LReason->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  DialogLabel(this, "Label7", QStringLiteral("Press OK to score this hand."), {20, 132}, 0);
+  OKBtn = DialogOk(this, {111, 158, 95, 33});
+  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TBidLostDlg::Fill(const TBidLostIn& in) {
+  LBidder->setText(QString::fromStdString(in.Bidder));
+  LReason->setText(QString::fromStdString(in.Reason));
+  OKBtn->setFocus();
+}

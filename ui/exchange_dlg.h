@@ -1,0 +1,50 @@
+#pragma once
+// "Exchange Cards": South picks four cards to give to the partner.
+//
+// A click on a hand card moves it into the first empty pass place (when one
+// is free) and hides it; a click on a filled pass place shows the first
+// hidden hand card of the same suit and rank again and empties the place.
+// Backs are inert. OK is enabled exactly while four cards are chosen, and the
+// dialog cannot be closed otherwise (no close box, no Esc).
+//
+// Keys: A, T or 1, K, Q, J set a rank and C, D, H, S a suit; once both are
+// set, the key clicks the last shown hand card of that suit and rank and
+// clears both. "/" returns every chosen card to the hand.
+//
+// The controls stand in the order Card1..Card20, Pass1..Pass4,
+// Card21..Card24; "first" and "last" follow the hand order Card1..Card24.
+
+#include <array>
+
+#include "engine/view.h"
+#include "ui/dialog_parts.h"
+
+class TExchangeDlg : public TPlayDialog {
+  Q_OBJECT
+ public:
+  explicit TExchangeDlg(QWidget* parent = nullptr);
+
+  void Fill(const TExchangeIn& in);
+  TExchangeOut Result() const;
+  void CardClick(int place);  // 1..24
+  void PassClick(int place);  // 1..4
+  int ChosenCount() const;
+
+  std::array<TMhCardDeck*, 24> Card{};
+  std::array<TMhCardDeck*, 4> Pass{};
+  QLabel* LTrumps = nullptr;
+  QPushButton* OKBtn = nullptr;
+
+ public slots:
+  void reject() override {}
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  void UpdateOk();
+  int kbdRank_ = -1;
+  int kbdSuit_ = -1;
+};

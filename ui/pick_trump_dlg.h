@@ -1,0 +1,40 @@
+#pragma once
+// "Pick Trump Suit": South, having won the bid, clicks one of the offered
+// cards; its suit becomes trump. A back offers nothing. OK is enabled once a
+// card is chosen, and the dialog cannot be left any other way (no close box,
+// no Esc). If no suit at all can be offered the human would be stuck, so OK
+// is then enabled at once and the trump stays unchosen (the bid is lost).
+//
+// Keys: 1..4 click the four places; C, D, H, S click the first place of that
+// suit.
+
+#include <array>
+
+#include "engine/view.h"
+#include "ui/dialog_parts.h"
+
+class TPickTrumpDlg : public TPlayDialog {
+  Q_OBJECT
+ public:
+  explicit TPickTrumpDlg(QWidget* parent = nullptr);
+
+  void Fill(const TPickTrumpIn& in);
+  TPickTrumpOut Result() const;
+  void ClickChoice(int place);  // 1..4
+
+  std::array<TMhCardDeck*, 4> MhTrump{};
+  TMhCardDeck* MhTrumpShow = nullptr;
+  QPushButton* OKBtn = nullptr;
+
+ public slots:
+  void reject() override {}
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  bool anyOffered_ = false;
+  bool chosen_ = false;
+};

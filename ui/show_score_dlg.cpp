@@ -1,0 +1,65 @@
+#include "ui/show_score_dlg.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QLabel* Value(QWidget* parent, const char* name, int left, int top, int tag) {
+  QLabel* l = DialogLabel(parent, name, QStringLiteral("0"), {left, top}, tag);
+  l->setFixedWidth(70);
+  l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return l;
+}
+
+}  // namespace
+
+TShowScoreDlg::TShowScoreDlg(QWidget* parent)
+    : TPlayDialog(parent, "TShowScoreDlg", QStringLiteral("Velmoran"), {322, 262}) {
+  QLabel* title = DialogLabel(this, "Label1", QStringLiteral("Current Scores"), {20, 10}, 2);
+  QFont big = title->font();
+  big.setBold(true);
+  big.setPixelSize(17);
+  title->setFont(big);
+  title->adjustSize();
+  auto* panel = new QFrame(this);
+  panel->setObjectName(QStringLiteral("Panel1"));
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setGeometry(10, 36, 302, 160);
+  DialogLabel(panel, "Label2", QStringLiteral("Your Team"), {140, 8}, 0);
+  DialogLabel(panel, "Label3", QStringLiteral("Opponents"), {220, 8}, 0);
+  const int tops[] = {32, 54, 76, 110};
+  const char* rows[] = {"Previous Score", "Meld in Hand", "Counters Pulled", "New Totals"};
+  for (int i = 0; i < 4; ++i) {
+    const QByteArray name = "Label" + QByteArray::number(4 + i);
+    DialogLabel(panel, name.constData(), QString::fromLatin1(rows[i]), {10, tops[i]}, 0);
+  }
+  auto* rule = new QFrame(panel);
+  rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+  rule->setGeometry(10, 100, 282, 4);
+  LPrevNS = Value(panel, "LPrevNS", 128, tops[0], 2);
+  LPrevEW = Value(panel, "LPrevEW", 212, tops[0], 2);
+  LMeldNS = Value(panel, "LMeldNS", 128, tops[1], 1);
+  LMeldEW = Value(panel, "LMeldEW", 212, tops[1], 1);
+  LCtrsNS = Value(panel, "LCtrsNS", 128, tops[2], 1);
+  LCtrsEW = Value(panel, "LCtrsEW", 212, tops[2], 1);
+  LTotNS = Value(panel, "LTotNS", 128, tops[3], 2);
+  LTotEW = Value(panel, "LTotEW", 212, tops[3], 2);
+  LSetMessage = DialogLabel(panel, "LSetMessage", QString(), {10, 134}, 2);
+  LSetMessage->setFixedWidth(282);
+  LMessage = DialogLabel(this, "LMessage", QStringLiteral("Press OK for next hand"), {10, 202}, 3);
+  LMessage->setFixedWidth(302);
+  LMessage->setAlignment(Qt::AlignHCenter);
+  OKBtn = DialogOk(this, {113, 224, 95, 30});
+  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TShowScoreDlg::Fill(const TScoreBoxIn& in) {
+  const std::pair<QLabel*, const std::string*> values[] = {
+      {LPrevNS, &in.PrevNS},         {LPrevEW, &in.PrevEW},  {LMeldNS, &in.MeldNS}, {LMeldEW, &in.MeldEW},
+      {LCtrsNS, &in.CtrsNS},         {LCtrsEW, &in.CtrsEW},  {LTotNS, &in.TotNS},   {LTotEW, &in.TotEW},
+      {LSetMessage, &in.SetMessage}, {LMessage, &in.Message}};
+  for (const auto& [label, text] : values) label->setText(QString::fromStdString(*text));
+  OKBtn->setFocus();
+}
