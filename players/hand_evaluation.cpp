@@ -30,18 +30,24 @@ int UnplayedAces(const THand& hand) {
 constexpr float kScoreOffset = 0.001f;
 constexpr float kPassFourBoost = 1.2f;
 
+// Cards of a real suit; suit 4 ("none yet") has no cards, whatever the
+// empty slots of a short hand hold.
+int SuitLength(const TGameState& g, int seat, int suit) {
+  return suit >= kClubs && suit <= kSpades ? CountSuit(g, seat, suit) : 0;
+}
+
 }  // namespace
 
 int SuitStrength(const TGameState& g, int seat, int suit) {
   int sum = 0;
   for (const TCard& c : g.Hands[seat])
-    if (c.Suit == suit) sum += CardWeight(c.Rank);
+    if (c.Suit == suit && suit != kNoSuit) sum += CardWeight(c.Rank);
   return sum;
 }
 
 int BetterTrump(const TGameState& g, int seat, int a, int b) {
-  const int nA = CountSuit(g, seat, a);
-  const int nB = CountSuit(g, seat, b);
+  const int nA = SuitLength(g, seat, a);
+  const int nB = SuitLength(g, seat, b);
   const int sA = SuitStrength(g, seat, a);
   const int sB = SuitStrength(g, seat, b);
   if (std::abs(nA - nB) >= 3) return nA > nB ? a : b;
@@ -101,7 +107,7 @@ double ScoreFactor(double a, double b, double scoreToWin, bool eastWest, bool pa
 int32_t PlayEstimate(const TGameState& g, const TConfigRec& config, int seat, int t) {
   const int aces = UnplayedAces(g.Hands[seat]);
   int32_t e = aces + (16 - aces) / 4;  // own Aces and a quarter of the rest
-  const int trumps = t >= kClubs && t <= kSpades ? CountSuit(g, seat, t) : 0;
+  const int trumps = SuitLength(g, seat, t);
   e += trumps - 2 + (20 - trumps) / 4;  // own trumps less 2, a quarter of the rest
   if (AnyRun(g, seat)) e += 15;
   if (config.PassFour) e += 4;

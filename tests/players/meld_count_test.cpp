@@ -1,0 +1,273 @@
+// Meld counting with a new profile's table: how many sets of each kind a hand
+// holds, which value applies, which cards are shown, and the estimate rules.
+
+#include "players/meld_count.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/config_rec.h"
+#include "players/hand_codes_fixture.h"
+
+namespace {
+
+using testhands::FreshGame;
+using testhands::HandOf;
+using testhands::Marked;
+using testhands::PassHandOf;
+
+constexpr bool kTable = true;      // MeldMode: the meld phase
+constexpr bool kEstimate = false;  // MeldMode: the bidding estimate
+
+struct MeldCase {
+  const char* what;
+  const char* cards;
+  int trump;
+  bool meldMode;
+  bool bidByTens;
+  int32_t total;
+  const char* marked;
+};
+
+const std::vector<MeldCase> kCases = {
+    // Arounds, by sets; extra copies beyond the sets stay unmarked.
+    {"aces around once", "AS AS AH AH AC AC AD", kNoSuit, kEstimate, false, 10, "AS AH AC AD"},
+    {"aces around twice", "AS AH AC AD AS AH AC AD", kNoSuit, kTable, false, 100, "AS AH AC AD AS AH AC AD"},
+    {"aces around three times", "AS AH AC AD AS AH AC AD AS AH AC AD AS", kNoSuit, kTable, false, 200,
+     "AS AH AC AD AS AH AC AD AS AH AC AD"},
+    {"aces around four times", "AS AH AC AD AS AH AC AD AS AH AC AD AS AH AC AD", kSpades, kTable, false, 400,
+     "AS AH AC AD AS AH AC AD AS AH AC AD AS AH AC AD"},
+    {"kings around", "KS KH KC KD", kNoSuit, kTable, false, 8, "KS KH KC KD"},
+    {"queens around", "QH QS QC QD", kNoSuit, kTable, false, 6, "QH QS QC QD"},
+    {"jacks around", "JS JH JC JD", kNoSuit, kTable, false, 4, "JS JH JC JD"},
+    {"tens around are worth nothing and not shown", "TS TH TC TD TS TH TC TD", kNoSuit, kTable, false, 0, ""},
+    {"a suit missing breaks the around", "AS AH AC KD", kNoSuit, kTable, false, 0, ""},
+
+    // Marriages: trump value in the trump suit, the other value elsewhere.
+    {"trump and other marriage", "KH QH KC QC", kHearts, kTable, false, 6, "KH QH KC QC"},
+    {"two trump marriages", "KH QH KH QH", kHearts, kTable, false, 8, "KH QH KH QH"},
+    {"three other marriages", "KC QC KC QC KC QC QC", kSpades, kTable, false, 6, "KC QC KC QC KC QC"},
+    {"four other marriages", "KD QD KD QD KD QD KD QD", kNoSuit, kTable, false, 8, "KD QD KD QD KD QD KD QD"},
+    {"king without queen", "KS KS QH", kSpades, kTable, false, 0, ""},
+    {"kings and queens around, no trump", "KS KH KC KD QS QH QC QD", kNoSuit, kTable, false, 22,
+     "KS KH KC KD QS QH QC QD"},
+    {"kings and queens around, hearts trump", "KS KH KC KD QS QH QC QD", kHearts, kTable, false, 24,
+     "KS KH KC KD QS QH QC QD"},
+    // While estimating, around K and Q stand for a marriage in the future trump too.
+    {"kings and queens around, estimating", "KS KH KC KD QS QH QC QD", kNoSuit, kEstimate, false, 24,
+     "KS KH KC KD QS QH QC QD"},
+    {"kings around twice and queens once, estimating", "KS KH KC KD KS KH KC KD QS QH QC QD", kNoSuit,
+     kEstimate, false, 96, "KS KH KC KD KS KH KC KD QS QH QC QD"},
+    {"kings and queens around twice, estimating", "KS KH KC KD QS QH QC QD KS KH KC KD QS QH QC QD", kNoSuit,
+     kEstimate, false, 160, "KS KH KC KD QS QH QC QD KS KH KC KD QS QH QC QD"},
+
+    // Runs, only in the trump suit and only in the meld phase.
+    {"one run", "AS TS KS QS JS", kSpades, kTable, false, 15, "AS TS KS QS JS"},
+    {"double run", "AS TS KS QS JS AS TS KS QS JS", kSpades, kTable, false, 150,
+     "AS TS KS QS JS AS TS KS QS JS"},
+    {"double run and a third trump marriage", "AS TS KS QS JS AS TS KS QS JS KS QS", kSpades, kTable, false,
+     154, "AS TS KS QS JS AS TS KS QS JS KS QS"},
+    {"triple run", "AD TD KD QD JD AD TD KD QD JD AD TD KD QD JD", kDiamonds, kTable, false, 300,
+     "AD TD KD QD JD AD TD KD QD JD AD TD KD QD JD"},
+    {"four runs", "AC TC KC QC JC AC TC KC QC JC AC TC KC QC JC AC TC KC QC JC", kClubs, kTable, false, 600,
+     "AC TC KC QC JC AC TC KC QC JC AC TC KC QC JC AC TC KC QC JC"},
+    {"double run while estimating is two marriages", "AS TS KS QS JS AS TS KS QS JS", kNoSuit, kEstimate,
+     false, 4, "KS QS KS QS"},
+    {"double run while estimating, spades named", "AS TS KS QS JS AS TS KS QS JS", kSpades, kEstimate, false,
+     8, "KS QS KS QS"},
+    {"run outside trumps is a marriage", "AH TH KH QH JH", kSpades, kTable, false, 2, "KH QH"},
+    {"no run without a trump", "AH TH KH QH JH", kNoSuit, kTable, false, 2, "KH QH"},
+
+    // Pinochles.
+    {"one pinochle", "QS QS QS JD", kNoSuit, kTable, false, 4, "QS JD"},
+    {"double pinochle", "QS QS JD JD", kNoSuit, kTable, false, 30, "QS QS JD JD"},
+    {"triple pinochle", "QS JD QS JD QS JD", kNoSuit, kTable, false, 90, "QS JD QS JD QS JD"},
+    {"four pinochles", "QS JD QS JD QS JD QS JD", kNoSuit, kTable, false, 180, "QS JD QS JD QS JD QS JD"},
+    {"pinochle and trump marriage share the queen", "KS QS JD", kSpades, kTable, false, 8, "KS QS JD"},
+
+    // Four of a kind is worth nothing in a new profile and is not shown.
+    {"four aces of spades, new profile", "AS AS AS AS", kSpades, kTable, false, 0, ""},
+    {"four aces of spades while estimating", "AS AS AS AS", kNoSuit, kEstimate, false, 0, ""},
+
+    // "Bid by 10's": only the estimate is brought to bid units, truncating.
+    {"bid by tens estimate", "AS AH AC AD AS AH AC AD JS JH JC JD QS", kNoSuit, kEstimate, true, 10,
+     "AS AH AC AD AS AH AC AD JS JH JC JD QS"},
+    {"bid by tens in the meld phase", "AS AH AC AD AS AH AC AD JS JH JC JD QS", kNoSuit, kTable, true, 108,
+     "AS AH AC AD AS AH AC AD JS JH JC JD QS"},
+    {"bid by tens estimate below ten", "KH QH KC QC", kNoSuit, kEstimate, true, 0, "KH QH KC QC"},
+
+    {"a whole hand", "AS TS KS QS JS AH KH QH AC QC KC AD JD QD TD TS JC JH QS KD", kSpades, kTable, false,
+     53, "AS TS KS QS JS AH KH QH AC QC KC AD JD QD JC JH KD"},
+};
+
+TEST(MeldValueTest, CountsEveryKindByTheTable) {
+  for (const MeldCase& c : kCases) {
+    SCOPED_TRACE(c.what);
+    TGameState g = FreshGame();
+    TConfigRec config;
+    config.BidByTens = c.bidByTens;
+    g.Trump = c.trump;
+    g.MeldMode = c.meldMode;
+    THand hand = HandOf(c.cards);
+    EXPECT_EQ(MeldValue(g, config, hand), c.total);
+    EXPECT_EQ(Marked(hand), c.marked);
+  }
+}
+
+TEST(MeldValueTest, TwentyFourCardHoldingCountsEverySlot) {
+  TGameState g = FreshGame();
+  TConfigRec config;
+  g.Trump = kSpades;
+  g.MeldMode = false;  // the exchange counts with the trump named, estimating
+  const char* twenty = "QS QS AS AH AC TS TS TH TH TC TC TD TD JS JS JH JH JC JC KH";
+  THand hand = HandOf(twenty);
+  EXPECT_EQ(MeldValue(g, config, hand), 0);
+
+  TPassHand holding = PassHandOf(std::string(twenty) + " JD JD AD KD");
+  holding[21].Played = true;  // nothing is played during the exchange; the flag is not looked at
+  // Aces around 10, jacks around twice 40, double pinochle 30.
+  EXPECT_EQ(PassMeldValue(g, config, holding), 80);
+  EXPECT_EQ(Marked(holding), "QS QS AS AH AC JS JS JH JH JC JC JD JD AD");
+}
+
+TEST(MeldValueTest, PlayedCardsAreNotCounted) {
+  TGameState g = FreshGame();
+  TConfigRec config;
+  g.MeldMode = true;
+  g.Trump = kHearts;
+  THand hand = HandOf("AS AH AC AD KH QH QS JD");
+  hand[4].Played = true;                     // AD
+  hand[7].Played = true;                     // QS
+  EXPECT_EQ(MeldValue(g, config, hand), 4);  // only the heart marriage is left
+  EXPECT_EQ(Marked(hand), "KH QH");
+}
+
+TEST(MeldValueTest, CountingNeverClearsAMark) {
+  TGameState g = FreshGame();
+  TConfigRec config;
+  THand hand = HandOf("AS TH JC");
+  hand[2].InMeld = true;
+  EXPECT_EQ(MeldValue(g, config, hand), 0);
+  EXPECT_EQ(Marked(hand), "TH");
+}
+
+TEST(MeldValueTest, FourOfAKindUsesTheTrumpOrOtherValueOfItsRank) {
+  TMeldTable table = TConfigRec().MeldTable;
+  table.FourOfKindTrump[1] = 100;  // aces
+  table.FourOfKindOther[1] = 50;
+  table.FourOfKindTrump[5] = 40;  // jacks: nothing outside trumps
+  TConfigRec config;
+  struct Case {
+    const char* cards;
+    int trump;
+    bool meldMode;
+    int32_t total;
+    const char* marked;
+  } cases[] = {
+      {"AS AS AS AS", kSpades, true, 100, "AS AS AS AS"},
+      {"AS AS AS AS", kHearts, true, 50, "AS AS AS AS"},
+      {"AS AS AS AS", kNoSuit, false, 50, "AS AS AS AS"},
+      {"AS AS AS JS", kSpades, true, 0, ""},
+      {"AS AS AS AS AD AD AD AD", kDiamonds, true, 150, "AS AS AS AS AD AD AD AD"},
+      {"JH JH JH JH", kSpades, true, 0, ""},
+      {"JH JH JH JH", kHearts, true, 40, "JH JH JH JH"},
+      // Four aces of spades also make aces around once with the other aces.
+      {"AS AS AS AS AH AC AD", kClubs, true, 60, "AS AS AS AS AH AC AD"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cards);
+    TGameState g = FreshGame();
+    LoadMeldTable(g, table);
+    g.Trump = c.trump;
+    g.MeldMode = c.meldMode;
+    THand hand = HandOf(c.cards);
+    EXPECT_EQ(MeldValue(g, config, hand), c.total);
+    EXPECT_EQ(Marked(hand), c.marked);
+  }
+}
+
+TEST(MeldValueTest, RunIsShownEvenWhenItAddsNothing) {
+  TMeldTable table = TConfigRec().MeldTable;
+  table.Runs[1] = 0;
+  table.TrumpMarriages[1] = 0;
+  table.Pinochles[1] = 0;
+  TGameState g = FreshGame();
+  LoadMeldTable(g, table);
+  TConfigRec config;
+  g.Trump = kSpades;
+  g.MeldMode = true;
+  THand hand = HandOf("AS TS KS QS JS JD KH QH");
+  EXPECT_EQ(MeldValue(g, config, hand), 2);  // the heart marriage
+  // The run is shown although it scores 0; the pinochle worth 0 is not.
+  EXPECT_EQ(Marked(hand), "AS TS KS QS JS KH QH");
+}
+
+TEST(MeldValueTest, ALoadedTableCountsFromTheNextCountOn) {
+  TGameState g = FreshGame();
+  TConfigRec config;
+  g.MeldMode = true;
+  THand hand = HandOf("QS JD");
+  EXPECT_EQ(MeldValue(g, config, hand), 4);
+  TMeldTable table = g.WorkingMeldTable;
+  table.Pinochles[1] = 7;
+  LoadMeldTable(g, table);
+  EXPECT_EQ(WorkingMeldTable(g).Pinochles[1], 7);
+  EXPECT_EQ(MeldValue(g, config, hand), 7);
+}
+
+TEST(MarkInMeldTest, MarksTheFirstCopiesFromSlotOneWhateverTheirFlags) {
+  THand hand = HandOf("KH AS TS AS AS AS");
+  hand[2].Played = true;
+  MarkInMeld(hand, MakeCard(kSpades, kAce), 2);
+  EXPECT_TRUE(hand[2].InMeld);
+  EXPECT_TRUE(hand[4].InMeld);
+  EXPECT_FALSE(hand[5].InMeld);
+  EXPECT_FALSE(hand[6].InMeld);
+  EXPECT_FALSE(hand[1].InMeld);
+
+  TPassHand holding = PassHandOf("TS TS TS TS TS TS TS TS TS TS TS TS TS TS TS TS TS TS TS TS TS AD TS AD");
+  MarkInMeld(holding, MakeCard(kDiamonds, kAce), 4);  // only two are held
+  EXPECT_EQ(Marked(holding), "AD AD");
+}
+
+// The meld tests of a seat's hand look at unplayed cards only.
+TEST(MeldTestsTest, LookAtUnplayedCardsOfTheSeat) {
+  TGameState g = FreshGame();
+  g.Hands[kEast] = HandOf("AS AH AC AD KH QH TS KS QS JS AC TC KC QC JC TC KC QC JC AS");
+  g.Hands[kWest] = HandOf("KD JD AH TH KH QH JH AH TH KH QH JH");
+  EXPECT_TRUE(HasAcesAround(g, kEast));
+  EXPECT_FALSE(HasAcesAround(g, kWest));
+  EXPECT_TRUE(HasMarriage(g, kEast, kHearts));
+  EXPECT_FALSE(HasMarriage(g, kEast, kDiamonds));
+  EXPECT_FALSE(HasMarriage(g, kWest, kDiamonds));
+  EXPECT_FALSE(HasMarriage(g, kEast, kNoSuit));
+  EXPECT_TRUE(AnyMarriage(g, kWest));
+  EXPECT_TRUE(HasRun(g, kEast, kSpades));
+  EXPECT_TRUE(HasRun(g, kEast, kClubs));
+  EXPECT_FALSE(HasRun(g, kEast, kHearts));
+  EXPECT_FALSE(HasRun(g, kEast, kNoSuit));
+  EXPECT_TRUE(AnyRun(g, kWest));
+  EXPECT_TRUE(HasDoubleRun(g, kWest));
+  EXPECT_TRUE(HasDoubleRun(g, kEast));  // clubs twice, spades once
+  EXPECT_FALSE(AnyMarriage(g, kNorth));
+  EXPECT_FALSE(AnyRun(g, kNorth));
+
+  g.Hands[kEast][2].Played = true;  // AH
+  EXPECT_FALSE(HasAcesAround(g, kEast));
+  g.Hands[kEast][15].Played = true;       // JC of the first club run
+  EXPECT_TRUE(HasRun(g, kEast, kClubs));  // the second copy is still held
+  EXPECT_FALSE(HasDoubleRun(g, kEast));
+  EXPECT_TRUE(AnyRun(g, kEast));
+  g.Hands[kEast][5].Played = true;  // KH
+  EXPECT_FALSE(HasMarriage(g, kEast, kHearts));
+  g.Hands[kWest][5].Played = true;  // KH
+  g.Hands[kWest][10].Played = true;  // the other KH
+  EXPECT_FALSE(AnyMarriage(g, kWest));
+  EXPECT_FALSE(AnyRun(g, kWest));
+  // The tests mark nothing.
+  EXPECT_EQ(Marked(g.Hands[kEast]), "");
+}
+
+}  // namespace
