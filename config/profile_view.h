@@ -116,9 +116,12 @@ class TProfileView : public virtual TMessageSink {
   // "Delete Player" for the name; true on OK.
   virtual bool ShowDeletePlayerDialog(const std::string& name) = 0;
 
-  // The settings dialogs: the controls are filled before, read after; true
-  // on OK. Restore and the Bid Style click call the functions of
-  // options_dialog.h / meld_dialog.h / personality_dialog.h.
+  // The settings dialogs: the controls are filled before and read back
+  // after the dialog closes, on OK and on Cancel alike (the options dialog
+  // remembers its Bid Style across openings); true on OK. Restore, the Bid
+  // Style click, the "Deal Game Numbers Sequentially" click and the card
+  // images call the functions of options_dialog.h, meld_dialog.h and
+  // personality_dialog.h.
   virtual bool ShowOptionsDialog(TOptionsControls& controls) = 0;
   // "Note": the Bid Style has changed.
   virtual void ShowBidStyleNote() = 0;
