@@ -75,7 +75,8 @@ void TMhCardDeck::mousePressEvent(QMouseEvent* event) {
 }
 
 void TMhCardDeck::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  const bool click =
+      pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
   pressed_ = false;
   QWidget::mouseReleaseEvent(event);
   if (click) emit clicked();

@@ -56,7 +56,8 @@ QPixmap TCardPictures::Picture(int number, QSize pixelSize) {
   ++renderCount_;
   auto* pixmap = new QPixmap(QPixmap::fromImage(std::move(image)));
   const QPixmap result = *pixmap;
-  const qsizetype kilobytes = qMax<qsizetype>(1, qsizetype(pixelSize.width()) * pixelSize.height() * 4 / 1024);
+  const qsizetype kilobytes =
+      qMax<qsizetype>(1, qsizetype(pixelSize.width()) * pixelSize.height() * 4 / 1024);
   pixmaps_.insert(key, pixmap, kilobytes);
   return result;
 }

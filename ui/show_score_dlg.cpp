@@ -63,3 +63,21 @@ void TShowScoreDlg::Fill(const TScoreBoxIn& in) {
   for (const auto& [label, text] : values) label->setText(QString::fromStdString(*text));
   OKBtn->setFocus();
 }
+
+void TShowScoreDlg::PrepareOnDemand(int scoreNS, int scoreEW) {
+  LMessage->setText(QStringLiteral("Press OK to continue"));
+  const int totNS = LTotNS->text().toInt();
+  const int totEW = LTotEW->text().toInt();
+  const bool noHandYet = totNS == 0 && totEW == 0;
+  const bool earlierGame = totNS > scoreNS && totEW > scoreEW;
+  if (!noHandYet && !earlierGame) return;
+  for (QLabel* l : {LMeldNS, LMeldEW, LCtrsNS, LCtrsEW}) l->setText(QStringLiteral("--"));
+  for (QLabel* l : {LTotNS, LPrevNS}) l->setText(QString::number(scoreNS));
+  for (QLabel* l : {LTotEW, LPrevEW}) l->setText(QString::number(scoreEW));
+  if (noHandYet) {
+    LSetMessage->setText(scoreNS != 0 || scoreEW != 0 ? QStringLiteral("Scores from saved game.")
+                                                      : QStringLiteral("No score yet."));
+  } else {
+    LSetMessage->clear();
+  }
+}
