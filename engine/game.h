@@ -53,6 +53,9 @@ struct TGame {
   // South's trump choice and exchange are made by the computer, as for a
   // computer seat (the headless tool; the window leaves this off).
   bool ComputerSouth = false;
+  // A lost bid ends the hand with the meld phase instead of scoring it (the
+  // headless auction, which moves on to the next hand itself).
+  bool StopBeforeScoring = false;
 };
 
 // The window's "let pending messages run".

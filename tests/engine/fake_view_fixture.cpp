@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "players/meld_count.h"
+
 std::vector<std::string> TFakeView::DialogCalls() const {
   std::vector<std::string> out;
   for (const auto& c : Calls)
@@ -45,6 +47,7 @@ TMsgResult TFakeView::ShowMessage(const std::string& text, TMsgKind kind, TMsgBu
 TPickTrumpOut TFakeView::PickTrump(const TPickTrumpIn& in) {
   Calls.push_back("PickTrump");
   PickTrumpInputs.push_back(in);
+  if (PickTrumpAnswers.empty() && PickTrumpAnswerer) return PickTrumpAnswerer(in);
   if (PickTrumpAnswers.empty()) {
     ADD_FAILURE() << "unexpected trump dialog";
     return {};
@@ -81,6 +84,7 @@ void TFakeView::Receive(const TReceiveIn& in) {
 TExchangeOut TFakeView::Exchange(const TExchangeIn& in) {
   Calls.push_back("Exchange");
   ExchangeInputs.push_back(in);
+  if (ExchangeAnswers.empty() && ExchangeAnswerer) return ExchangeAnswerer(in);
   if (ExchangeAnswers.empty()) {
     ADD_FAILURE() << "unexpected exchange dialog";
     return GiveCards("")(in);
@@ -161,6 +165,19 @@ void TFakeView::ShowScore(const TScoreBoxIn& in) {
   Notice("ScoreBox");
 }
 
+TPickTrumpOut PickFirstOffered(const TPickTrumpIn& in) { return {in.Offered[1].Suit}; }
+
+TExchangeOut GiveFirstFour(const TExchangeIn& in) {
+  std::string codes;
+  int n = 0;
+  for (int i = 1; i <= 24 && n < 4; ++i) {
+    if (in.Cards[i].Rank < 1) continue;
+    codes += CardCode(in.Cards[i]) + " ";
+    ++n;
+  }
+  return GiveCards(codes)(in);
+}
+
 void TCountingStore::WriteConfig() {
   ++Writes;
   if (config_ != nullptr) Written.push_back(*config_);
@@ -208,4 +225,26 @@ std::string CardsCodes(const std::vector<TCard>& cards) {
     out += CardCode(c);
   }
   return out;
+}
+
+void SetTable(TGame& game, const std::string& west, const std::string& north, const std::string& east) {
+  TGameState& g = game.State;
+  FillNamedCards(g);
+  LoadMeldTable(g, game.Config.MeldTable);
+  SetHand(g, kWest, west);
+  SetHand(g, kNorth, north);
+  SetHand(g, kEast, east);
+  // The reference deck holds four copies of each card, one after another:
+  // the copies beyond those dealt go South.
+  std::string rest;
+  int copy = 0;
+  for (int n = 1; n <= 80; ++n) {
+    const TCard& ref = g.ReferenceDeck[n];
+    copy = n > 1 && CardEquals(g.ReferenceDeck[n - 1], ref) ? copy + 1 : 0;
+    int used = 0;
+    for (int seat = kWest; seat <= kEast; ++seat) used += CountCard(g.Hands[seat], ref);
+    if (used > 4 && copy == 0) ADD_FAILURE() << CardCode(ref) << " is dealt " << used << " times";
+    if (copy >= used) rest += (rest.empty() ? "" : " ") + CardCode(ref);
+  }
+  SetHand(g, kSouth, rest);
 }

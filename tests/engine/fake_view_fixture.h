@@ -28,6 +28,9 @@ class TFakeView : public TView {
 
   std::deque<TMsgResult> MessageAnswers;
   std::deque<TPickTrumpOut> PickTrumpAnswers;
+  // Standing answers, used when the queue is empty (for long runs).
+  std::function<TPickTrumpOut(const TPickTrumpIn&)> PickTrumpAnswerer;
+  TExchangeAnswer ExchangeAnswerer;
   std::deque<TExchangeAnswer> ExchangeAnswers;
   std::deque<TForfeitOut> ForfeitAnswers;
   std::deque<TSelectGameOut> SelectGameAnswers;
@@ -79,6 +82,10 @@ class TFakeView : public TView {
 // keeps the rest of the places in their order.
 TFakeView::TExchangeAnswer GiveCards(const std::string& codes);
 
+// Standing answers: the first card offered; the first four cards shown.
+TPickTrumpOut PickFirstOffered(const TPickTrumpIn& in);
+TExchangeOut GiveFirstFour(const TExchangeIn& in);
+
 // Counts the profile writes and keeps a copy of the profile at each.
 class TCountingStore : public TProfileStore {
  public:
@@ -95,6 +102,10 @@ class TCountingStore : public TProfileStore {
 std::vector<TCard> Cards(const std::string& codes);
 // Fills the seat's hand with exactly twenty cards from codes, sorted.
 void SetHand(TGameState& g, int seat, const std::string& codes);
+// West's, North's and East's twenty cards from codes, and South the rest of
+// the pack; sorted, with the named cards and the meld table ready as after
+// a deal. Fails the test when a card is used more than four times.
+void SetTable(TGame& game, const std::string& west, const std::string& north, const std::string& east);
 // The unplayed cards of a hand as codes, in slot order.
 std::string HandCodes(const THand& hand);
 std::string CardsCodes(const std::vector<TCard>& cards);

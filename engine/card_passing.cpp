@@ -1,0 +1,242 @@
+#include "engine/card_passing.h"
+
+#include <initializer_list>
+
+#include "engine/meld_phase.h"
+#include "players/meld_count.h"
+
+namespace {
+
+constexpr TCard QS = MakeCard(kSpades, kQueen);
+constexpr TCard JD = MakeCard(kDiamonds, kJack);
+
+TCard Fresh(const TCard& c) { return MakeCard(c.Suit, c.Rank); }
+void Strike(TCard& c) {
+  c = TCard{};
+  c.Suit = kNoSuit;
+  c.Rank = kStruckRank;
+}
+bool IsStruck(const TCard& c) { return c.Suit == kNoSuit; }
+
+// The 24-card holding in reference order; fresh card records, so no marks.
+void SortHolding(const TDeck& reference, TPassHand& holding) {
+  TPassHand copy = holding;
+  TPassHand out;
+  for (TCard& c : out) Strike(c);
+  int next = 0;
+  for (const TCard& ref : reference) {
+    for (TCard& c : copy) {
+      if (c.Rank != kStruckRank && CardEquals(c, ref)) {
+        out[++next] = Fresh(ref);
+        c.Rank = kStruckRank;
+        break;
+      }
+    }
+  }
+  holding = out;
+}
+
+// A hand's slots that are empty (rank 0) or struck out receive the cards, in order.
+void FillOpenSlots(THand& hand, const TArray<TCard, 1, 4>& cards) {
+  int next = 0;
+  for (TCard& slot : hand)
+    if (slot.Rank == kStruckRank && next < 4) slot = Fresh(cards[++next]);
+}
+
+// The bidder's twenty: what is left of the holding, in order.
+void TakeRemainingHolding(THand& hand, const TPassHand& holding) {
+  int next = 0;
+  for (const TCard& c : holding)
+    if (!IsStruck(c) && next < 20) hand[++next] = Fresh(c);
+}
+
+TArray<TCard, 1, 4> FreshCards(const TArray<TCard, 1, 4>& cards) {
+  TArray<TCard, 1, 4> out;
+  for (int i = 1; i <= 4; ++i) out[i] = Fresh(cards[i]);
+  return out;
+}
+
+// Moves the first copy of a card that may go (allowed, or not in a meld)
+// from the cards into PassedCards, while fewer than four have gone.
+template <class THolding>
+struct TPicker {
+  THolding& cards;
+  TArray<TCard, 1, 4>& passed;
+  int n = 0;
+
+  void Give(TSuit suit, TRank rank, bool allowed) {
+    if (n >= 4) return;
+    const TCard wanted = MakeCard(suit, rank);
+    for (TCard& c : cards) {
+      if (c.Played || c.Rank == kStruckRank || !CardEquals(c, wanted)) continue;
+      if (!allowed && c.InMeld) continue;
+      passed[++n] = Fresh(c);
+      Strike(c);
+      return;
+    }
+  }
+  void Give(const TCard& card, bool allowed) { Give(card.Suit, card.Rank, allowed); }
+  bool Full() const { return n >= 4; }
+};
+
+}  // namespace
+
+void ChoosePartnerPass(TGame& game, int p) {
+  TGameState& g = game.State;
+  const TMeldTable& m = g.WorkingMeldTable;
+  const TSuit t = static_cast<TSuit>(g.Trump);
+  const bool a = g.Meld[p] < (m.Pinochles[2] + m.Runs[1] + m.AcesAround[1]) / 2;
+  TPicker<THand> pick{g.Hands[p], game.PassedCards};
+
+  pick.Give(t, kAce, a);
+  pick.Give(t, kTen, true);
+  pick.Give(t, kKing, a);
+  pick.Give(t, kQueen, a);
+  if (t == kSpades) {
+    pick.Give(JD, a);
+    pick.Give(JD, a);
+  }
+  pick.Give(t, kJack, a);
+  if (t == kDiamonds) {
+    pick.Give(QS, a);
+    pick.Give(QS, a);
+  }
+  for (TSuit s : {kDiamonds, kSpades, kHearts, kClubs})
+    if (s != t) pick.Give(s, kAce, a);
+  pick.Give(JD, a);
+  pick.Give(QS, a);
+
+  // Every card may go on the last line, so a twenty-card hand always
+  // completes the four in one round; the bound only guards the loop.
+  for (int round = 0; round < 4 && !pick.Full(); ++round) {
+    if (t == kSpades) pick.Give(JD, a);
+    if (t == kDiamonds) pick.Give(QS, a);
+    for (TRank r : {kAce, kTen, kKing, kQueen, kJack}) pick.Give(t, r, r == kTen ? true : a);
+    if (pick.Full()) break;
+    for (TSuit s : {kDiamonds, kSpades, kHearts, kClubs}) pick.Give(s, kAce, a);
+    for (const TCard& c : {QS, JD, MakeCard(kSpades, kKing), MakeCard(kHearts, kKing),
+                           MakeCard(kDiamonds, kKing), MakeCard(kClubs, kKing)})
+      pick.Give(c, true);
+    if (pick.Full()) break;
+    for (const TCard& c : {QS, JD, MakeCard(kHearts, kQueen), MakeCard(kDiamonds, kQueen),
+                           MakeCard(kClubs, kQueen), MakeCard(kDiamonds, kAce), MakeCard(kSpades, kAce),
+                           MakeCard(kHearts, kAce), MakeCard(kClubs, kAce), MakeCard(kSpades, kJack),
+                           MakeCard(kHearts, kJack), MakeCard(kClubs, kJack), MakeCard(kSpades, kTen),
+                           MakeCard(kHearts, kTen), MakeCard(kDiamonds, kTen), MakeCard(kClubs, kTen)})
+      pick.Give(c, true);
+  }
+}
+
+void ChooseBidderReturn(TGame& game) {
+  TGameState& g = game.State;
+  const TSuit t = static_cast<TSuit>(g.Trump);
+  TPicker<TPassHand> pick{game.PassHand, game.PassedCards};
+  constexpr bool kProtected = false;
+  constexpr bool kFree = true;
+  const std::initializer_list<TSuit> all = {kClubs, kDiamonds, kHearts, kSpades};
+  auto side = [&](TRank r, bool allowed) {
+    for (TSuit s : all)
+      if (s != t) pick.Give(s, r, allowed);
+  };
+  auto every = [&](TRank r, bool allowed) {
+    for (TSuit s : all) pick.Give(s, r, allowed);
+  };
+
+  for (int i = 0; i < 3; ++i) {
+    if (t != kSpades) pick.Give(QS, kProtected);
+    if (t != kDiamonds) pick.Give(JD, kProtected);
+  }
+  for (int i = 0; i < 2; ++i) {
+    side(kKing, kProtected);
+    side(kTen, kProtected);
+    side(kQueen, kProtected);
+    side(kJack, kProtected);
+    for (const TCard& c : {QS, QS, JD, JD}) pick.Give(c, kProtected);
+    every(kTen, kProtected);
+    every(kKing, kProtected);
+    every(kQueen, kProtected);
+    every(kJack, kProtected);
+    side(kAce, kProtected);
+    side(kTen, kFree);
+    side(kKing, kFree);
+    side(kQueen, kFree);
+    side(kJack, kFree);
+  }
+  // Every card may go here; 24 cards always complete the four.
+  for (int round = 0; round < 4 && !pick.Full(); ++round)
+    for (TRank r : {kTen, kKing, kQueen, kJack, kAce}) every(r, kFree);
+}
+
+TExchangeIn FillExchangeDialog(const TGame& game, int seat, bool withReceived) {
+  const TGameState& g = game.State;
+  TExchangeIn in;
+  in.Trumps = SuitName(g.Trump);
+  in.CardBack = game.Config.CardBack;
+  TPassHand list;
+  for (TCard& c : list) c = MakeCard(0, 0);
+  int count = 20;
+  for (int i = 1; i <= 20; ++i) list[i] = Fresh(g.Hands[seat][i]);
+  if (withReceived) {
+    for (int i = 1; i <= 4; ++i) list[20 + i] = Fresh(game.PassedCards[i]);
+    SortHolding(g.ReferenceDeck, list);
+    count = 24;
+  }
+  for (int i = 1; i <= 24; ++i) in.Cards[i] = MakeCard(0, 0);
+  for (int i = 1; i <= count; ++i) in.Cards[i] = game.Config.ReverseOrder ? list[count + 1 - i] : list[i];
+  return in;
+}
+
+void PassCards(TGame& game) {
+  TGameState& g = game.State;
+  const TConfigRec& c = game.Config;
+  const int bidder = g.Bidder;
+  const bool humanSouth = !game.ComputerSouth;
+  game.LastExchange = TExchangeRecord{};
+
+  if (humanSouth && bidder == kNorth) {
+    const TExchangeOut out = game.View.Exchange(FillExchangeDialog(game, kSouth, false));
+    for (int i = 1; i <= 20; ++i) game.PassHand[i] = Fresh(g.Hands[kNorth][i]);
+    for (int i = 1; i <= 4; ++i) game.PassHand[20 + i] = Fresh(out.Passed[i]);
+    for (int i = 1; i <= 20; ++i) g.Hands[kSouth][i] = Fresh(out.Kept[i]);
+    game.LastExchange.ToBidder = FreshCards(out.Passed);
+    SortHolding(g.ReferenceDeck, game.PassHand);
+    g.MeldMode = false;
+    g.Meld[kNorth] = PassMeldValue(g, c, game.PassHand);
+    ChooseBidderReturn(game);
+    FillOpenSlots(g.Hands[kSouth], game.PassedCards);
+    SortHand(g.Hands[kSouth]);
+    TakeRemainingHolding(g.Hands[kNorth], game.PassHand);
+    SortHand(g.Hands[kNorth]);
+    game.LastExchange.ToPartner = FreshCards(game.PassedCards);
+    game.View.Receive({game.PassedCards});
+  } else if (humanSouth && bidder == kSouth) {
+    ChoosePartnerPass(game, kNorth);
+    game.View.Receive({game.PassedCards});
+    const TExchangeOut out = game.View.Exchange(FillExchangeDialog(game, kSouth, true));
+    game.ReturnedCards = FreshCards(out.Passed);
+    for (int i = 1; i <= 20; ++i) g.Hands[kSouth][i] = Fresh(out.Kept[i]);
+    FillOpenSlots(g.Hands[kNorth], game.ReturnedCards);
+    SortHand(g.Hands[kSouth]);
+    SortHand(g.Hands[kNorth]);
+    game.LastExchange.ToBidder = FreshCards(game.PassedCards);
+    game.LastExchange.ToPartner = game.ReturnedCards;
+  } else {
+    const int p = Partner(bidder);
+    ChoosePartnerPass(game, p);
+    game.LastExchange.ToBidder = FreshCards(game.PassedCards);
+    for (int i = 1; i <= 20; ++i) game.PassHand[i] = Fresh(g.Hands[bidder][i]);
+    for (int i = 1; i <= 4; ++i) game.PassHand[20 + i] = game.PassedCards[i];
+    SortHolding(g.ReferenceDeck, game.PassHand);
+    g.MeldMode = false;
+    g.Meld[bidder] = PassMeldValue(g, c, game.PassHand);
+    ChooseBidderReturn(game);
+    FillOpenSlots(g.Hands[p], game.PassedCards);
+    SortHand(g.Hands[p]);
+    TakeRemainingHolding(g.Hands[bidder], game.PassHand);
+    SortHand(g.Hands[bidder]);
+    game.LastExchange.ToPartner = FreshCards(game.PassedCards);
+  }
+  game.LastExchange.Done = true;
+  ShowHand(game);
+  ShowMeld(game);
+}

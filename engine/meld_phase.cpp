@@ -1,0 +1,138 @@
+#include "engine/meld_phase.h"
+
+#include "engine/game_number.h"
+#include "engine/hand_scoring.h"
+#include "engine/scoring.h"
+#include "players/meld_count.h"
+
+namespace {
+
+// One side's meld against the minimum: the base for a side that reaches it,
+// the summary text, and only the aces kept marked for a side that does not.
+void SettleSideMeld(TGame& game, int first, int second, int baseSeat, TControl summary) {
+  TGameState& g = game.State;
+  const TMeldTable& table = g.WorkingMeldTable;
+  if (g.Meld[first] + g.Meld[second] >= table.MeldMinimum) {
+    g.Meld[baseSeat] += table.MeldBase;
+    game.Table.SetText(summary, std::to_string(g.Meld[first] + g.Meld[second]));
+    return;
+  }
+  const bool acesAround = HasAcesAround(g, first) || HasAcesAround(g, second);
+  game.Table.SetText(summary, acesAround ? "0*" : "0");
+  for (int seat : {first, second})
+    for (TCard& card : g.Hands[seat])
+      if (card.Rank != kAce) card.InMeld = false;
+}
+
+}  // namespace
+
+std::string SideText(int seat) { return seat == kWest || seat == kEast ? "East - West" : "North - South"; }
+
+void ShowMeld(TGame& game) {
+  TGameState& g = game.State;
+  const TConfigRec& c = game.Config;
+  TTableModel& t = game.Table;
+
+  g.Contract = g.CurrentBid;
+  t.Show(TControl::GBBid);
+  t.Show(TControl::GBScore);
+  t.Hide(TControl::LYourHand);
+  t.Hide(TControl::gbKbdPlay);
+  Repaint(game);
+
+  for (int seat = 1; seat <= 4; ++seat)
+    for (TCard& card : g.Hands[seat]) card.InMeld = false;
+  g.MeldMode = true;
+  for (int seat = 1; seat <= 4; ++seat) g.Meld[seat] = MeldValue(g, c, g.Hands[seat]);
+
+  SettleSideMeld(game, kNorth, kSouth, kSouth, TControl::LMeldNS);
+  SettleSideMeld(game, kWest, kEast, kWest, TControl::LMeldEW);
+  t.Show(TControl::GBMeld);
+  g.BidLost = false;
+
+  const int32_t minimum = g.WorkingMeldTable.MeldMinimum;
+  const int partner = Partner(g.Bidder);
+  const int32_t sideMeld = g.Meld[g.Bidder] + g.Meld[partner];
+  std::string reason;
+  g.CountersNeeded = ShownBid(game, g.Contract) - sideMeld;
+  if (sideMeld < minimum) {
+    g.BidLost = true;
+    reason = "Not enough meld (" + std::to_string(minimum) + " required)";
+  }
+  if (g.CountersNeeded < c.CountersToSave) g.CountersNeeded = c.CountersToSave;
+  t.SetText(TControl::LShowCountersNeeded, std::to_string(g.CountersNeeded));
+  t.Hide(TControl::LDealer);
+  if (!g.BidLost && g.CountersNeeded > AllCounters(c)) {
+    g.BidLost = true;
+    reason = "Bid too high (too many counters needed)";
+  }
+  if (c.MarrForAnyBid || c.MarrToWinBid) {
+    // A bidder without any marriage cannot have one in trumps either; the
+    // plainer reason is the one to report.
+    if (!AnyMarriage(g, g.Bidder)) {
+      g.BidLost = true;
+      reason = "No marriage.  Cannot choose trumps.";
+    } else if (!HasMarriage(g, g.Bidder, g.Trump)) {
+      g.BidLost = true;
+      reason = "No marriage in trumps.";
+    }
+  }
+
+  if (!g.BidLost) {
+    g.MeldView = true;
+    g.MeldViewSeat = kSouth;
+    for (const auto& [first, second] : {std::pair{kNorth, kSouth}, std::pair{kWest, kEast}}) {
+      if (g.Meld[first] + g.Meld[second] < minimum) g.Meld[first] = g.Meld[second] = 0;
+    }
+    for (int seat = 1; seat <= 4; ++seat) {
+      t.Show(MeldButton(seat));
+      t.Hide(TrickCard(seat));
+      t.Hide(SeatLabel(seat));
+      t.Hide(BidLabel(seat));
+    }
+    t.Show(TControl::BPlay);
+    ShowHand(game);
+    return;
+  }
+
+  game.View.ShowBidLost({SideText(g.Bidder), reason});
+  t.Hide(TControl::GBMeld);
+  if (!game.StopBeforeScoring) ScoreHand(game);
+}
+
+void ShowSeatMeld(TGame& game, int seat) {
+  game.State.MeldView = true;
+  game.State.MeldViewSeat = static_cast<TSeat>(seat);
+  ShowHand(game);
+}
+
+void ShowHand(TGame& game) {
+  TGameState& g = game.State;
+  TTableModel& t = game.Table;
+  const bool reverse = game.Config.ReverseOrder;
+  // The position that shows the i-th card of the row.
+  auto position = [reverse](int i) { return HandCard(reverse ? 21 - i : i); };
+
+  t.SetText(TControl::Caption, GameCaption(g, game.Config));
+  Repaint(game);
+  if (!g.MeldView) {
+    t.Show(TControl::LYourHand);
+    for (int i = 1; i <= 20; ++i) {
+      const TCard& card = g.Hands[kSouth][i];
+      t.SetCard(position(i), card.Suit, card.Rank);
+      t.SetVisible(position(i), !card.Played);
+    }
+    return;
+  }
+  const int seat = g.MeldViewSeat;
+  t.SetText(TControl::LWhoseMeld,
+            "Meld for " + SeatNameOf(game, seat) + " (" + std::to_string(g.Meld[seat]) + " points)");
+  t.Show(TControl::LWhoseMeld);
+  for (int i = 1; i <= 20; ++i) t.Show(HandCard(i));
+  Repaint(game);
+  int next = 0;
+  for (const TCard& card : g.Hands[seat])
+    if (card.InMeld) t.SetCard(position(++next), card.Suit, card.Rank);
+  while (next < 20) t.SetCard(position(++next), 0, 0);
+  Repaint(game);
+}
