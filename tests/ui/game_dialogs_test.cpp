@@ -1,0 +1,203 @@
+// The dialogs that guard a game in progress: what each button, Esc and the
+// close box answer, and the game number field's limit.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "config/config_rec.h"
+#include "ui/colour_rule.h"
+#include "ui/forf_exit_dlg.h"
+#include "ui/forfeit_dlg.h"
+#include "ui/load_game_dlg.h"
+#include "ui/select_game_dlg.h"
+
+namespace {
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "game_dialogs_test";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app =
+      qobject_cast<QApplication*>(QApplication::instance()) ? nullptr : new QApplication(argc, argv);
+  return app ? *app : *qobject_cast<QApplication*>(QApplication::instance());
+}
+
+// Runs the dialog modally; act runs once it is showing and should close it.
+// A dialog left open (a failed assertion in act) is closed with -1.
+int ExecWith(QDialog& dlg, const std::function<void()>& act) {
+  QTimer::singleShot(0, &dlg, [&] {
+    act();
+    if (dlg.isVisible()) dlg.done(-1);
+  });
+  return dlg.exec();
+}
+
+QStringList LabelTexts(const QWidget& w) {
+  QStringList texts;
+  for (const QLabel* l : w.findChildren<QLabel*>()) texts << l->text();
+  return texts;
+}
+
+class GameDialogs : public ::testing::Test {
+ protected:
+  void SetUp() override { App(); }
+};
+
+TEST_F(GameDialogs, ForfeitAnswersYesOnlyByItsYesButton) {
+  TForfeitDlg dlg;
+  EXPECT_EQ(dlg.windowTitle(), "Cancel Current Game");
+  EXPECT_EQ(dlg.OKBtn->text(), "Yes");
+  EXPECT_EQ(dlg.CancelBtn->text(), "No");
+  EXPECT_TRUE(LabelTexts(dlg).contains("Your action will forfeit the current game."));
+  EXPECT_TRUE(LabelTexts(dlg).contains("Do you wish to forfeit?"));
+
+  EXPECT_EQ(ExecWith(dlg, [&] { QTest::mouseClick(dlg.OKBtn, Qt::LeftButton); }), QDialog::Accepted);
+  EXPECT_TRUE(dlg.Forfeit());
+  // The focus is on Yes, so Enter forfeits too.
+  EXPECT_EQ(ExecWith(dlg,
+                     [&] {
+                       EXPECT_EQ(dlg.focusWidget(), dlg.OKBtn);
+                       QTest::keyClick(dlg.focusWidget(), Qt::Key_Return);
+                     }),
+            QDialog::Accepted);
+
+  EXPECT_EQ(ExecWith(dlg, [&] { QTest::mouseClick(dlg.CancelBtn, Qt::LeftButton); }), QDialog::Rejected);
+  EXPECT_FALSE(dlg.Forfeit());
+  EXPECT_EQ(ExecWith(dlg, [&] { QTest::keyClick(&dlg, Qt::Key_Escape); }), QDialog::Rejected);
+  EXPECT_FALSE(dlg.Forfeit());
+  EXPECT_EQ(ExecWith(dlg, [&] { dlg.close(); }), QDialog::Rejected);
+  EXPECT_FALSE(dlg.Forfeit());
+}
+
+TEST_F(GameDialogs, SaveOrForfeitMapsEachWayOutToItsChoice) {
+  TForfExitDlg dlg;
+  EXPECT_EQ(dlg.windowTitle(), "Save or Forfeit Game");
+  EXPECT_TRUE(LabelTexts(dlg).contains("Your action will end the current game."));
+  EXPECT_TRUE(LabelTexts(dlg).contains("Do you wish to save this game or forfeit?"));
+  EXPECT_EQ(dlg.BitBtn1->text(), "&Save");
+  EXPECT_EQ(dlg.OKBtn->text(), "&Forfeit");
+  EXPECT_EQ(dlg.CancelBtn->text(), "&Cancel");
+  // Left to right: Save, Forfeit, Cancel; the focus on Save.
+  ExecWith(dlg, [&] {
+    EXPECT_LT(dlg.BitBtn1->x(), dlg.OKBtn->x());
+    EXPECT_LT(dlg.OKBtn->x(), dlg.CancelBtn->x());
+    EXPECT_EQ(dlg.focusWidget(), dlg.BitBtn1);
+    dlg.reject();
+  });
+
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    int result;
+    TForfExitChoice choice;
+  };
+  const Case cases[] = {
+      {"Save", [&] { QTest::mouseClick(dlg.BitBtn1, Qt::LeftButton); }, TForfExitDlg::kResultSave,
+       TForfExitChoice::Save},
+      {"Enter on the focused Save", [&] { QTest::keyClick(dlg.focusWidget(), Qt::Key_Return); },
+       TForfExitDlg::kResultSave, TForfExitChoice::Save},
+      {"Forfeit", [&] { QTest::mouseClick(dlg.OKBtn, Qt::LeftButton); }, TForfExitDlg::kResultForfeit,
+       TForfExitChoice::Forfeit},
+      {"Cancel", [&] { QTest::mouseClick(dlg.CancelBtn, Qt::LeftButton); }, TForfExitDlg::kResultCancel,
+       TForfExitChoice::Cancel},
+      {"Esc", [&] { QTest::keyClick(&dlg, Qt::Key_Escape); }, TForfExitDlg::kResultCancel,
+       TForfExitChoice::Cancel},
+      {"close box", [&] { dlg.close(); }, TForfExitDlg::kResultCancel, TForfExitChoice::Cancel},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ExecWith(dlg, c.act), c.result);
+    EXPECT_EQ(dlg.Choice(), c.choice);
+  }
+}
+
+TEST_F(GameDialogs, SelectGameFieldTakesEightCharactersAndHandsBackTheText) {
+  TSelectGameDlg dlg;
+  EXPECT_EQ(dlg.windowTitle(), "Select Game Number");
+  EXPECT_TRUE(LabelTexts(dlg).contains("Valid game numbers are 1 - 99,999,999."));
+  EXPECT_TRUE(LabelTexts(dlg).contains("When playing, game number appears in title bar."));
+
+  struct Case {
+    const char* typed;
+    const char* read;
+  };
+  const Case cases[] = {
+      {"99999999", "99999999"},
+      {"123456789", "12345678"},  // the ninth digit is not taken
+      {"-5", "-5"},
+      {"abc", "abc"},
+      {"0", "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    dlg.SetNumber("");
+    const int result = ExecWith(dlg, [&] {
+      // The number field has the focus: typing goes there.
+      ASSERT_EQ(dlg.focusWidget(), dlg.Edit1);
+      QTest::keyClicks(dlg.focusWidget(), c.typed);
+      QTest::mouseClick(dlg.OKBtn, Qt::LeftButton);
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_TRUE(dlg.Ok());
+    EXPECT_EQ(dlg.Number(), c.read);
+  }
+
+  dlg.SetNumber("");
+  EXPECT_EQ(ExecWith(dlg,
+                     [&] {
+                       QTest::keyClicks(dlg.Edit1, "1234");
+                       QTest::mouseClick(dlg.CancelBtn, Qt::LeftButton);
+                     }),
+            QDialog::Rejected);
+  EXPECT_FALSE(dlg.Ok());
+  EXPECT_EQ(ExecWith(dlg, [&] { QTest::keyClick(&dlg, Qt::Key_Escape); }), QDialog::Rejected);
+  EXPECT_FALSE(dlg.Ok());
+}
+
+TEST_F(GameDialogs, SavedGameIsLoadedOnlyByLoadGame) {
+  TLoadGameDlg dlg;
+  EXPECT_EQ(dlg.windowTitle(), "Velmoran Game Saved");
+  EXPECT_EQ(dlg.OKBtn->text(), "Load Game");
+  EXPECT_EQ(dlg.CancelBtn->text(), "Forfeit Game");
+  for (const char* text :
+       {"Game Saved in Previous Session", "Your previous game was saved to disk", "while in progress.",
+        "Do you wish to load and restart that game, or", "forfeit it to begin a new game?"})
+    EXPECT_TRUE(LabelTexts(dlg).contains(text)) << text;
+
+  EXPECT_EQ(ExecWith(dlg, [&] { QTest::mouseClick(dlg.OKBtn, Qt::LeftButton); }), QDialog::Accepted);
+  EXPECT_TRUE(dlg.Load());
+  EXPECT_EQ(ExecWith(dlg, [&] { QTest::mouseClick(dlg.CancelBtn, Qt::LeftButton); }), QDialog::Rejected);
+  EXPECT_FALSE(dlg.Load());
+  EXPECT_EQ(ExecWith(dlg, [&] { dlg.close(); }), QDialog::Rejected);
+  EXPECT_FALSE(dlg.Load());
+  EXPECT_EQ(ExecWith(dlg, [&] { QTest::keyClick(&dlg, Qt::Key_Escape); }), QDialog::Rejected);
+  EXPECT_FALSE(dlg.Load());
+}
+
+TEST_F(GameDialogs, WarningsTakeTheScoringColourWhenShown) {
+  TConfigRec config;
+  config.ScoringColor = 0x000000FF;  // red
+  TForfeitDlg forfeit;
+  TForfExitDlg forfExit;
+  TLoadGameDlg loadGame;
+  forfeit.SetConfig(&config);
+  forfExit.SetConfig(&config);
+  loadGame.SetConfig(&config);
+  for (QDialog* dlg : std::initializer_list<QDialog*>{&forfeit, &forfExit, &loadGame}) {
+    SCOPED_TRACE(dlg->objectName().toStdString());
+    ExecWith(*dlg, [dlg] { dlg->reject(); });
+    const QString heading = dlg == &loadGame ? "Label1" : "Label3";
+    const auto* label = dlg->findChild<QLabel*>(heading);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
+  }
+}
+
+}  // namespace

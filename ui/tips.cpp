@@ -1,0 +1,47 @@
+#include "ui/tips.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPalette>
+
+#include "engine/random.h"
+#include "ui/tip_form.h"
+#include "ui/tips_text.h"
+
+TTips::TTips(QObject* owner)
+    : QObject(owner),
+      tipBackground_(QApplication::palette().color(QPalette::ToolTipBase)),
+      reseed_(ReseedFromClock) {}
+
+bool TTips::Execute(QWidget* parent) {
+  uint32_t& seed = seed_ ? *seed_ : ownSeed_;
+  const uint32_t gameSeed = seed;
+
+  TTipForm form(seed, reseed_, parent);
+  form.setWindowTitle(title_);
+  form.Header->setText(header_);
+  form.SetCaptions(appName_, language_ == laGerman);
+  form.TipHelp->setText(tipHelp_);
+  form.SetTipBackground(tipBackground_);
+  form.TipText->clear();
+  form.SetTips(tips_);
+
+  const int result = form.exec();
+  showAtStart_ = form.ShowAtStart->isChecked();
+  seed = gameSeed;
+  return result != TTipForm::kResultNone;
+}
+
+void SetUpVelmoranTips(TTips& tips) {
+  tips.SetAppName("Velmoran");
+  tips.SetLanguage(TTips::laEnglish);
+  tips.SetTipBackground(QApplication::palette().color(QPalette::ToolTipBase));
+  tips.SetHeader("Velmoran Tips");
+  tips.SetTitle("Welcome to Velmoran");
+  tips.SetTipHelp("Did you know ... ?");
+  tips.SetShowAtStart(true);
+  QStringList list;
+  for (const std::string& tip : VelmoranTips()) list << QString::fromStdString(tip);
+  tips.SetTips(list);
+}
