@@ -1,0 +1,188 @@
+#include "profile_fixture.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "config/cp1252.h"
+
+TTempDir::TTempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "velmoran-test-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+  path_ = pattern;
+}
+
+TTempDir::~TTempDir() {
+  std::error_code ec;
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);
+  std::filesystem::remove_all(path_, ec);
+}
+
+std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<TConfigRec> ReadRecords(const std::filesystem::path& path) {
+  const auto bytes = ReadBytes(path);
+  std::vector<TConfigRec> records;
+  for (std::size_t at = 0; at + kConfigRecordSize <= bytes.size(); at += kConfigRecordSize) {
+    TRecordBytes r;
+    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), kConfigRecordSize, r.begin());
+    records.push_back(DecodeConfig(r));
+  }
+  return records;
+}
+
+void WriteRecords(const std::filesystem::path& path, const std::vector<TConfigRec>& records) {
+  std::vector<uint8_t> bytes;
+  for (const auto& r : records) {
+    const auto b = EncodeConfig(r);
+    bytes.insert(bytes.end(), b.begin(), b.end());
+  }
+  WriteBytes(path, bytes);
+}
+
+TConfigRec Profile(const std::string& name) {
+  TConfigRec r;
+  r.PlayerName = name;
+  return r;
+}
+
+std::vector<std::string> LiveNames(const std::filesystem::path& path) {
+  std::vector<std::string> names;
+  for (const auto& r : ReadRecords(path))
+    if (!r.Deleted) names.push_back(r.PlayerName.Str());
+  return names;
+}
+
+TMsgResult TScriptedView::ShowMessage(const std::string& text, TMsgKind kind, TMsgButtons buttons) {
+  Messages.push_back({text, kind, buttons});
+  if (buttons == TMsgButtons::Ok) return TMsgResult::Ok;
+  if (Answers.empty()) {
+    ADD_FAILURE() << "unscripted question: " << text;
+    return TMsgResult::No;
+  }
+  const TMsgResult answer = Answers.front();
+  Answers.pop_front();
+  return answer;
+}
+
+void TScriptedView::ShowPlayerDialog(TPlayerDialog& dialog) {
+  dialog.FormActivate();
+  if (PlayerDialogScript) PlayerDialogScript(dialog);
+  EXPECT_TRUE(dialog.FormClose()) << "the player dialog was left without a player";
+}
+
+std::optional<std::string> TScriptedView::ShowNewUserDialog(const std::string& message) {
+  NewUserMessages.push_back(message);
+  if (NewUserAnswers.empty()) {
+    ADD_FAILURE() << "unscripted name dialog: " << message;
+    return std::nullopt;
+  }
+  auto answer = NewUserAnswers.front();
+  NewUserAnswers.pop_front();
+  return answer;
+}
+
+bool TScriptedView::ShowDeletePlayerDialog(const std::string& name) {
+  DeleteNames.push_back(name);
+  if (DeleteAnswers.empty()) {
+    ADD_FAILURE() << "unscripted delete dialog: " << name;
+    return false;
+  }
+  const bool answer = DeleteAnswers.front();
+  DeleteAnswers.pop_front();
+  return answer;
+}
+
+bool TScriptedView::ShowOptionsDialog(TOptionsControls& controls) {
+  if (!OptionsScript) {
+    ADD_FAILURE() << "unscripted options dialog";
+    return false;
+  }
+  return OptionsScript(controls);
+}
+
+bool TScriptedView::ShowMeldDialog(TMeldControls& controls) {
+  if (!MeldScript) {
+    ADD_FAILURE() << "unscripted meld dialog";
+    return false;
+  }
+  return MeldScript(controls);
+}
+
+bool TScriptedView::ShowPersonalityDialog(TPersonalityControls& controls) {
+  if (!PersonalityScript) {
+    ADD_FAILURE() << "unscripted personality dialog";
+    return false;
+  }
+  return PersonalityScript(controls);
+}
+
+TRecordDialogResult TScriptedView::ShowRecordDialog(const TRecordFigures& figures) {
+  RecordsShown.push_back(figures);
+  if (RecordAnswers.empty()) {
+    ADD_FAILURE() << "unscripted record dialog";
+    return TRecordDialogResult::Ok;
+  }
+  const auto answer = RecordAnswers.front();
+  RecordAnswers.pop_front();
+  return answer;
+}
+
+TSaveOrForfeit TScriptedView::ShowSaveOrForfeitDialog() {
+  if (SaveOrForfeitAnswers.empty()) {
+    ADD_FAILURE() << "unscripted save-or-forfeit dialog";
+    return TSaveOrForfeit::Cancel;
+  }
+  const auto answer = SaveOrForfeitAnswers.front();
+  SaveOrForfeitAnswers.pop_front();
+  return answer;
+}
+
+TLoadGameChoice TScriptedView::ShowLoadGameDialog() {
+  ++LoadGameOffers;
+  if (LoadGameAnswers.empty()) {
+    ADD_FAILURE() << "unscripted load-game dialog";
+    return TLoadGameChoice::Forfeit;
+  }
+  const auto answer = LoadGameAnswers.front();
+  LoadGameAnswers.pop_front();
+  return answer;
+}
+
+void TScriptedView::SetBounds(const TWindowBounds& b) {
+  CurrentBounds = b;
+  WindowCalls.push_back("bounds " + std::to_string(b.Left) + "," + std::to_string(b.Top) + "," +
+                        std::to_string(b.Width) + "," + std::to_string(b.Height));
+}
+
+void TScriptedView::ApplyColours(const TConfigRec&) { WindowCalls.push_back("colours"); }
+
+void TScriptedView::ShowSeatLabels(const std::string& south, const std::string& north, const std::string& east,
+                                   const std::string& west) {
+  WindowCalls.push_back("seats " + south + "," + north + "," + east + "," + west);
+}
+
+void TScriptedView::ShowCardBacks(int back, bool showHandCards) {
+  WindowCalls.push_back("backs " + std::to_string(back) + (showHandCards ? " shown" : ""));
+}
+
+bool TScriptedView::ShowTip() {
+  WindowCalls.push_back("tip");
+  return TipChoice;
+}
+
+std::vector<std::string> TScriptedView::Texts() const {
+  std::vector<std::string> texts;
+  for (const auto& m : Messages) texts.push_back(m.Text);
+  return texts;
+}
