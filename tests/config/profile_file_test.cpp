@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "config/config_codec.h"
+#include "config/profiles.h"
+#include "profile_fixture.h"
+
+namespace {
+
+const TShownMessage kReadingOld{"Error reading VELMORAN.CFG", TMsgKind::Warning, TMsgButtons::Ok};
+const TShownMessage kReadingFile{"Error reading Velmoran40.cfg", TMsgKind::Warning, TMsgButtons::Ok};
+const TShownMessage kWriting{"Error writing to VELMORAN.CFG", TMsgKind::Error, TMsgButtons::Ok};
+const TShownMessage kNotFound{"Error: Player Not Found.  Using default.", TMsgKind::Warning, TMsgButtons::Ok};
+
+class ProfileFile : public ::testing::Test {
+ protected:
+  std::filesystem::path File() const { return dir / kConfigFileName; }
+  // Starts as the program does: the file check, then the last player.
+  void Start() {
+    profiles.LoadConfigFile();
+    profiles.LoadLastPlayer();
+  }
+
+  TTempDir dir;
+  TScriptedView view;
+  TProfiles profiles{view, dir.Path()};
+};
+
+TEST_F(ProfileFile, FirstStartCreatesOneDefaultRecordSilently) {
+  Start();
+  EXPECT_TRUE(view.Messages.empty());
+  const auto records = ReadRecords(File());
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(std::filesystem::file_size(File()), 764u);
+  EXPECT_EQ(records[0].FormatTag, 31);
+  EXPECT_EQ(records[0].PlayerName.Str(), "South");
+  EXPECT_EQ(profiles.PlayerNames, std::vector<std::string>{"South"});
+  EXPECT_EQ(profiles.PlayerCount(), 1);
+  TConfigRec expected;
+  expected.OpaqueBlock = records[0].OpaqueBlock;
+  EXPECT_EQ(records[0], expected);
+}
+
+TEST_F(ProfileFile, ForeignOrEmptyFileIsMovedAsideAndReplaced) {
+  struct Case {
+    const char* What;
+    std::vector<uint8_t> Bytes;
+  };
+  std::vector<uint8_t> wrongTag(764 * 2, 0);
+  const std::vector<Case> cases = {{"first byte 0", wrongTag}, {"empty", {}}, {"one byte 7", {7}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    TTempDir folder;
+    TScriptedView v;
+    TProfiles p(v, folder.Path());
+    WriteBytes(folder / kConfigFileName, c.Bytes);
+    p.LoadConfigFile();
+    EXPECT_EQ(v.Messages, std::vector<TShownMessage>{kReadingFile});
+    EXPECT_EQ(LiveNames(folder / kConfigFileName), std::vector<std::string>{"South"});
+    EXPECT_EQ(p.PlayerNames, std::vector<std::string>{"South"});
+    // The old file is kept, byte for byte.
+    EXPECT_EQ(ReadBytes(folder / "Velmoran40.CFG.bad"), c.Bytes);
+  }
+}
+
+TEST_F(ProfileFile, MovingAsideNeverReplacesAnEarlierDamagedFile) {
+  WriteBytes(dir / "Velmoran40.CFG.bad", {1, 2, 3});
+  WriteBytes(File(), {9});
+  profiles.LoadConfigFile();
+  EXPECT_EQ(ReadBytes(dir / "Velmoran40.CFG.bad"), (std::vector<uint8_t>{1, 2, 3}));
+  EXPECT_EQ(ReadBytes(dir / "Velmoran40.CFG.bad2"), std::vector<uint8_t>{9});
+  EXPECT_EQ(LiveNames(File()), std::vector<std::string>{"South"});
+}
+
+TEST_F(ProfileFile, WhenTheDamagedFileCannotBeMovedNothingIsReplacedOrWritten) {
+  WriteBytes(File(), {0, 1, 2});
+  profiles.SetFaultHook([](std::string_view step) { return step == "rename"; });
+  profiles.LoadConfigFile();
+  EXPECT_EQ(view.Messages, std::vector<TShownMessage>{kReadingFile});
+  EXPECT_EQ(profiles.PlayerNames, std::vector<std::string>{"South"});
+  profiles.WriteConfig();
+  profiles.CompressConfig();
+  EXPECT_EQ(ReadBytes(File()), (std::vector<uint8_t>{0, 1, 2}));
+  EXPECT_EQ(view.Messages.back(), kWriting);
+}
+
+TEST_F(ProfileFile, OlderFileGivesTheNoticeOnceAndStaysUntouched) {
+  WriteBytes(dir / kOldConfigFileName, {1, 2, 3});
+  profiles.LoadConfigFile();
+  ASSERT_EQ(view.Messages.size(), 1u);
+  EXPECT_EQ(view.Messages[0].Kind, TMsgKind::Information);
+  EXPECT_EQ(view.Messages[0].Text.rfind("NOTICE: Velmoran 4.0 uses a new data file format.\n\n", 0), 0u);
+  EXPECT_NE(view.Messages[0].Text.find("\n\nThis only needs to be done this first time you run Velmoran 4.0."),
+            std::string::npos);
+  EXPECT_EQ(LiveNames(File()), std::vector<std::string>{"South"});
+  EXPECT_EQ(ReadBytes(dir / kOldConfigFileName), (std::vector<uint8_t>{1, 2, 3}));
+  view.Messages.clear();
+  profiles.LoadConfigFile();
+  EXPECT_TRUE(view.Messages.empty());
+}
+
+TEST_F(ProfileFile, WriteConfigAppendsOnceThenReplacesInPlace) {
+  Start();
+  profiles.Config = Profile("Ann");
+  profiles.WriteConfig();
+  auto records = ReadRecords(File());
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[1].PlayerName.Str(), "Ann");
+  EXPECT_EQ(records[0].LastPlayer.Str(), "Ann");
+  profiles.Config.ScoreToWin = 500;
+  profiles.WriteConfig();
+  records = ReadRecords(File());
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[1].ScoreToWin, 500);
+  EXPECT_TRUE(view.Messages.empty());
+}
+
+TEST_F(ProfileFile, WriteConfigWithoutFileOrPlayersWritesNothing) {
+  profiles.Config = Profile("Ann");
+  profiles.WriteConfig();
+  EXPECT_FALSE(std::filesystem::exists(File()));
+  EXPECT_TRUE(view.Messages.empty());
+  profiles.PlayerNames = {"Ann"};
+  profiles.WriteConfig();
+  EXPECT_EQ(LiveNames(File()), std::vector<std::string>{"Ann"});
+  EXPECT_EQ(ReadRecords(File())[0].LastPlayer.Str(), "Ann");
+}
+
+TEST_F(ProfileFile, FailedWritesAreReportedNeverTakenForSuccess) {
+  for (const char* step : {"open", "write", "read", "close"}) {
+    SCOPED_TRACE(step);
+    TTempDir folder;
+    TScriptedView v;
+    TProfiles p(v, folder.Path());
+    WriteRecords(folder / kConfigFileName, {Profile("South")});
+    const auto before = ReadBytes(folder / kConfigFileName);
+    p.Config = Profile("South");
+    p.Config.ScoreToWin = 999;
+    p.SetFaultHook([&](std::string_view s) { return s == step && std::string_view(step) != "read"; });
+    if (std::string_view(step) == "read") {
+      // The read of record 0 after the record was written.
+      int reads = 0;
+      p.SetFaultHook([&](std::string_view s) { return s == "read" && ++reads == 2; });
+    }
+    EXPECT_FALSE(p.WriteConfigChecked());
+    EXPECT_EQ(v.Messages, std::vector<TShownMessage>{kWriting});
+  }
+}
+
+TEST_F(ProfileFile, GetConfigForFindsOnlyLiveRecords) {
+  TConfigRec deletedBob = Profile("Bob");
+  deletedBob.Deleted = true;
+  deletedBob.ScoreToWin = 1;
+  TConfigRec ann = Profile("Ann");
+  ann.ScoreToWin = 777;
+  WriteRecords(File(), {Profile("South"), ann, deletedBob});
+  EXPECT_TRUE(profiles.GetConfigFor("Ann", true));
+  EXPECT_EQ(profiles.Config.ScoreToWin, 777);
+  EXPECT_FALSE(profiles.GetConfigFor("Bob", false));
+  EXPECT_TRUE(view.Messages.empty());
+  // The deleted last record is never adopted; the last live one stands in.
+  EXPECT_FALSE(profiles.Config.Deleted);
+  EXPECT_EQ(profiles.Config.PlayerName.Str(), "Ann");
+  EXPECT_FALSE(profiles.GetConfigFor("ann", true));
+  EXPECT_EQ(view.Messages, std::vector<TShownMessage>{kNotFound});
+}
+
+TEST_F(ProfileFile, GetConfigForWithoutFileStartsADefaultProfile) {
+  profiles.PlayerNames = {"South"};
+  EXPECT_FALSE(profiles.GetConfigFor("Ann", true));
+  EXPECT_EQ(profiles.Config.PlayerName.Str(), "South");
+  EXPECT_EQ(LiveNames(File()), std::vector<std::string>{"South"});
+}
+
+TEST_F(ProfileFile, UnreadableFileIsReportedByEachReader) {
+  WriteRecords(File(), {Profile("South")});
+  profiles.PlayerNames = {"South"};
+  profiles.SetFaultHook([](std::string_view s) { return s == "open"; });
+  profiles.GetConfigFor("South", true);
+  EXPECT_EQ(view.Messages.front(), kReadingOld);
+  view.Messages.clear();
+  profiles.LoadLastPlayer();
+  EXPECT_EQ(view.Messages.front(), kReadingOld);
+  profiles.SetFaultHook({});
+  EXPECT_EQ(LiveNames(File()), std::vector<std::string>{"South"});
+}
+
+TEST_F(ProfileFile, NameListSkipsDeletedAndRepairsBlankNames) {
+  TConfigRec blank = Profile("");
+  blank.ScoreToWin = 425;
+  TConfigRec gone = Profile("Gone");
+  gone.Deleted = true;
+  WriteRecords(File(), {Profile("South"), blank, gone, Profile("Ann")});
+  profiles.LoadConfigFile();
+  EXPECT_EQ(profiles.PlayerNames, (std::vector<std::string>{"South", "---unnamed---", "Ann"}));
+  const auto records = ReadRecords(File());
+  ASSERT_EQ(records.size(), 5u);
+  EXPECT_TRUE(records[1].Deleted);
+  EXPECT_EQ(records[1].PlayerName.Str(), "");
+  EXPECT_EQ(records[4].PlayerName.Str(), "---unnamed---");
+  EXPECT_EQ(records[4].ScoreToWin, 425);
+  EXPECT_FALSE(records[4].Deleted);
+  EXPECT_TRUE(view.Messages.empty());
+}
+
+TEST_F(ProfileFile, BlankMeansNotAboveTenBlanks) {
+  struct Case {
+    std::string Name;
+    bool Blank;
+  } cases[] = {{"", true},   {" ", true},         {"          ", true}, {"   \x01", true},
+               {" a", false}, {"           ", false}, {"x", false}};
+  for (const auto& c : cases) {
+    TTempDir folder;
+    TScriptedView v;
+    TProfiles p(v, folder.Path());
+    WriteRecords(folder / kConfigFileName, {Profile("South"), Profile(c.Name)});
+    p.LoadConfigFile();
+    EXPECT_EQ(p.PlayerNames[1] == "---unnamed---", c.Blank) << "'" << c.Name << "'";
+  }
+}
+
+TEST_F(ProfileFile, TrailingPartRecordIsIgnoredThenOverwritten) {
+  WriteRecords(File(), {Profile("South"), Profile("Ann")});
+  auto bytes = ReadBytes(File());
+  const auto whole = bytes.size();
+  bytes.resize(whole + 300, 0xAA);
+  WriteBytes(File(), bytes);
+  Start();
+  EXPECT_EQ(profiles.PlayerNames, (std::vector<std::string>{"South", "Ann"}));
+  profiles.Config = Profile("Bob");
+  profiles.WriteConfig();
+  EXPECT_EQ(std::filesystem::file_size(File()), 3u * 764u);
+  EXPECT_EQ(LiveNames(File()), (std::vector<std::string>{"South", "Ann", "Bob"}));
+}
+
+TEST_F(ProfileFile, EveryLiveRecordIsListedPastTheHundredth) {
+  std::vector<TConfigRec> records;
+  for (int i = 1; i <= 101; ++i) records.push_back(Profile("P" + std::to_string(i)));
+  WriteRecords(File(), records);
+  profiles.LoadConfigFile();
+  EXPECT_EQ(profiles.PlayerCount(), 101);
+  EXPECT_EQ(profiles.PlayerNames.back(), "P101");
+  EXPECT_TRUE(profiles.GetConfigFor("P101", true));
+  profiles.CompressConfig();
+  EXPECT_EQ(LiveNames(File()).size(), 101u);
+}
+
+TEST_F(ProfileFile, LastPlayerIsLoadedAndADeletedOneNeverAdopted) {
+  TConfigRec head = Profile("South");
+  head.LastPlayer = "Ann";
+  TConfigRec ann = Profile("Ann");
+  ann.ScoreToWin = 600;
+  WriteRecords(File(), {head, ann});
+  profiles.LoadLastPlayer();
+  EXPECT_EQ(profiles.Config.ScoreToWin, 600);
+
+  // Record 0 names a deleted profile and is itself deleted.
+  head.Deleted = true;
+  head.LastPlayer = "Gone";
+  TConfigRec gone = Profile("Gone");
+  gone.Deleted = true;
+  WriteRecords(File(), {head, gone, ann});
+  profiles.LoadLastPlayer();
+  EXPECT_FALSE(profiles.Config.Deleted);
+  EXPECT_EQ(profiles.Config.PlayerName.Str(), "Ann");
+}
+
+TEST_F(ProfileFile, CarriesOpaqueAndReservedBytesThrough) {
+  TConfigRec r = Profile("South");
+  r.OpaqueBlock[5] = 0x77;
+  r.Reserved299[13] = 0x66;
+  r.Reserved162 = 12345;
+  WriteRecords(File(), {r});
+  Start();
+  profiles.Config.ScoreToWin = 400;
+  profiles.WriteConfig();
+  const auto back = ReadRecords(File())[0];
+  EXPECT_EQ(back.OpaqueBlock[5], 0x77);
+  EXPECT_EQ(back.Reserved299[13], 0x66);
+  EXPECT_EQ(back.Reserved162, 12345);
+  EXPECT_EQ(back.ScoreToWin, 400);
+}
+
+TEST_F(ProfileFile, SeatNames) {
+  TConfigRec& c = profiles.Config;
+  c.PlayerName = "Marguerite";
+  EXPECT_EQ(profiles.SeatName(4), "Marguerite");
+  EXPECT_EQ(profiles.SeatName(1), "West");
+  EXPECT_EQ(profiles.SeatName(2), "North");
+  EXPECT_EQ(profiles.SeatName(3), "East");
+  EXPECT_EQ(profiles.SeatName(0), "Player");
+  EXPECT_EQ(profiles.SeatName(5), "Player");
+  c.NameSouth = "Me";
+  EXPECT_EQ(profiles.SeatName(4), "Me");
+  c.NameWest = "Ren\xE9";
+  EXPECT_EQ(profiles.SeatName(1), "Ren\xC3\xA9");
+  c.NameEast = "A very long seat name";
+  EXPECT_EQ(profiles.SeatName(3), "A very long ");
+}
+
+}  // namespace
