@@ -29,21 +29,14 @@ def fill_panel(colour):
 
 
 def checkerboard(dark, light):
-    size = 40
-    cols = math.ceil(PANEL_W / size) + 1
-    rows = math.ceil(PANEL_H / size) + 1
-    left = CENTER_X - cols * size / 2
-    top = HEIGHT / 2 - rows * size / 2
+    # Whole squares only: 15 across and 21 down fill the panel almost exactly square.
+    cols, rows = 15, 21
+    w, h = PANEL_W / cols, PANEL_H / rows
     parts = [fill_panel(light)]
     for r in range(rows):
         for c in range(cols):
-            if (r + c) % 2:
-                continue
-            x, y = left + c * size, top + r * size
-            cx0, cy0 = max(x, X0 - 2), max(y, Y0 - 2)
-            cx1, cy1 = min(x + size, X1 + 2), min(y + size, Y1 + 2)
-            if cx1 > cx0 and cy1 > cy0:
-                parts.append(rect(cx0, cy0, cx1 - cx0, cy1 - cy0, fill=dark))
+            if (r + c) % 2 == 0:
+                parts.append(rect(X0 + c * w, Y0 + r * h, w, h, fill=dark))
     return parts, dark
 
 
@@ -241,7 +234,8 @@ def sprig(x, y, scale, angles, leaf_fill, vein):
 def holly(ground_top, ground_bottom, leaf_fill, vein, frame):
     parts = [linear_gradient("ground", [(0, ground_top), (1, ground_bottom)]), fill_panel("url(#ground)")]
     parts += sprig(CENTER_X, 470, 1.45, (-150, -30, 90, 200, -95), leaf_fill, vein)
-    for x, y, a in ((X0 + 80, Y0 + 90, 0), (X1 - 80, Y0 + 90, 90), (X0 + 80, Y1 - 90, 270), (X1 - 80, Y1 - 90, 180)):
+    for x, y, a in ((X0 + 96, Y0 + 104, 0), (X1 - 96, Y0 + 104, 90), (X0 + 96, Y1 - 104, 270),
+                    (X1 - 96, Y1 - 104, 180)):
         parts += sprig(x, y, 0.62, (a - 20, a + 70, a + 160), leaf_fill, vein)
     return parts, frame
 
@@ -280,9 +274,6 @@ def fishes():
             if x > X1 - 70:
                 continue
             parts.append(fish(x, y + rng.between(-8, 8), 112, facing))
-    for _ in range(14):
-        x, y = rng.between(X0 + 20, X1 - 20), rng.between(Y0 + 20, Y1 - 20)
-        parts.append(circle(x, y, rng.between(5, 9), fill="none", stroke="#7fb3d5", stroke_width=3))
     return parts, "#d62828"
 
 
@@ -349,16 +340,19 @@ def castle_night():
         x, y = rng.between(X0 + 10, X1 - 10), rng.between(Y0 + 10, 560)
         parts.append(circle(x, y, rng.between(1.8, 4.2), fill="#fff8d6"))
     # Moon with a faint halo.
-    parts += [circle(520, 190, 86, fill="#fff4c2", opacity=0.12), circle(520, 190, 58, fill="#fff1b8"),
-              circle(500, 172, 12, fill="#eadc9c"), circle(538, 212, 9, fill="#eadc9c"),
-              circle(528, 168, 6, fill="#eadc9c")]
+    mx, my = 575, 140
+    parts += [circle(mx, my, 72, fill="#fff4c2", opacity=0.12), circle(mx, my, 48, fill="#fff1b8"),
+              circle(mx - 16, my - 14, 10, fill="#eadc9c"), circle(mx + 14, my + 16, 8, fill="#eadc9c"),
+              circle(mx + 8, my - 18, 5, fill="#eadc9c")]
     # Far hills, then the castle hill.
     parts.append(path(f"M{X0 - 2},640 C150,580 260,610 360,600 C480,590 560,560 {X1 + 2},600 "
                       f"L{X1 + 2},{Y1 + 2} L{X0 - 2},{Y1 + 2} Z", fill="#142a3a"))
-    parts.append(path(f"M{X0 - 2},760 C140,640 250,590 355,588 C460,590 570,650 {X1 + 2},740 "
-                      f"L{X1 + 2},{Y1 + 2} L{X0 - 2},{Y1 + 2} Z", fill="#0c1f1a"))
-    parts.append(path("M340,905 C380,820 300,760 350,640", fill="none", stroke="#3b4a3a", stroke_width=14))
+    near_hill = [path(f"M{X0 - 2},760 C140,640 250,598 355,596 C460,598 570,650 {X1 + 2},740 "
+                      f"L{X1 + 2},{Y1 + 2} L{X0 - 2},{Y1 + 2} Z", fill="#0c1f1a"),
+                 path("M340,905 C380,820 300,760 350,600", fill="none", stroke="#3b4a3a", stroke_width=14)]
     wall, roof = "#0a0f1f", "#3b1f4a"
+    hill_parts = parts
+    parts = []
 
     def crenels(x0, x1, y, n):
         w = (x1 - x0) / (2 * n - 1)
@@ -384,38 +378,38 @@ def castle_night():
     parts += [window(227, 470), window(467, 470), window(227, 530), window(467, 530), window(330, 410),
               window(366, 410), window(285, 510), window(410, 510)]
     parts.append(path("M330,600 V560 A25,25 0 0 1 380,560 V600 Z", fill="#2a1d10"))
-    return parts, "#6f86c4"
+    castle = group(parts, transform=f"translate({num(CENTER_X)} 604) scale(1.3) translate({num(-CENTER_X)} -604)")
+    return hill_parts + [castle] + near_hill, "#6f86c4"
 
 
 # --- 11: palm beach ----------------------------------------------------------
 
 
 def frond(x, y, length, angle, droop):
-    """A palm leaf from the crown at (x, y): a curved rib with leaflets."""
+    """A palm leaf from the crown at (x, y): a curved rib with a notched blade either side."""
     a = math.radians(angle)
     ex, ey = x + length * math.cos(a), y + length * math.sin(a) + droop
-    mx, my = x + length * 0.5 * math.cos(a), y + length * 0.5 * math.sin(a) - droop * 0.3
-    parts = []
-    n = 9
-    for i in range(1, n):
+    mx, my = x + length * 0.55 * math.cos(a), y + length * 0.55 * math.sin(a) - abs(droop) * 0.25
+    n = 18
+    upper, lower = [], []
+    for i in range(n + 1):
         t = i / n
-        # Point on the quadratic rib.
         px = (1 - t) ** 2 * x + 2 * (1 - t) * t * mx + t * t * ex
         py = (1 - t) ** 2 * y + 2 * (1 - t) * t * my + t * t * ey
         tx = 2 * (1 - t) * (mx - x) + 2 * t * (ex - mx)
         ty = 2 * (1 - t) * (my - y) + 2 * t * (ey - my)
         norm = math.hypot(tx, ty) or 1
         nx, ny = -ty / norm, tx / norm
-        size = 70 * math.sin(math.pi * (0.15 + 0.85 * t)) + 14
-        for side in (1, -1):
-            lx = px + side * nx * size + tx / norm * size * 0.35
-            ly = py + side * ny * size + ty / norm * size * 0.35 + size * 0.35
-            parts.append(path(f"M{num(px)},{num(py)} Q{num((px + lx) / 2 + side * nx * 8)},{num((py + ly) / 2 + side * ny * 8)} "
-                              f"{num(lx)},{num(ly)}", fill="none", stroke="#2e8b3a", stroke_width=13,
-                              stroke_linecap="round"))
-    parts.append(path(f"M{num(x)},{num(y)} Q{num(mx)},{num(my)} {num(ex)},{num(ey)}", fill="none",
-                      stroke="#1f6b2a", stroke_width=8, stroke_linecap="round"))
-    return parts
+        width = 44 * math.sin(math.pi * min(1.0, 0.1 + t)) ** 0.7 + 3
+        notch = 1.0 if i % 2 == 0 else 0.55
+        # The tips of the leaflets lean towards the end of the leaf.
+        lean = 10 if i % 2 == 0 else 0
+        upper.append((px + nx * width * notch + tx / norm * lean, py + ny * width * notch + ty / norm * lean))
+        lower.append((px - nx * width * notch + tx / norm * lean, py - ny * width * notch + ty / norm * lean))
+    outline = upper + list(reversed(lower))
+    return [polygon(outline, fill="#2e8b3a", stroke="#16501f", stroke_width=3, stroke_linejoin="round"),
+            path(f"M{num(x)},{num(y)} Q{num(mx)},{num(my)} {num(ex)},{num(ey)}", fill="none", stroke="#1b5e20",
+                 stroke_width=5, stroke_linecap="round")]
 
 
 def palm_beach():
@@ -474,7 +468,14 @@ def mini_card(x, y, angle, rank, suit):
 
 
 def hand_of_cards():
-    parts = [radial_gradient("felt", [(0, "#2f8f62"), (1, "#145238")], r=0.75), fill_panel("url(#felt)")]
+    ground = [radial_gradient("felt", [(0, "#2f8f62"), (1, "#145238")], r=0.75), fill_panel("url(#felt)")]
+    # Diamond sparkle on the felt, like a printed pattern behind the picture.
+    for i in range(-6, 7):
+        for j in range(-8, 9):
+            x, y = CENTER_X + i * 60 + (30 if j % 2 else 0), 475 + j * 60
+            if X0 + 10 < x < X1 - 10 and Y0 + 10 < y < Y1 - 10:
+                ground.append(polygon([(x, y - 6), (x + 6, y), (x, y + 6), (x - 6, y)], fill="#3fa574"))
+    parts = []
     pivot_x, pivot_y = CENTER_X + 6, 560
     letter_a = "M-52,-130 L-40,-168 L-28,-130 M-48,-143 H-32"
     letter_k = "M-50,-168 V-130 M-30,-168 L-50,-148 L-30,-130"
@@ -506,7 +507,8 @@ def hand_of_cards():
     # The cuff at the wrist.
     parts.append(rect(258, 690, 204, 30, rx=8, fill="#fdfdfd", stroke=INK, stroke_width=5))
     parts += [circle(x, 705, 5, fill="#b0b0b0") for x in (300, 420)]
-    return parts, "#0f3d28"
+    grown = group(parts, transform=f"translate({num(CENTER_X)} {Y1}) scale(1.55) translate({num(-CENTER_X)} {-Y1})")
+    return ground + [grown], "#0f3d28"
 
 
 BACKS = [

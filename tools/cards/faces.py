@@ -58,10 +58,6 @@ def corner_index(rank, suit):
 def ace_picture(suit):
     size = 300 if suit != SPADES else 330
     parts = [pip(suit, CENTER_X, CENTER_Y, size)]
-    if suit == SPADES:
-        # The Ace of Spades traditionally carries a little ornament.
-        parts.append(circle(CENTER_X, CENTER_Y - 10, 36, fill="#ffffff"))
-        parts.append(pip(SPADES, CENTER_X, CENTER_Y - 10, 44))
     return parts
 
 
@@ -91,14 +87,21 @@ def robe(suit):
     cx = w / 2
     return [
         # Shoulders and body.
-        path(f"M22,{num(h)} C22,336 44,282 112,258 L{num(w - 112)},258 C{num(w - 44)},282 {num(w - 22)},336 "
-             f"{num(w - 22)},{num(h)} Z", fill=main, stroke=INK, stroke_width=4),
-        # Trim down both fronts.
-        path(f"M56,{num(h)} C60,350 84,300 140,266 L158,282 C116,314 98,356 94,{num(h)} Z", fill=trim,
+        path(f"M40,{num(h)} L46,318 C50,284 78,266 122,258 L{num(w - 122)},258 C{num(w - 78)},266 "
+             f"{num(w - 50)},284 {num(w - 46)},318 L{num(w - 40)},{num(h)} Z", fill=main, stroke=INK, stroke_width=4),
+        # The sleeves: seams from the shoulders down the arms.
+        path(f"M48,306 C78,320 92,356 94,{num(h)}", fill="none", stroke=INK, stroke_width=3),
+        path(f"M{num(w - 48)},306 C{num(w - 78)},320 {num(w - 92)},356 {num(w - 94)},{num(h)}", fill="none",
              stroke=INK, stroke_width=3),
-        path(f"M{num(w - 56)},{num(h)} C{num(w - 60)},350 {num(w - 84)},300 {num(w - 140)},266 "
-             f"L{num(w - 158)},282 C{num(w - 116)},314 {num(w - 98)},356 {num(w - 94)},{num(h)} Z",
+        # Trim down both fronts.
+        path(f"M108,{num(h)} C110,350 120,300 146,266 L160,280 C142,314 140,356 140,{num(h)} Z", fill=trim,
+             stroke=INK, stroke_width=3),
+        path(f"M{num(w - 108)},{num(h)} C{num(w - 110)},350 {num(w - 120)},300 {num(w - 146)},266 "
+             f"L{num(w - 160)},280 C{num(w - 142)},314 {num(w - 140)},356 {num(w - 140)},{num(h)} Z",
              fill=trim, stroke=INK, stroke_width=3),
+        # Cuffs at the wrists, in the trim colour.
+        rect(44, 392, 54, 16, fill=trim, stroke=INK, stroke_width=3),
+        rect(w - 98, 392, 54, 16, fill=trim, stroke=INK, stroke_width=3),
         # The gold band with its pattern.
         path(f"M{num(cx - 24)},282 L{num(cx + 24)},282 L{num(cx + 34)},{num(h)} L{num(cx - 34)},{num(h)} Z",
              fill=GOLD, stroke=INK, stroke_width=3),
@@ -107,7 +110,7 @@ def robe(suit):
               transform=f"translate({num(cx)} {y})") for y in (310, 348, 386)
     ] + [
         # Ermine-like dots on the shoulders.
-        circle(x, 300 + (abs(x - cx) - 110) * 0.25, 4, fill=INK) for x in (70, 96, w - 96, w - 70)
+        circle(x, 292 + (abs(x - cx) - 110) * 0.3, 4, fill=INK) for x in (86, 110, w - 110, w - 86)
     ]
 
 
@@ -119,8 +122,6 @@ def collar(colour="#ffffff"):
 
 def face_features(cx, cy, beard=None):
     parts = [
-        # Neck.
-        rect(cx - 16, cy + 40, 32, 34, fill=SKIN, stroke=INK, stroke_width=3),
         ellipse(cx, cy, 45, 56, fill=SKIN, stroke=INK, stroke_width=4),
         # Eyes with brows, looking a little to the side as court figures do.
         ellipse(cx - 17, cy - 6, 7, 4.5, fill="#ffffff", stroke=INK, stroke_width=2),
@@ -168,6 +169,21 @@ def crown(cx, base_y, width, height, tall=True):
     return parts
 
 
+HEAD_SCALE = 1.2
+
+
+def neck(cx, cy):
+    return rect(cx - 16, cy + 40, 32, 40, fill=SKIN, stroke=INK, stroke_width=3)
+
+
+def enlarged(parts, cx, cy):
+    """Heads are drawn a size up, growing upwards from the neck, so faces
+    read at card size."""
+    px, py = cx, cy + 60
+    return group(parts, transform=f"translate({num(px)} {num(py)}) scale({HEAD_SCALE}) "
+                                  f"translate({num(-px)} {num(-py)})")
+
+
 def hand(x, y):
     return [ellipse(x, y, 17, 14, fill=SKIN, stroke=INK, stroke_width=3)]
 
@@ -176,16 +192,17 @@ def king_figure(suit):
     cx, cy = FRAME_W / 2, 176
     beard = "#e9e4da" if suit in (CLUBS, SPADES) else "#a0612b"
     sceptre_x = FRAME_W - 74
-    parts = robe(suit) + collar(GOLD)
-    parts += [
+    parts = robe(suit) + [enlarged([neck(cx, cy)], cx, cy)] + collar(GOLD)
+    head = [
         # Hair behind the head.
         path(f"M{num(cx - 50)},{num(cy - 20)} C{num(cx - 66)},{num(cy + 30)} {num(cx - 56)},{num(cy + 60)} "
              f"{num(cx - 40)},{num(cy + 70)} L{num(cx + 40)},{num(cy + 70)} C{num(cx + 56)},{num(cy + 60)} "
              f"{num(cx + 66)},{num(cy + 30)} {num(cx + 50)},{num(cy - 20)} Z", fill=beard, stroke=INK,
              stroke_width=3),
     ]
-    parts += face_features(cx, cy, beard=beard)
-    parts += crown(cx, cy - 40, 104, 76)
+    head += face_features(cx, cy, beard=beard)
+    head += crown(cx, cy - 40, 100, 64)
+    parts.append(enlarged(head, cx, cy))
     # The sceptre, held at the chest, with an orb and cross on top.
     parts += [
         rect(sceptre_x - 6, 150, 12, HALF_H - 150, fill=GOLD, stroke=INK, stroke_width=3),
@@ -216,22 +233,23 @@ def flower(x, y):
 def queen_figure(suit):
     cx, cy = FRAME_W / 2, 180
     hair = HAIR[suit]
-    parts = [
+    back_hair = [
         # Long hair falling behind the shoulders.
         path(f"M{num(cx - 52)},{num(cy - 30)} C{num(cx - 80)},{num(cy + 40)} {num(cx - 78)},{num(cy + 80)} "
              f"{num(cx - 64)},{num(cy + 104)} L{num(cx + 64)},{num(cy + 104)} C{num(cx + 78)},{num(cy + 80)} "
              f"{num(cx + 80)},{num(cy + 40)} {num(cx + 52)},{num(cy - 30)} Z", fill=hair, stroke=INK,
              stroke_width=3),
     ]
-    parts += robe(suit) + collar("#ffffff")
-    parts += face_features(cx, cy)
+    parts = [enlarged(back_hair, cx, cy)] + robe(suit) + [enlarged([neck(cx, cy)], cx, cy)] + collar("#ffffff")
+    head = face_features(cx, cy)
     # Hair framing the face.
-    parts.append(path(f"M{num(cx - 46)},{num(cy + 6)} C{num(cx - 50)},{num(cy - 50)} {num(cx - 20)},{num(cy - 60)} "
+    head.append(path(f"M{num(cx - 46)},{num(cy + 6)} C{num(cx - 50)},{num(cy - 50)} {num(cx - 20)},{num(cy - 60)} "
                       f"{num(cx)},{num(cy - 58)} C{num(cx + 20)},{num(cy - 60)} {num(cx + 50)},{num(cy - 50)} "
                       f"{num(cx + 46)},{num(cy + 6)} C{num(cx + 36)},{num(cy - 24)} {num(cx + 14)},{num(cy - 36)} "
                       f"{num(cx)},{num(cy - 34)} C{num(cx - 14)},{num(cy - 36)} {num(cx - 36)},{num(cy - 24)} "
                       f"{num(cx - 46)},{num(cy + 6)} Z", fill=hair, stroke=INK, stroke_width=3))
-    parts += crown(cx, cy - 48, 74, 44, tall=False)
+    head += crown(cx, cy - 48, 74, 44, tall=False)
+    parts.append(enlarged(head, cx, cy))
     flower_x = 78
     parts += flower(flower_x, 214)
     parts += hand(flower_x + 2, 340)
@@ -241,16 +259,16 @@ def queen_figure(suit):
 
 def feather(x, y):
     """A plume sweeping up and out from a hat band at (x, y)."""
-    tip_x, tip_y = x + 118, y - 96
-    outline = (f"M{num(x)},{num(y)} C{num(x + 10)},{num(y - 70)} {num(x + 70)},{num(y - 104)} {num(tip_x)},{num(tip_y)} "
-               f"C{num(x + 96)},{num(y - 60)} {num(x + 50)},{num(y - 24)} {num(x + 12)},{num(y + 6)} Z")
+    tip_x, tip_y = x + 110, y - 62
+    outline = (f"M{num(x)},{num(y)} C{num(x + 14)},{num(y - 52)} {num(x + 64)},{num(y - 72)} {num(tip_x)},{num(tip_y)} "
+               f"C{num(x + 92)},{num(y - 34)} {num(x + 50)},{num(y - 10)} {num(x + 12)},{num(y + 8)} Z")
     parts = [path(outline, fill="#ffffff", stroke=INK, stroke_width=3),
-             path(f"M{num(x + 6)},{num(y + 2)} C{num(x + 30)},{num(y - 50)} {num(x + 70)},{num(y - 80)} "
+             path(f"M{num(x + 6)},{num(y + 2)} C{num(x + 30)},{num(y - 36)} {num(x + 66)},{num(y - 56)} "
                   f"{num(tip_x - 4)},{num(tip_y + 2)}", fill="none", stroke=INK, stroke_width=2)]
     for i in range(1, 6):
         t = i / 6
         bx = x + 6 + (tip_x - x) * t * 0.95
-        by = y - 10 - 84 * t ** 0.8
+        by = y - 8 - 54 * t ** 0.8
         parts.append(line(bx, by, bx + 12, by + 14, stroke=INK, stroke_width=1.6))
     return parts
 
@@ -270,23 +288,24 @@ def jack_figure(suit):
     cx, cy = FRAME_W / 2, 188
     main, trim = ROBES[suit]
     hair = HAIR[suit]
-    parts = [
+    head = [
         # Hair cut straight at the jaw.
         path(f"M{num(cx - 50)},{num(cy - 30)} C{num(cx - 60)},{num(cy + 10)} {num(cx - 58)},{num(cy + 40)} "
              f"{num(cx - 48)},{num(cy + 50)} L{num(cx + 48)},{num(cy + 50)} C{num(cx + 58)},{num(cy + 40)} "
              f"{num(cx + 60)},{num(cy + 10)} {num(cx + 50)},{num(cy - 30)} Z", fill=hair, stroke=INK,
              stroke_width=3),
     ]
-    parts += robe(suit) + collar("#ffffff")
-    parts += face_features(cx, cy)
+    parts = robe(suit) + [enlarged([neck(cx, cy)], cx, cy)] + collar("#ffffff")
+    head += face_features(cx, cy)
     # A soft cap with a brim, and a plume in its band.
-    parts += [
+    head += [
         path(f"M{num(cx - 58)},{num(cy - 40)} C{num(cx - 54)},{num(cy - 100)} {num(cx + 54)},{num(cy - 100)} "
              f"{num(cx + 58)},{num(cy - 40)} Z", fill=trim if trim != GOLD else COURT_RED, stroke=INK,
              stroke_width=3),
         ellipse(cx, cy - 40, 70, 13, fill=main, stroke=INK, stroke_width=3),
     ]
-    parts += feather(cx + 30, cy - 62)
+    head += feather(cx + 26, cy - 56)
+    parts.append(enlarged(head, cx, cy))
     parts += halberd(60)
     parts += hand(60, 330)
     parts.append(pip(suit, FRAME_W - 54, 230, 64))
