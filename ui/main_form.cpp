@@ -1,0 +1,525 @@
+#include "ui/main_form.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include "config/apply_config.h"
+#include "config/profiles.h"
+#include "config/record.h"
+#include "engine/auto_play.h"
+#include "engine/bidding.h"
+#include "engine/game.h"
+#include "engine/game_number.h"
+#include "engine/hand_cycle.h"
+#include "engine/meld_phase.h"
+#include "engine/scoring.h"
+#include "engine/trick_play.h"
+#include "engine/undo.h"
+#include "ui/about_box.h"
+#include "ui/bid_lost_dlg.h"
+#include "ui/card_deck.h"
+#include "ui/colour_rule.h"
+#include "ui/exchange_dlg.h"
+#include "ui/forfeit_dlg.h"
+#include "ui/help_window.h"
+#include "ui/last_trick_dlg.h"
+#include "ui/not_legal_dlg.h"
+#include "ui/pick_trump_dlg.h"
+#include "ui/receive_dlg.h"
+#include "ui/select_game_dlg.h"
+#include "ui/show_score_dlg.h"
+#include "ui/table_controls.h"
+#include "ui/table_layout.h"
+#include "ui/trump_announce_dlg.h"
+
+// The game and the profile it plays under, owned by the window.
+struct TFormEngine {
+  TFormEngine(TMessageSink& messages, TView& view)
+      : Profiles(messages), Game(Profiles.Config, view, Profiles) {}
+  TProfiles Profiles;
+  TGame Game;
+};
+
+namespace {
+
+constexpr QSize kDesignWindowSize{760, 571};
+constexpr QSize kResetWindowSize{775, 579};
+
+bool ComputerShown(const TControlState& now, const TControlState& before, bool isCard) {
+  if (!now.Visible) return false;
+  if (isCard) return now.Rank >= 1 && (!before.Visible || now.Rank != before.Rank || now.Suit != before.Suit);
+  return !now.Text.empty() && (!before.Visible || now.Text != before.Text);
+}
+
+}  // namespace
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("MainForm"));
+  setWindowTitle(QStringLiteral("Velmoran 4.0"));
+  engine_ = std::make_unique<TFormEngine>(*this, *this);
+  timer1_.setObjectName(QStringLiteral("Timer1"));
+  timer1_.setInterval(1000);
+  timer1_.setSingleShot(true);
+  connect(&timer1_, &QTimer::timeout, this, &TMainForm::Timer1Timer);
+  BuildTable();
+  BuildStatusBar();
+  BuildMenus();
+  BuildPopupMenu();
+  BuildDialogs();
+  for (int i = 0; i < kControlCount; ++i) {
+    bound_[static_cast<std::size_t>(i)] =
+        controls_.value(QString::fromLatin1(ControlName(static_cast<TControl>(i))));
+  }
+  resize(kDesignWindowSize);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  }
+  RefreshFromModel();
+  ApplyColours(Config());
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::FinishCreation(QWidget* splash) {
+  LetPendingPaintRun(0);
+  if (splash) {
+    splash->close();
+    splash->deleteLater();
+  }
+  ArmTimer(2);
+  RestoreCursor();
+}
+
+void TMainForm::ArmTimer(int tag) {
+  timer1Tag_ = tag;
+  timer1_.start();
+}
+
+void TMainForm::Timer1Timer() {
+  timer1_.stop();
+  const int tag = timer1Tag_;
+  RunEngine([this, tag] {
+    switch (tag) {
+      case 2:
+        switch (ApplyConfig(Profiles(), *this, *this)) {
+          case TStartupAction::NewGame: ArmTimer(1); break;
+          case TStartupAction::RestoreSavedGame: ArmTimer(3); break;
+          case TStartupAction::None: break;
+        }
+        break;
+      case 1: ::NewGame(Game()); break;
+      case 3: RestoreSavedGame(); break;
+      default: break;
+    }
+  });
+}
+
+TGame& TMainForm::Game() { return engine_->Game; }
+TConfigRec& TMainForm::Config() { return engine_->Profiles.Config; }
+TProfiles& TMainForm::Profiles() { return engine_->Profiles; }
+QAction* TMainForm::Action(const QString& name) const { return actions_.value(name); }
+
+void TMainForm::BuildDialogs() {
+  dialogs_.PickTrump = new TPickTrumpDlg(this);
+  dialogs_.TrumpAnnouncement = new TTrmpDlgBox(this);
+  dialogs_.Score = new TShowScoreDlg(this);
+  dialogs_.NotLegal = new TNotLegalDlg(this);
+  dialogs_.BidLost = new TBidLostDlg(this);
+  dialogs_.LastTrick = new TLastTrckDlg(this);
+  dialogs_.Exchange = new TExchangeDlg(this);
+  dialogs_.Receive = new TReceiveDlg(this);
+  dialogs_.Forfeit = new TForfeitDlg(this);
+  dialogs_.SelectGame = new TSelectGameDlg(this);
+  dialogs_.AboutMore = new TAboutMoreDlg(this);
+  dialogs_.About = new TAboutBox(dialogs_.AboutMore, this);
+  const TConfigRec* config = &Config();
+  for (TPlayDialog* d : std::initializer_list<TPlayDialog*>{
+           dialogs_.PickTrump, dialogs_.TrumpAnnouncement, dialogs_.Score, dialogs_.NotLegal,
+           dialogs_.BidLost, dialogs_.LastTrick, dialogs_.Exchange, dialogs_.Receive}) {
+    d->SetConfig(config);
+  }
+  dialogs_.Forfeit->SetConfig(config);
+  dialogs_.About->SetConfig(config);
+  dialogs_.AboutMore->SetConfig(config);
+  BuildProfileDialogs();
+}
+
+// ---- engine operations -------------------------------------------------
+
+void TMainForm::RunEngine(const std::function<void()>& op) {
+  // A click or key that arrives while an operation runs (it can, through a
+  // pause or a repaint) must not start another on the half-changed state.
+  if (busy_ > 0) return;
+  ++busy_;
+  op();
+  --busy_;
+  RefreshFromModel();
+  if (closePending_) {
+    closePending_ = false;
+    QTimer::singleShot(0, this, &QWidget::close);
+  }
+}
+
+std::function<void()> TMainForm::Engine(void (*op)(TGame&)) {
+  return [this, op] { RunEngine([this, op] { op(Game()); }); };
+}
+
+void TMainForm::FormClick() {
+  RunEngine([this] { ::ClickAnywhere(Game()); });
+}
+void TMainForm::MhCardDeck1Click(int tag) {
+  RunEngine([this, tag] { ::CardClick(Game(), tag); });
+}
+void TMainForm::MhCardDeck1DblClick(int tag) {
+  RunEngine([this, tag] { ::CardDoubleClick(Game(), tag); });
+}
+void TMainForm::BBeginBidClick() {
+  RunEngine([this] { ::BeginBidding(Game()); });
+}
+void TMainForm::SBBidUpClick() {
+  RunEngine([this] { ::BidUp(Game()); });
+}
+void TMainForm::SBBidDownClick() {
+  RunEngine([this] { ::BidDown(Game()); });
+}
+void TMainForm::BBidOKClick() {
+  RunEngine([this] { ::BidOK(Game()); });
+}
+void TMainForm::BPickTrumpClick() {
+  RunEngine([this] { ::PickTrump(Game()); });
+}
+void TMainForm::MeldButtonClick(int seat) {
+  RunEngine([this, seat] { ::ShowSeatMeld(Game(), seat); });
+}
+void TMainForm::BPlayClick() {
+  RunEngine([this] { ::StartPlay(Game()); });
+}
+void TMainForm::BNextTrickClick() {
+  RunEngine([this] { ::NextTrick(Game()); });
+}
+void TMainForm::BScoreClick() {
+  RunEngine([this] { ::ScoreHand(Game()); });
+}
+void TMainForm::New1Click() {
+  RunEngine([this] { ::NewGameCommand(Game()); });
+}
+void TMainForm::SelectGame1Click() {
+  RunEngine([this] { ::SelectGameCommand(Game()); });
+}
+
+void TMainForm::btnKbdCardClick() {
+  // The keyboard's card choice comes with keyboard play; the button stays
+  // disabled until then.
+}
+
+void TMainForm::ShowLastScore1Click() {
+  if (busy_ > 0) return;
+  dialogs_.Score->PrepareOnDemand(Game().State.ScoreNS, Game().State.ScoreEW);
+  dialogs_.Score->exec();
+}
+
+void TMainForm::AboutBoxClick() {
+  if (busy_ > 0) return;
+  dialogs_.About->exec();
+}
+
+// ---- repaint -----------------------------------------------------------
+
+void TMainForm::Repaint() {
+  const bool computerActed = RefreshFromModel();
+  LetPendingPaintRun(computerActed ? pacingMs_ : 0);
+  if (repaintObserver_) repaintObserver_();
+}
+
+void TMainForm::LetPendingPaintRun(int pauseMs) {
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  if (pauseMs <= 0) return;
+  QEventLoop pause;
+  QTimer::singleShot(pauseMs, &pause, &QEventLoop::quit);
+  pause.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TMainForm::ApplyControl(TControl c, const TControlState& s) {
+  if (c == TControl::Caption) {
+    if (!s.Text.empty()) setWindowTitle(QString::fromStdString(s.Text));
+    return;
+  }
+  QWidget* w = Bound(c);
+  if (!w) return;
+  if (auto* card = qobject_cast<TMhCardDeck*>(w)) {
+    card->SetCardBack(s.Back);
+    card->SetSuit(s.Suit);
+    card->SetValue(s.Rank);
+  } else if (auto* label = qobject_cast<QLabel*>(w)) {
+    label->setText(QString::fromStdString(s.Text));
+  } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
+    if (!s.Text.empty()) box->setTitle(QString::fromStdString(s.Text));
+  } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+    if (!s.Text.empty()) button->setText(QString::fromStdString(s.Text));
+  }
+  w->setVisible(s.Visible);
+}
+
+bool TMainForm::RefreshFromModel() {
+  const TTableModel& model = Game().Table;
+  const bool southIsComputer = Game().State.AutoSouth || Game().State.FinishAll;
+  bool computerActed = false;
+  for (int i = 0; i < kControlCount; ++i) {
+    const auto c = static_cast<TControl>(i);
+    const TControlState& now = model[c];
+    if (shownOnce_ && now == shown_[c]) continue;
+    if (shownOnce_) {
+      const bool computerCard = c == TControl::MHWest || c == TControl::MHNorth || c == TControl::MHEast ||
+                                (southIsComputer && c == TControl::MHSouth);
+      const bool computerCall =
+          c == TControl::LWestBid || c == TControl::LNorthBid || c == TControl::LEastBid;
+      if ((computerCard || computerCall) && ComputerShown(now, shown_[c], computerCard)) computerActed = true;
+    }
+    ApplyControl(c, now);
+  }
+  shown_ = model;
+  shownOnce_ = true;
+  layout_->FitLabels();
+  return computerActed;
+}
+
+// ---- message boxes and dialogs -----------------------------------------
+
+TMsgResult TMainForm::ShowMessage(const std::string& text, TMsgKind kind, TMsgButtons buttons) {
+  QMessageBox box(this);
+  box.setWindowTitle(QStringLiteral("Velmoran"));
+  box.setText(QString::fromStdString(text));
+  switch (kind) {
+    case TMsgKind::Information: box.setIcon(QMessageBox::Information); break;
+    case TMsgKind::Warning: box.setIcon(QMessageBox::Warning); break;
+    case TMsgKind::Error: box.setIcon(QMessageBox::Critical); break;
+    case TMsgKind::Confirmation: box.setIcon(QMessageBox::Question); break;
+  }
+  switch (buttons) {
+    case TMsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case TMsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case TMsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case TMsgButtons::YesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Yes: return TMsgResult::Yes;
+    case QMessageBox::No: return TMsgResult::No;
+    case QMessageBox::Cancel: return TMsgResult::Cancel;
+    default: return buttons == TMsgButtons::YesNo ? TMsgResult::No : TMsgResult::Ok;
+  }
+}
+
+TPickTrumpOut TMainForm::PickTrump(const TPickTrumpIn& in) {
+  TPickTrumpDlg* d = dialogs_.PickTrump;
+  d->Fill(in);
+  const int top =
+      PickTrumpDialogTop(CompactLayout() ? TTableArrangement::Compact : TTableArrangement::Normal);
+  d->move(x() + (width() - d->width()) / 2, y() + top);
+  d->exec();
+  return d->Result();
+}
+
+void TMainForm::AnnounceTrump(const TTrumpAnnouncementIn& in) {
+  dialogs_.TrumpAnnouncement->Fill(in);
+  dialogs_.TrumpAnnouncement->exec();
+}
+
+void TMainForm::ShowBidLost(const TBidLostIn& in) {
+  dialogs_.BidLost->Fill(in);
+  dialogs_.BidLost->exec();
+}
+
+TExchangeOut TMainForm::Exchange(const TExchangeIn& in) {
+  dialogs_.Exchange->Fill(in);
+  dialogs_.Exchange->exec();
+  return dialogs_.Exchange->Result();
+}
+
+void TMainForm::Receive(const TReceiveIn& in) {
+  dialogs_.Receive->Fill(in);
+  dialogs_.Receive->exec();
+}
+
+TForfeitOut TMainForm::AskForfeit() {
+  dialogs_.Forfeit->exec();
+  TForfeitOut out;
+  out.Forfeit = dialogs_.Forfeit->Forfeit();
+  return out;
+}
+
+TSelectGameOut TMainForm::SelectGame(const TSelectGameIn& in) {
+  dialogs_.SelectGame->SetNumber(QString::fromStdString(in.Number));
+  dialogs_.SelectGame->exec();
+  TSelectGameOut out;
+  out.Ok = dialogs_.SelectGame->Ok();
+  out.Number = dialogs_.SelectGame->Number().toStdString();
+  return out;
+}
+
+TNotLegalOut TMainForm::NotLegal() {
+  TNotLegalOut out;
+  out.DoNotRepeat = dialogs_.NotLegal->Ask();
+  return out;
+}
+
+void TMainForm::ShowLastTrick(const TLastTrickIn& in) {
+  dialogs_.LastTrick->Fill(in);
+  dialogs_.LastTrick->exec();
+}
+
+void TMainForm::ShowScore(const TScoreBoxIn& in) {
+  dialogs_.Score->Fill(in);
+  dialogs_.Score->exec();
+}
+
+// ---- the profile's window ----------------------------------------------
+
+void TMainForm::LetPendingEventsRun() { LetPendingPaintRun(0); }
+
+void TMainForm::RestoreCursor() {
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  unsetCursor();
+}
+
+void TMainForm::RefreshCaption() {
+  setWindowTitle(QString::fromStdString(GameCaption(Game().State, Config())));
+}
+
+void TMainForm::SetBounds(const TWindowBounds& b) {
+  // Bounds from the profile are used only when they make a window that can
+  // be seen; otherwise the window keeps its design size, centred.
+  const QRect wanted(b.Left, b.Top, b.Width, b.Height);
+  bool onScreen = false;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    if (screen->availableGeometry().intersects(wanted)) onScreen = true;
+  }
+  if (b.Width > 0 && b.Height > 0 && onScreen) {
+    setWindowState(Qt::WindowNoState);
+    move(b.Left, b.Top);
+    resize(b.Width, b.Height);
+    return;
+  }
+  resize(kDesignWindowSize);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  }
+}
+
+TWindowBounds TMainForm::Bounds() const {
+  const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : QRect(pos(), size());
+  return {normal.left(), normal.top(), normal.width(), normal.height()};
+}
+
+void TMainForm::ApplyColours(const TConfigRec& config) {
+  ApplyColourRule(table_, config, false);
+  // The window's own background too, so no strip of another colour shows.
+  QPalette p = palette();
+  p.setColor(QPalette::Window, ColorFromConfig(config.TableColor));
+  setPalette(p);
+  // The next-trick panel and the bid field keep the window colour.
+  for (const char* name : {"PNextTrick", "Panel2"}) {
+    QWidget* w = controls_.value(QString::fromLatin1(name));
+    if (!w) continue;
+    QPalette wp = w->palette();
+    wp.setColor(QPalette::Window, QApplication::palette().color(QPalette::Base));
+    w->setPalette(wp);
+  }
+}
+
+void TMainForm::ShowSeatLabels(const std::string& south, const std::string& north, const std::string& east,
+                               const std::string& west) {
+  Game().Table.SetText(TControl::LSouth, south);
+  Game().Table.SetText(TControl::LNorth, north);
+  Game().Table.SetText(TControl::LEast, east);
+  Game().Table.SetText(TControl::LWest, west);
+  RefreshFromModel();
+}
+
+void TMainForm::SetCompactLayout() { Windows95Mode1Click(); }
+
+void TMainForm::ShowCardBacks(int back, bool showHandCards) {
+  TTableModel& t = Game().Table;
+  for (int i = 1; i <= 20; ++i) {
+    t[HandCard(i)].Back = static_cast<int16_t>(back);
+    if (showHandCards) {
+      t.SetCard(HandCard(i), 0, 0);
+      t.Show(HandCard(i));
+    }
+  }
+  for (int seat = 1; seat <= 4; ++seat) {
+    t[TrickCard(seat)].Back = static_cast<int16_t>(back);
+    if (showHandCards) {
+      t.SetCard(TrickCard(seat), 0, 0);
+      t.Show(TrickCard(seat));
+    }
+  }
+  for (TMhCardDeck* c : dialogs_.PickTrump->MhTrump) c->SetCardBack(back);
+  dialogs_.PickTrump->MhTrumpShow->SetCardBack(back);
+  RefreshFromModel();
+}
+
+bool TMainForm::ShowTip() { return Config().ShowTips; }
+
+// ---- layouts, window and help ------------------------------------------
+
+bool TMainForm::CompactLayout() const { return compactAction_->isChecked(); }
+
+void TMainForm::Windows95Mode1Click() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool compact = !compactAction_->isChecked();
+  compactAction_->setChecked(compact);
+  Config().Windows95Mode = compact;
+  ApplyArrangement(*layout_, controls_, compact ? TTableArrangement::Compact : TTableArrangement::Normal);
+  layout_->Apply();
+  LetPendingPaintRun(0);
+  Profiles().WriteConfig();
+  QApplication::restoreOverrideCursor();
+}
+
+void TMainForm::ResetWindowClick() {
+  setWindowState(Qt::WindowNoState);
+  resize(kResetWindowSize);
+  if (const QScreen* s = screen()) move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  LetPendingPaintRun(0);
+}
+
+void TMainForm::ShowHelp(int context) {
+  if (!help_) help_ = new THelpWindow(this);
+  help_->ShowTopic(context);
+}
+
+// ---- window events -----------------------------------------------------
+
+void TMainForm::closeEvent(QCloseEvent* e) {
+  if (busy_ > 0) {
+    // Closing in the middle of an engine step would leave it half done.
+    closePending_ = true;
+    e->ignore();
+    return;
+  }
+  e->accept();
+}
+
+void TMainForm::contextMenuEvent(QContextMenuEvent* e) {
+  if (busy_ > 0) return;
+  popup_->exec(e->globalPos());
+}
+
+void TMainForm::changeEvent(QEvent* e) { QMainWindow::changeEvent(e); }
+
+void TMainForm::RestoreSavedGame() {
+  ShowMessage("Restoring a saved game is not available in this build.", TMsgKind::Warning, TMsgButtons::Ok);
+}

@@ -1,0 +1,234 @@
+#pragma once
+// The main window: the card table with South's hand along the bottom, the
+// trick cross in the middle, the bid, score and meld boxes in the corners and
+// one action button at a time along the bottom strip; the menus, the pop-up
+// menu and the status bar.
+//
+// Every table control is bound to its entry of the game's table model and
+// redrawn from it when the engine asks for a repaint. User actions call the
+// engine's operations. While an operation runs the window lets paint and
+// timer events through but holds back the player's input and close requests,
+// so nothing starts on a half-changed state; a close asked for meanwhile
+// takes effect when the operation has ended.
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "config/profile_view.h"
+#include "config/profile_window.h"
+#include "engine/table_model.h"
+#include "engine/view.h"
+#include "ui/help_window.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class TMhCardDeck;
+class TTableArea;
+class TTableLayout;
+class THelpWindow;
+class TPickTrumpDlg;
+class TTrmpDlgBox;
+class TBidLostDlg;
+class TExchangeDlg;
+class TReceiveDlg;
+class TNotLegalDlg;
+class TLastTrckDlg;
+class TShowScoreDlg;
+class TAboutBox;
+class TAboutMoreDlg;
+class TForfeitDlg;
+class TSelectGameDlg;
+class TProfiles;
+class TProfileDlg;
+class TProfileNDlg;
+class TProfileDDlg;
+class TRecordDlg;
+class TForfExitDlg;
+class TLoadGameDlg;
+struct TConfigRec;
+struct TGame;
+
+// The play dialogs, created once with the window and kept.
+struct TPlayDialogs {
+  TPickTrumpDlg* PickTrump = nullptr;
+  TTrmpDlgBox* TrumpAnnouncement = nullptr;
+  TShowScoreDlg* Score = nullptr;
+  TNotLegalDlg* NotLegal = nullptr;
+  TBidLostDlg* BidLost = nullptr;
+  TLastTrckDlg* LastTrick = nullptr;
+  TExchangeDlg* Exchange = nullptr;
+  TReceiveDlg* Receive = nullptr;
+  TForfeitDlg* Forfeit = nullptr;
+  TSelectGameDlg* SelectGame = nullptr;
+  TAboutBox* About = nullptr;
+  TAboutMoreDlg* AboutMore = nullptr;
+  TProfileDlg* Players = nullptr;
+  TProfileNDlg* NewPlayer = nullptr;
+  TProfileDDlg* DeletePlayer = nullptr;
+  TRecordDlg* Record = nullptr;
+  TForfExitDlg* SaveOrForfeit = nullptr;
+  TLoadGameDlg* LoadGame = nullptr;
+};
+
+class TMainForm : public QMainWindow, public TView, public TProfileView, public TProfileWindow {
+  Q_OBJECT
+
+ public:
+  explicit TMainForm(QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  // The end of the window's creation: the splash closes, the normal cursor
+  // returns and the start-up timer is armed to load the profile.
+  void FinishCreation(QWidget* splash);
+  // The start-up timer: its tag names the step (2 load the profile, 1 start
+  // a new game, 3 restore the saved game).
+  QTimer* Timer1() { return &timer1_; }
+  void Timer1Timer();
+  void ArmTimer(int tag);
+
+  // Pause after each computer card or bid so the player can follow the cards
+  // falling one by one; 0 turns it off (tests).
+  static constexpr int kComputerPauseMs = 250;
+  void SetPacing(int ms) { pacingMs_ = ms; }
+
+  TGame& Game();
+  TConfigRec& Config();
+  TProfiles& Profiles();
+  QWidget* Control(const QString& name) const { return controls_.value(name); }
+  TMhCardDeck* HandCardControl(int tag) const { return hand_[static_cast<std::size_t>(tag - 1)]; }
+  QWidget* Bound(TControl c) const { return bound_[static_cast<std::size_t>(c)]; }
+  QAction* Action(const QString& name) const;
+  TTableLayout& Layout() { return *layout_; }
+  TPlayDialogs& Dialogs() { return dialogs_; }
+  THelpWindow* HelpWindow() const { return help_; }
+  // Called at every repaint the engine asks for, after the table is redrawn
+  // (tests use it to act in the middle of an engine operation).
+  void SetRepaintObserver(std::function<void()> observer) { repaintObserver_ = std::move(observer); }
+  bool EngineBusy() const { return busy_ > 0; }
+
+  // TView
+  void Repaint() override;
+  TMsgResult ShowMessage(const std::string& text, TMsgKind kind, TMsgButtons buttons) override;
+  TPickTrumpOut PickTrump(const TPickTrumpIn& in) override;
+  void AnnounceTrump(const TTrumpAnnouncementIn& in) override;
+  void ShowBidLost(const TBidLostIn& in) override;
+  TExchangeOut Exchange(const TExchangeIn& in) override;
+  void Receive(const TReceiveIn& in) override;
+  TForfeitOut AskForfeit() override;
+  TSelectGameOut SelectGame(const TSelectGameIn& in) override;
+  TNotLegalOut NotLegal() override;
+  void ShowLastTrick(const TLastTrickIn& in) override;
+  void ShowScore(const TScoreBoxIn& in) override;
+
+  // TProfileView
+  void ShowPlayerDialog(TPlayerDialog& dialog) override;
+  std::optional<std::string> ShowNewUserDialog(const std::string& message) override;
+  bool ShowDeletePlayerDialog(const std::string& name) override;
+  bool ShowOptionsDialog(TOptionsControls& controls) override;
+  void ShowBidStyleNote() override;
+  bool ShowMeldDialog(TMeldControls& controls) override;
+  bool ShowPersonalityDialog(TPersonalityControls& controls) override;
+  TRecordDialogResult ShowRecordDialog(const TRecordFigures& figures) override;
+  TSaveOrForfeit ShowSaveOrForfeitDialog() override;
+  TLoadGameChoice ShowLoadGameDialog() override;
+
+  // TProfileWindow
+  void LetPendingEventsRun() override;
+  void RestoreCursor() override;
+  void RefreshCaption() override;
+  void SetBounds(const TWindowBounds& bounds) override;
+  TWindowBounds Bounds() const override;
+  void ApplyColours(const TConfigRec& config) override;
+  void ShowSeatLabels(const std::string& south, const std::string& north, const std::string& east,
+                      const std::string& west) override;
+  void SetCompactLayout() override;
+  void ShowCardBacks(int back, bool showHandCards) override;
+  bool ShowTip() override;
+
+  // The table's handlers (also reached by tests and the keyboard).
+  void FormClick();
+  void MhCardDeck1Click(int tag);
+  void MhCardDeck1DblClick(int tag);
+  void BBeginBidClick();
+  void SBBidUpClick();
+  void SBBidDownClick();
+  void BBidOKClick();
+  void BPickTrumpClick();
+  void MeldButtonClick(int seat);
+  void BPlayClick();
+  void BNextTrickClick();
+  void BScoreClick();
+  void btnKbdCardClick();
+  void New1Click();
+  void SelectGame1Click();
+  void Windows95Mode1Click();
+  void ResetWindowClick();
+  void ShowLastScore1Click();
+  void AboutBoxClick();
+  void ShowHelp(int context);
+  bool CompactLayout() const;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
+  void changeEvent(QEvent* e) override;
+
+ private:
+  void BuildTable();
+  void BuildSeatMarkers();
+  void BuildHandCycleControls();
+  void BuildInformationPanels();
+  void BuildKeyboardBox();
+  void BuildStatusBar();
+  void BuildMenus();
+  void BuildPopupMenu();
+  void BuildDialogs();
+  void BuildProfileDialogs();
+  void RestoreSavedGame();
+  std::function<void()> Engine(void (*op)(TGame&));
+
+  QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint pos, int tag,
+                   int fontHeight, bool rightAligned, bool clickAnywhere);
+  QPushButton* AddButton(const char* name, const QString& text, QRect rect);
+  TMhCardDeck* AddCard(const char* name, QPoint pos);
+  QAction* AddAction(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
+                     std::function<void()> handler);
+  void Register(QWidget* w) { controls_.insert(w->objectName(), w); }
+
+  // Runs an engine operation unless one is already running; defers a close
+  // asked for meanwhile until it has ended.
+  void RunEngine(const std::function<void()>& op);
+  void LetPendingPaintRun(int pauseMs);
+  // Redraws every bound control; true when a computer seat's card or call
+  // has appeared since the last redraw.
+  bool RefreshFromModel();
+  void ApplyControl(TControl c, const TControlState& s);
+
+  std::unique_ptr<struct TFormEngine> engine_;
+  TTableModel shown_;
+  bool shownOnce_ = false;
+  std::function<void()> repaintObserver_;
+  TTableArea* table_ = nullptr;
+  std::unique_ptr<TTableLayout> layout_;
+  QHash<QString, QWidget*> controls_;
+  std::array<QWidget*, kControlCount> bound_{};
+  std::array<TMhCardDeck*, 20> hand_{};
+  QHash<QString, QAction*> actions_;
+  QMenu* popup_ = nullptr;
+  QAction* compactAction_ = nullptr;
+  QPointer<THelpWindow> help_;
+  TPlayDialogs dialogs_;
+  int busy_ = 0;
+  bool closePending_ = false;
+  bool closing_ = false;
+  int pacingMs_ = kComputerPauseMs;
+  QTimer timer1_;
+  int timer1Tag_ = 0;
+};

@@ -1,0 +1,426 @@
+// Creation of the main window's controls, menus and status bar: names,
+// kinds, colour classes, first texts and visibility, design positions.
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "engine/auto_play.h"
+#include "engine/trick_play.h"
+#include "engine/undo.h"
+#include "ui/card_deck.h"
+#include "ui/colour_rule.h"
+#include "ui/help_window.h"
+#include "ui/main_form.h"
+#include "ui/table_controls.h"
+#include "ui/table_layout.h"
+
+namespace {
+
+constexpr int kFormFontHeight = 14;
+
+QFont TableFont() {
+  QFont f(QStringLiteral("Nimbus Sans"));
+  f.setStyleHint(QFont::SansSerif);
+  f.setBold(true);
+  f.setPixelSize(kFormFontHeight);
+  return f;
+}
+
+}  // namespace
+
+QLabel* TMainForm::AddLabel(QWidget* parent, const char* name, const QString& text, QPoint pos, int tag,
+                            int fontHeight, bool rightAligned, bool clickAnywhere) {
+  auto* label = new TTableLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setText(text);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment((rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+  SetTag(label, tag);
+  layout_->AddLabel(label, pos, fontHeight, rightAligned);
+  if (clickAnywhere) connect(label, &TTableLabel::clicked, this, &TMainForm::FormClick);
+  Register(label);
+  return label;
+}
+
+QPushButton* TMainForm::AddButton(const char* name, const QString& text, QRect rect) {
+  auto* button = new QPushButton(text, table_);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setFocusPolicy(Qt::TabFocus);
+  button->hide();
+  layout_->Add(button, rect, kFormFontHeight);
+  Register(button);
+  return button;
+}
+
+TMhCardDeck* TMainForm::AddCard(const char* name, QPoint pos) {
+  auto* card = new TMhCardDeck(table_);
+  card->setObjectName(QString::fromLatin1(name));
+  card->hide();
+  layout_->Add(card, QRect(pos, QSize(71, 95)), 0);
+  Register(card);
+  return card;
+}
+
+void TMainForm::BuildTable() {
+  table_ = new TTableArea(this);
+  table_->setObjectName(QStringLiteral("Table"));
+  table_->setFont(TableFont());
+  table_->setAutoFillBackground(true);
+  setCentralWidget(table_);
+  layout_ = std::make_unique<TTableLayout>(table_);
+  connect(table_, &TTableArea::clicked, this, &TMainForm::FormClick);
+  connect(table_, &TTableArea::resized, this, [this] { layout_->Apply(); });
+
+  BuildSeatMarkers();
+  BuildInformationPanels();
+  BuildKeyboardBox();
+  // The hand after the labels it overlaps, each card above the one before.
+  for (int i = 1; i <= 20; ++i) {
+    const QByteArray name = QByteArray("MhCardDeck") + QByteArray::number(i);
+    TMhCardDeck* card = AddCard(name.constData(), QPoint(65 + 29 * (i - 1), 329));
+    card->setProperty(kTagProperty, i);
+    hand_[static_cast<std::size_t>(i - 1)] = card;
+    connect(card, &TMhCardDeck::clicked, this, [this, i] { MhCardDeck1Click(i); });
+    connect(card, &TMhCardDeck::doubleClicked, this, [this, i] { MhCardDeck1DblClick(i); });
+  }
+  const struct {
+    const char* name;
+    QPoint pos;
+  } trick[] = {
+      {"MHWest", {40, 136}}, {"MHNorth", {354, 10}}, {"MHEast", {630, 136}}, {"MHSouth", {354, 218}}};
+  for (const auto& t : trick) {
+    TMhCardDeck* card = AddCard(t.name, t.pos);
+    card->setProperty(kTagProperty, 0);
+    connect(card, &TMhCardDeck::clicked, this, &TMainForm::FormClick);
+  }
+  BuildHandCycleControls();
+}
+
+void TMainForm::BuildSeatMarkers() {
+  struct TLabelSpec {
+    const char* name;
+    const char* text;
+    QPoint pos;
+    bool right;
+  };
+  auto addAll = [this](const std::initializer_list<TLabelSpec>& specs, int tag, int fontHeight) {
+    for (const TLabelSpec& s : specs) {
+      AddLabel(table_, s.name, QString::fromLatin1(s.text), s.pos, tag, fontHeight, s.right, true)->hide();
+    }
+  };
+  addAll({{"LWest", "West", {39, 116}, false},
+          {"LNorth", "North", {308, 10}, true},
+          {"LEast", "East", {667, 116}, true},
+          {"LSouth", "South", {306, 297}, true}},
+         1, kFormFontHeight);
+  addAll({{"LWestBid", "Pass", {120, 155}, false},
+          {"LNorthBid", "Pass", {307, 31}, true},
+          {"LEastBid", "Pass", {580, 155}, true},
+          {"LSouthBid", "Pass", {307, 272}, true}},
+         2, 20);
+  addAll({{"LWestLead", "*Leads*", {118, 155}, false},
+          {"LNorthLead", "*Leads*", {362, 119}, false},
+          {"LEastLead", "*Leads*", {569, 155}, true},
+          {"LSouthLead", "*Leads*", {362, 200}, false}},
+         4, 15);
+  addAll({{"LWestWin", "*Wins*", {118, 175}, false},
+          {"LNorthWin", "*Wins*", {432, 83}, false},
+          {"LSouthWin", "*Wins*", {432, 217}, false},
+          {"LEastWin", "*Wins*", {569, 175}, true}},
+         3, 17);
+  AddLabel(table_, "LDealer", QStringLiteral("Dealer: "), {39, 261}, 1, 17, false, true)->hide();
+  AddLabel(table_, "LYourHand", QStringLiteral("Yours:"), {6, 344}, 1, kFormFontHeight, false, true)->hide();
+  AddLabel(table_, "LWhoseMeld", QStringLiteral("Meld for South:"), {65, 305}, 2, 17, false, true)->hide();
+}
+
+void TMainForm::BuildHandCycleControls() {
+  connect(AddButton("BBeginBid", QStringLiteral("Begin Bidding ..."), {557, 446, 149, 31}),
+          &QPushButton::clicked, this, [this] { BBeginBidClick(); });
+
+  auto* bidBox = new QGroupBox(QStringLiteral("Your Bid"), table_);
+  bidBox->setObjectName(QStringLiteral("GBDoBid"));
+  SetTag(bidBox, 1);
+  bidBox->hide();
+  layout_->Add(bidBox, {496, 250, 188, 70}, kFormFontHeight);
+  Register(bidBox);
+  auto* bidPanel = new QFrame(bidBox);
+  bidPanel->setObjectName(QStringLiteral("Panel2"));
+  bidPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  bidPanel->setAutoFillBackground(true);
+  QPalette white = bidPanel->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  bidPanel->setPalette(white);
+  layout_->Add(bidPanel, {12, 20, 68, 44}, 0);
+  auto* bid = new QLabel(QStringLiteral("Pass"), bidPanel);
+  bid->setObjectName(QStringLiteral("LBid"));
+  bid->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  layout_->Add(bid, {2, 2, 62, 40}, 17);
+  Register(bid);
+  auto* spin = new QWidget(bidBox);
+  spin->setObjectName(QStringLiteral("SBBid"));
+  auto* spinLayout = new QVBoxLayout(spin);
+  spinLayout->setContentsMargins(0, 0, 0, 0);
+  spinLayout->setSpacing(0);
+  auto* up = new QToolButton(spin);
+  up->setObjectName(QStringLiteral("SBBidUp"));
+  up->setArrowType(Qt::UpArrow);
+  up->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  auto* down = new QToolButton(spin);
+  down->setObjectName(QStringLiteral("SBBidDown"));
+  down->setArrowType(Qt::DownArrow);
+  down->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  spinLayout->addWidget(up);
+  spinLayout->addWidget(down);
+  layout_->Add(spin, {79, 20, 31, 44}, 0);
+  Register(spin);
+  connect(up, &QToolButton::clicked, this, [this] { SBBidUpClick(); });
+  connect(down, &QToolButton::clicked, this, [this] { SBBidDownClick(); });
+  auto* ok = new QPushButton(QStringLiteral("OK"), bidBox);
+  ok->setObjectName(QStringLiteral("BBidOK"));
+  layout_->Add(ok, {126, 20, 52, 40}, kFormFontHeight);
+  Register(ok);
+  connect(ok, &QPushButton::clicked, this, [this] { BBidOKClick(); });
+
+  connect(AddButton("BPickTrump", QStringLiteral("Continue ..."), {597, 446, 109, 31}), &QPushButton::clicked,
+          this, [this] { BPickTrumpClick(); });
+  const struct {
+    const char* name;
+    const char* text;
+    int left;
+    int seat;
+  } meld[] = {{"BMeldSouth", "Meld &South", 85, 4},
+              {"BMeldNorth", "Meld &North", 213, 2},
+              {"BMeldWest", "Meld &West", 341, 1},
+              {"BMeldEast", "Meld &East", 469, 3}};
+  for (const auto& m : meld) {
+    QPushButton* b = AddButton(m.name, QString::fromLatin1(m.text), {m.left, 446, 109, 31});
+    b->setProperty(kTagProperty, m.seat);
+    const int seat = m.seat;
+    connect(b, &QPushButton::clicked, this, [this, seat] { MeldButtonClick(seat); });
+  }
+  connect(AddButton("BPlay", QStringLiteral("&Play ..."), {597, 446, 109, 31}), &QPushButton::clicked, this,
+          [this] { BPlayClick(); });
+
+  auto* next = new TTableLabel(table_);
+  next->setObjectName(QStringLiteral("PNextTrick"));
+  next->setText(QStringLiteral("Click anywhere for next trick"));
+  next->setAlignment(Qt::AlignCenter);
+  next->setAutoFillBackground(true);
+  QPalette window = next->palette();
+  window.setColor(QPalette::Window, QApplication::palette().color(QPalette::Base));
+  next->setPalette(window);
+  SetTag(next, 1);
+  next->hide();
+  layout_->Add(next, {65, 433, 651, 50}, kFormFontHeight);
+  Register(next);
+  connect(next, &TTableLabel::clicked, this, [this] { BNextTrickClick(); });
+
+  connect(AddButton("BScore", QStringLiteral("Score ..."), {75, 436, 631, 41}), &QPushButton::clicked, this,
+          [this] { BScoreClick(); });
+}
+
+void TMainForm::BuildInformationPanels() {
+  struct TRow {
+    const char* caption;
+    const char* captionText;
+    const char* value;
+    int top;
+    int valueTag;
+  };
+  auto box = [this](const char* name, const QString& title, QRect rect, int fontHeight, bool clickAnywhere) {
+    auto* gb = new TTableGroupBox(table_);
+    gb->setObjectName(QString::fromLatin1(name));
+    gb->setTitle(title);
+    SetTag(gb, 1);
+    layout_->Add(gb, rect, fontHeight);
+    Register(gb);
+    if (clickAnywhere) connect(gb, &TTableGroupBox::clicked, this, &TMainForm::FormClick);
+    return gb;
+  };
+  auto rows = [this](QWidget* gb, const std::initializer_list<TRow>& list, int captionLeft, int valueLeft,
+                     bool valueRight, bool clickAnywhere, int fontHeight) {
+    for (const TRow& r : list) {
+      AddLabel(gb, r.caption, QString::fromLatin1(r.captionText), {captionLeft, r.top}, 1, fontHeight, false,
+               clickAnywhere);
+      AddLabel(gb, r.value, valueRight ? QStringLiteral("(0)") : QStringLiteral("(none)"), {valueLeft, r.top},
+               r.valueTag, fontHeight, valueRight, clickAnywhere);
+    }
+  };
+
+  QWidget* bidInfo = box("GBBid", QStringLiteral("Bid Information"), {20, 6, 227, 100}, 15, true);
+  rows(bidInfo,
+       {{"LWhoBid", "Bidder: ", "LShowBidder", 20, 3},
+        {"LTrump", "Trump suit:", "LShowTrump", 39, 3},
+        {"Label2", "Bid Amount:", "LShowBidAmount", 59, 3},
+        {"LCountersNeeded", "Counters to go:", "LShowCountersNeeded", 79, 2}},
+       10, 138, false, true, 15);
+  static_cast<QLabel*>(controls_.value(QStringLiteral("LShowBidAmount")))->setText(QStringLiteral("(0)"));
+  static_cast<QLabel*>(controls_.value(QStringLiteral("LShowCountersNeeded")))
+      ->setText(QStringLiteral("(0)"));
+
+  QWidget* score = box("GBScore", QStringLiteral("Score"), {519, 6, 198, 99}, kFormFontHeight, true);
+  rows(score,
+       {{"LScoreNS", "Score N-S:", "LShowScoreNS", 20, 3},
+        {"LScoreEW", "Score E-W:", "LShowScoreEW", 39, 3},
+        {"Label4", "Counters N-S:", "LShowCountersNS", 59, 2},
+        {"LCounters", "Counters E-W:", "LShowCountersEW", 79, 2}},
+       7, 166, true, true, kFormFontHeight);
+
+  QWidget* meld = box("GBMeld", QStringLiteral("Meld Summary"), {515, 240, 198, 80}, kFormFontHeight, false);
+  meld->hide();
+  rows(meld, {{"Label1", "North - South:", "LMeldNS", 25, 3}, {"Label3", "East - West:", "LMeldEW", 44, 3}},
+       7, 159, true, false, kFormFontHeight);
+}
+
+void TMainForm::BuildKeyboardBox() {
+  auto* gb = new QGroupBox(table_);
+  gb->setObjectName(QStringLiteral("gbKbdPlay"));
+  gb->hide();
+  layout_->Add(gb, {64, 284, 197, 41}, kFormFontHeight);
+  Register(gb);
+  AddLabel(gb, "LKbdRank", QStringLiteral("(none)"), {8, 16}, 3, 13, false, false);
+  AddLabel(gb, "Label6", QStringLiteral("of"), {60, 16}, 1, kFormFontHeight, false, false);
+  AddLabel(gb, "LKbdSuit", QStringLiteral("(none)"), {80, 16}, 1, 13, false, false);
+  auto* ok = new QPushButton(QStringLiteral("OK"), gb);
+  ok->setObjectName(QStringLiteral("btnKbdCard"));
+  ok->setEnabled(false);
+  layout_->Add(ok, {156, 12, 33, 25}, kFormFontHeight);
+  Register(ok);
+  connect(ok, &QPushButton::clicked, this, [this] { btnKbdCardClick(); });
+}
+
+void TMainForm::BuildStatusBar() {
+  QStatusBar* bar = statusBar();
+  bar->setObjectName(QStringLiteral("StatusBar1"));
+  bar->setSizeGripEnabled(true);
+  for (int i = 1; i <= 3; ++i) {
+    auto* panel = new QLabel(i == 1 ? QStringLiteral("Single-User Mode") : QString(), bar);
+    panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+    panel->setFixedWidth(200);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    bar->addWidget(panel);
+    Register(panel);
+  }
+}
+
+QAction* TMainForm::AddAction(QMenu* menu, const char* name, const QString& caption,
+                              const QKeySequence& shortcut, std::function<void()> handler) {
+  auto* action = new QAction(caption, this);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setShortcut(shortcut);
+  action->setShortcutContext(Qt::WindowShortcut);
+  if (handler) {
+    connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+  } else {
+    action->setEnabled(false);
+  }
+  menu->addAction(action);
+  actions_.insert(action->objectName(), action);
+  return action;
+}
+
+void TMainForm::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("MainMenu1"));
+
+  QMenu* file = bar->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("File1"));
+  AddAction(file, "New1", QStringLiteral("&New Game"), QKeySequence(Qt::CTRL | Qt::Key_G),
+            [this] { New1Click(); });
+  AddAction(file, "SelectGame1", QStringLiteral("&Select Game ..."), {}, [this] { SelectGame1Click(); });
+  file->addSeparator();
+  AddAction(file, "ChangePlayer1", QStringLiteral("&Change Player ..."), QKeySequence(Qt::CTRL | Qt::Key_C),
+            nullptr);
+  file->addSeparator();
+  compactAction_ = AddAction(file, "Windows95Mode1", QStringLiteral("640 x 480 Taskbar &Mode"), {},
+                             [this] { Windows95Mode1Click(); });
+  compactAction_->setCheckable(true);
+  AddAction(file, "ResetWindow", QStringLiteral("Reset Main &Window"), {}, [this] { ResetWindowClick(); });
+  file->addSeparator();
+  AddAction(file, "Exit1", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X), [this] { close(); });
+
+  QMenu* play = bar->addMenu(QStringLiteral("&Play"));
+  play->setObjectName(QStringLiteral("Play1"));
+  AddAction(play, "Undo1", QStringLiteral("&Undo"), QKeySequence(Qt::Key_Delete), Engine(::Undo));
+  AddAction(play, "PlayNext1", QStringLiteral("Play &Next"), QKeySequence(Qt::CTRL | Qt::Key_N),
+            Engine(::PlayNext));
+  AddAction(play, "FinishAll1", QStringLiteral("&Finish All"), QKeySequence(Qt::CTRL | Qt::Key_F),
+            Engine(::FinishAllTricks));
+  play->addSeparator();
+  AddAction(play, "ShowLastTrick1", QStringLiteral("Show &Last Trick ..."),
+            QKeySequence(Qt::CTRL | Qt::Key_L), Engine(::ShowLastTrick));
+  play->addSeparator();
+  AddAction(play, "showrecord1", QStringLiteral("Show &Record ..."), QKeySequence(Qt::CTRL | Qt::Key_R),
+            nullptr);
+  AddAction(play, "ShowLastScore1", QStringLiteral("Show &Score Box ..."), QKeySequence(Qt::CTRL | Qt::Key_S),
+            [this] { ShowLastScore1Click(); });
+
+  // The settings dialogs come with their own pieces; until then the items
+  // are shown but cannot be chosen.
+  QMenu* options = bar->addMenu(QStringLiteral("&Options"));
+  options->setObjectName(QStringLiteral("Options1"));
+  AddAction(options, "Setupextended1", QStringLiteral("&General Setup ..."), {}, nullptr);
+  AddAction(options, "SetupPersonalities1", QStringLiteral("&Personalities ..."), {}, nullptr);
+  options->addSeparator();
+  AddAction(options, "SetupMeldTable1", QStringLiteral("Setup &Meld Table ..."), {}, nullptr);
+
+  // Network play is not offered in this version: the menu stays disabled.
+  QMenu* network = bar->addMenu(QStringLiteral("&Network"));
+  network->setObjectName(QStringLiteral("Internet1"));
+  AddAction(network, "ConnecttoServer1", QStringLiteral("&Join a Game Server ..."),
+            QKeySequence(Qt::CTRL | Qt::Key_J), nullptr);
+  AddAction(network, "Disconnect1", QStringLiteral("&Disconnect from Server"),
+            QKeySequence(Qt::CTRL | Qt::Key_D), nullptr);
+  network->addSeparator();
+  AddAction(network, "BeaGameServer1", QStringLiteral("Be a Game &Server ..."), {}, nullptr);
+  AddAction(network, "ShowServerWindow1", QStringLiteral("Show Server &Window"), {}, nullptr);
+  AddAction(network, "EndGameServer1", QStringLiteral("&End Game Server ..."), {}, nullptr);
+  network->menuAction()->setEnabled(false);
+  network->setEnabled(false);
+
+  QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("Help1"));
+  AddAction(help, "Contents1", QStringLiteral("&Contents"), QKeySequence(Qt::CTRL | Qt::Key_H),
+            [this] { ShowHelp(kHelpContents); });
+  AddAction(help, "HowtoPlay1", QStringLiteral("&How to Play"), {}, [this] { ShowHelp(20); });
+  AddAction(help, "ShowMeldTable1", QStringLiteral("Show &Meld Table"), QKeySequence(Qt::CTRL | Qt::Key_M),
+            [this] { ShowHelp(10); });
+  help->addSeparator();
+  AddAction(help, "WhatsNewin211", QStringLiteral("What's &New in 4.0"), {}, [this] { ShowHelp(30); });
+  AddAction(help, "ShowTips1", QStringLiteral("&Show Tips ..."), {}, nullptr);
+  help->addSeparator();
+  AddAction(help, "AboutBox", QStringLiteral("&About..."), QKeySequence(Qt::CTRL | Qt::Key_A),
+            [this] { AboutBoxClick(); });
+}
+
+void TMainForm::BuildPopupMenu() {
+  popup_ = new QMenu(this);
+  popup_->setObjectName(QStringLiteral("PopupMenu1"));
+  auto mirror = [this](const char* name, const QString& caption, const char* of) {
+    QAction* main = actions_.value(QString::fromLatin1(of));
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setEnabled(main->isEnabled());
+    connect(action, &QAction::triggered, main, &QAction::trigger);
+    connect(main, &QAction::enabledChanged, action, &QAction::setEnabled);
+    popup_->addAction(action);
+    actions_.insert(action->objectName(), action);
+  };
+  mirror("Undo2", QStringLiteral("Undo"), "Undo1");
+  mirror("ShowLastTrick2", QStringLiteral("Show Last Trick"), "ShowLastTrick1");
+  popup_->addSeparator();
+  mirror("PlayNext2", QStringLiteral("Play Next"), "PlayNext1");
+  mirror("FinishAll2", QStringLiteral("Finish All"), "FinishAll1");
+  popup_->addSeparator();
+  mirror("ShowMeldTable2", QStringLiteral("Show Meld Table"), "ShowMeldTable1");
+  mirror("HelpContents1", QStringLiteral("Help Contents"), "Contents1");
+}

@@ -1,0 +1,72 @@
+// The main window as the profile operations see it: the player dialogs,
+// the record, the saved-game questions.
+
+#include <QMessageBox>
+
+#include "config/profiles.h"
+#include "ui/forf_exit_dlg.h"
+#include "ui/load_game_dlg.h"
+#include "ui/main_form.h"
+#include "ui/profile_d_dlg.h"
+#include "ui/profile_dlg.h"
+#include "ui/profile_n_dlg.h"
+#include "ui/record_dlg.h"
+
+void TMainForm::BuildProfileDialogs() {
+  dialogs_.Record = new TRecordDlg(this);
+  dialogs_.Record->SetConfig(&Config());
+  dialogs_.Record->SetMessages(this);
+  dialogs_.SaveOrForfeit = new TForfExitDlg(this);
+  dialogs_.SaveOrForfeit->SetConfig(&Config());
+  dialogs_.Players = new TProfileDlg(this);
+  dialogs_.NewPlayer = new TProfileNDlg(this);
+  dialogs_.DeletePlayer = new TProfileDDlg(this);
+  dialogs_.LoadGame = new TLoadGameDlg(this);
+  dialogs_.LoadGame->SetConfig(&Config());
+}
+
+void TMainForm::ShowPlayerDialog(TPlayerDialog& dialog) { dialogs_.Players->Run(dialog); }
+
+std::optional<std::string> TMainForm::ShowNewUserDialog(const std::string& message) {
+  return dialogs_.NewPlayer->Run(message);
+}
+
+bool TMainForm::ShowDeletePlayerDialog(const std::string& name) { return dialogs_.DeletePlayer->Run(name); }
+
+// The settings dialogs arrive with their own pieces; their menu items stay
+// disabled until then, so these are not reached from the menus.
+bool TMainForm::ShowOptionsDialog(TOptionsControls&) { return false; }
+bool TMainForm::ShowMeldDialog(TMeldControls&) { return false; }
+bool TMainForm::ShowPersonalityDialog(TPersonalityControls&) { return false; }
+
+void TMainForm::ShowBidStyleNote() {
+  QMessageBox box(this);
+  box.setObjectName(QStringLiteral("TBidStyleDlg"));
+  box.setWindowTitle(QStringLiteral("Note"));
+  box.setIcon(QMessageBox::Information);
+  box.setText(QStringLiteral("Bidding Style Changed"));
+  box.setInformativeText(QStringLiteral(
+      "Be sure to modify the Meld Table and winning score after changing the Bidding Style.\n\n"
+      "For example, if the beginning bid is set at 500, then you may wish to alter the default "
+      "350 points needed to win a game."));
+  box.setStandardButtons(QMessageBox::Ok);
+  box.exec();
+}
+
+TRecordDialogResult TMainForm::ShowRecordDialog(const TRecordFigures& figures) {
+  return dialogs_.Record->Run(figures);
+}
+
+TSaveOrForfeit TMainForm::ShowSaveOrForfeitDialog() {
+  dialogs_.SaveOrForfeit->exec();
+  switch (dialogs_.SaveOrForfeit->Choice()) {
+    case TForfExitChoice::Save: return TSaveOrForfeit::Save;
+    case TForfExitChoice::Forfeit: return TSaveOrForfeit::Forfeit;
+    default: return TSaveOrForfeit::Cancel;
+  }
+}
+
+TLoadGameChoice TMainForm::ShowLoadGameDialog() {
+  dialogs_.LoadGame->exec();
+  return dialogs_.LoadGame->Load() ? TLoadGameChoice::Load : TLoadGameChoice::Forfeit;
+}
