@@ -1,6 +1,8 @@
 #include "engine/cards.h"
 
+#include <array>
 #include <cctype>
+#include <cstddef>
 
 TSeat NextSeat(int p) { return static_cast<TSeat>(p == 4 ? 1 : p + 1); }
 
@@ -63,23 +65,49 @@ void BuildReferenceDeck(TDeck& out) {
   for (int n = 1; n <= 80; ++n) out[n] = CardFromNumber(n);
 }
 
+namespace {
+
+// Position 0..19 of the card's kind in the reference order, -1 for none.
+int ReferenceKind(const TCard& c) {
+  int suit;
+  switch (c.Suit) {
+    case kSpades: suit = 0; break;
+    case kHearts: suit = 1; break;
+    case kClubs: suit = 2; break;
+    case kDiamonds: suit = 3; break;
+    default: return -1;
+  }
+  int rank;
+  switch (c.Rank) {
+    case kAce: rank = 0; break;
+    case kTen: rank = 1; break;
+    case kKing: rank = 2; break;
+    case kQueen: rank = 3; break;
+    case kJack: rank = 4; break;
+    default: return -1;
+  }
+  return suit * 5 + rank;
+}
+
+}  // namespace
+
+// Walking the reference deck and striking each card found in a working copy
+// emits, kind by kind, as many reference cards as the hand holds unplayed,
+// at most the reference deck's four. Counting the kinds gives the same hand
+// without the 80 x 20 scan, which dominated the cost of a deal.
 void SortHand(THand& hand) {
-  THand copy = hand;
-  THand sorted;
-  int next = 1;
-  for (int n = 1; n <= 80 && next <= 20; ++n) {
-    const TCard ref = CardFromNumber(n);
-    if (CountCard(copy, ref) < 1) continue;
-    sorted[next++] = ref;
-    for (TCard& c : copy) {
-      if (!c.Played && CardEquals(c, ref)) {
-        c.Rank = kStruckRank;
-        break;
-      }
-    }
+  std::array<int, 20> held{};
+  for (const TCard& c : hand) {
+    const int kind = c.Played ? -1 : ReferenceKind(c);
+    if (kind >= 0) ++held[static_cast<std::size_t>(kind)];
   }
   // Slots past the last unplayed card keep what the hand held there.
-  for (int i = next; i <= 20; ++i) sorted[i] = hand[i];
+  THand sorted = hand;
+  int next = 1;
+  for (int kind = 0; kind < 20; ++kind) {
+    const TCard ref = CardFromNumber(kind * 4 + 1);
+    for (int copy = 0; copy < held[static_cast<std::size_t>(kind)] && copy < 4; ++copy) sorted[next++] = ref;
+  }
   hand = sorted;
 }
 
