@@ -43,7 +43,7 @@ def checkerboard(dark, light):
 # --- 2, 3: diagonal lattice ---------------------------------------------------
 
 
-def lattice(ground, bar, knot):
+def lattice(ground, bar, knot, frame):
     step = 62
     parts = [fill_panel(ground)]
     box = (X0 - 2, Y0 - 2, X1 + 2, Y1 + 2)
@@ -67,7 +67,7 @@ def lattice(ground, bar, knot):
             x, y = cx + i * step / 2, cy + j * step / 2
             if X0 + 8 < x < X1 - 8 and Y0 + 8 < y < Y1 - 8:
                 parts.append(polygon([(x, y - 9), (x + 9, y), (x, y + 9), (x - 9, y)], fill=knot))
-    return parts, bar
+    return parts, frame
 
 
 # --- 4: toy robot -------------------------------------------------------------
@@ -514,8 +514,8 @@ def hand_of_cards():
 BACKS = [
     lambda: checkerboard("#c8102e", "#fbe4e4"),
     lambda: checkerboard("#1d4fa3", "#e3ecfb"),
-    lambda: lattice("#b5121b", "#f4c7c3", "#ffffff"),
-    lambda: lattice("#1b3f8f", "#c5d6f5", "#ffffff"),
+    lambda: lattice("#b5121b", "#f4c7c3", "#ffffff", "#7d0c12"),
+    lambda: lattice("#1b3f8f", "#c5d6f5", "#ffffff", "#0f2a66"),
     robot,
     rose,
     lambda: holly("#3a9a52", "#1f6e36", "#0f4d22", "#8fd19e", "#15532a"),
