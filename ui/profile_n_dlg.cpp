@@ -51,18 +51,18 @@ TProfileNDlg::TProfileNDlg(QWidget* parent) : QDialog(parent) {
   layout->addWidget(ebAdd);
   layout->addSpacing(4);
   layout->addLayout(buttons);
-  setFixedWidth(sizeHint().width());
 }
 
 std::optional<std::string> TProfileNDlg::Run(const std::string& message) {
   LMessage->setText(QString::fromStdString(message));
   ebAdd->clear();
-  setFixedHeight(sizeHint().height());
   if (exec() != QDialog::Accepted) return std::nullopt;
   return ebAdd->text().toStdString();
 }
 
 void TProfileNDlg::showEvent(QShowEvent* e) {
+  // The message line names a player, so the width follows it.
+  setFixedSize(sizeHint());
   QDialog::showEvent(e);
   ebAdd->setFocus();
 }
