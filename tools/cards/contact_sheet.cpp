@@ -69,14 +69,14 @@ TArgs ParseArgs(int argc, char** argv) {
   return args;
 }
 
-struct TCardSpec {
+struct TShownCard {
   int suit;
   int value;
 };
 
 // South's sorted hand: Spades, Hearts, Clubs, Diamonds, each Ace down to Jack.
-std::vector<TCardSpec> SortedHand() {
-  std::vector<TCardSpec> hand;
+std::vector<TShownCard> SortedHand() {
+  std::vector<TShownCard> hand;
   for (int suit : {3, 2, 0, 1})
     for (int value : {1, 10, 13, 12, 11}) hand.push_back({suit, value});
   return hand;
