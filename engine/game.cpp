@@ -1,5 +1,7 @@
 #include "engine/game.h"
 
+#include "config/profiles.h"
+
 TGame::TGame(TConfigRec& config, TView& view, TProfileStore& store)
     : Config(config), View(view), Store(store) {
   BuildReferenceDeck(State.ReferenceDeck);
@@ -9,13 +11,4 @@ TGame::TGame(TConfigRec& config, TView& view, TProfileStore& store)
 
 int32_t ShownBid(const TGame& game, int32_t held) { return game.Config.BidByTens ? held * 10 : held; }
 
-std::string SeatNameOf(const TGame& game, int seat) {
-  const TConfigRec& c = game.Config;
-  switch (seat) {
-    case kWest: return c.NameWest.Str();
-    case kNorth: return c.NameNorth.Str();
-    case kEast: return c.NameEast.Str();
-    case kSouth: return c.NameSouth.Str() == "South" ? c.PlayerName.Str() : c.NameSouth.Str();
-    default: return "Player";
-  }
-}
+std::string SeatNameOf(const TGame& game, int seat) { return SeatName(game.Config, seat); }
