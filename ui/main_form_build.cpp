@@ -182,6 +182,8 @@ void TMainForm::BuildHandCycleControls() {
   spinLayout->addWidget(down);
   layout_->Add(spin, {79, 20, 31, 44}, 0);
   Register(spin);
+  Register(up);
+  Register(down);
   connect(up, &QToolButton::clicked, this, [this] { SBBidUpClick(); });
   connect(down, &QToolButton::clicked, this, [this] { SBBidDownClick(); });
   auto* ok = new QPushButton(QStringLiteral("OK"), bidBox);

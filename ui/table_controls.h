@@ -11,7 +11,7 @@
 
 class TClickTracker {
  public:
-  void Press(QMouseEvent* e);
+  void Press(QMouseEvent* e, const QWidget* w);
   void DoublePress() { pressed_ = false; }
   // True when the release completes a click that started on this control.
   bool Release(QMouseEvent* e, const QWidget* w);

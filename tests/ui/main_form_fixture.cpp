@@ -1,0 +1,121 @@
+#include "main_form_fixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <random>
+
+#include "engine/game.h"
+#include "ui/card_deck.h"
+#include "ui/exchange_dlg.h"
+#include "ui/pick_trump_dlg.h"
+
+void EnsureApplication() {
+  static int argc = 1;
+  static char name[] = "ui_test";
+  static char* argv[] = {name, nullptr};
+  if (!QApplication::instance()) new QApplication(argc, argv);
+}
+
+void ClickOn(QWidget* w) {
+  ASSERT_NE(w, nullptr);
+  QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(std::min(6, w->width() / 2), w->height() / 2));
+}
+
+void DoubleClickOn(QWidget* w) {
+  ASSERT_NE(w, nullptr);
+  QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(std::min(6, w->width() / 2), w->height() / 2));
+}
+
+TDialogAnswerer::TDialogAnswerer() {
+  timer_.setInterval(5);
+  QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
+  timer_.start();
+}
+
+TDialogAnswerer::~TDialogAnswerer() { timer_.stop(); }
+
+void TDialogAnswerer::Answer() {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!modal || !modal->isVisible()) return;
+  Seen << (modal->objectName().isEmpty() ? modal->windowTitle() : modal->objectName());
+  if (Custom && Custom(modal)) return;
+  if (auto* trump = qobject_cast<TPickTrumpDlg*>(modal)) {
+    for (TMhCardDeck* c : trump->MhTrump) {
+      if (c->Value() >= 1) {
+        ClickOn(c);
+        break;
+      }
+    }
+    ClickOn(trump->OKBtn);
+    return;
+  }
+  if (auto* exchange = qobject_cast<TExchangeDlg*>(modal)) {
+    for (int i = 1; i <= 24 && exchange->ChosenCount() < 4; ++i) {
+      TMhCardDeck* c = exchange->Card[static_cast<std::size_t>(i - 1)];
+      if (c->Value() >= 1 && !c->isHidden()) exchange->CardClick(i);
+    }
+    ClickOn(exchange->OKBtn);
+    return;
+  }
+  if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+    QAbstractButton* b = box->defaultButton() ? box->defaultButton() : box->buttons().value(0);
+    if (b) ClickOn(b);
+    return;
+  }
+  for (const char* okName : {"OKBtn", "OKButton", "OKBtn1"}) {
+    if (auto* ok = modal->findChild<QPushButton*>(QString::fromLatin1(okName))) {
+      ClickOn(ok);
+      return;
+    }
+  }
+}
+
+void TMainFormTest::SetUp() {
+  EnsureApplication();
+  oldDir_ = std::filesystem::current_path();
+  std::random_device rd;
+  dir_ = std::filesystem::temp_directory_path() / ("velmoran_ui_" + std::to_string(rd()));
+  std::filesystem::create_directories(dir_);
+  std::filesystem::current_path(dir_);
+  form_ = std::make_unique<TMainForm>();
+  form_->SetPacing(0);
+  form_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+  answers_ = std::make_unique<TDialogAnswerer>();
+}
+
+void TMainFormTest::TearDown() {
+  answers_.reset();
+  form_.reset();
+  std::filesystem::current_path(oldDir_);
+  std::error_code ec;
+  std::filesystem::remove_all(dir_, ec);
+}
+
+bool TMainFormTest::Shows(TControl c) const { return form_->Game().Table.Visible(c); }
+
+QWidget* TMainFormTest::W(const char* name) const { return form_->Control(QString::fromLatin1(name)); }
+
+std::vector<int> TMainFormTest::VisibleHandTags() const {
+  std::vector<int> tags;
+  for (int i = 1; i <= 20; ++i) {
+    if (form_->HandCardControl(i)->isVisible()) tags.push_back(i);
+  }
+  return tags;
+}
+
+int TMainFormTest::ClickSomeLegalCard() {
+  for (int tag : VisibleHandTags()) {
+    ClickOn(form_->HandCardControl(tag));
+    if (!form_->HandCardControl(tag)->isVisible()) return tag;
+  }
+  return 0;
+}
+
+void TMainFormTest::StartGame(int gameNumber) {
+  form_->Game().State.RequestedGameNumber = gameNumber;
+  form_->Action(QStringLiteral("New1"))->trigger();
+}

@@ -1,0 +1,59 @@
+#pragma once
+// A main window on the offscreen platform, in a fresh working directory,
+// with a game of a fixed number and no pause between computer cards; modal
+// dialogs are answered by clicks as a player would.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/table_model.h"
+#include "ui/main_form.h"
+
+class QWidget;
+
+void EnsureApplication();
+// A left click at a point of the widget (its left strip by default, the
+// part of an overlapped hand card that shows).
+void ClickOn(QWidget* w);
+void DoubleClickOn(QWidget* w);
+
+// Answers each modal dialog as it opens: OK on the announcements, the first
+// offered card in the trump dialog, the first four hand cards in the
+// exchange, the default button of a message box.
+class TDialogAnswerer {
+ public:
+  TDialogAnswerer();
+  ~TDialogAnswerer();
+  QStringList Seen;  // object names (or captions) of the dialogs answered
+  // Called instead of the standard answer when it returns true.
+  std::function<bool(QWidget*)> Custom;
+
+ private:
+  void Answer();
+  QTimer timer_;
+};
+
+class TMainFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  bool Shows(TControl c) const;
+  QWidget* W(const char* name) const;
+  // The hand cards a click can reach, left to right.
+  std::vector<int> VisibleHandTags() const;
+  // Plays South's cards by clicks until one is taken; returns its tag.
+  int ClickSomeLegalCard();
+  void StartGame(int gameNumber);
+
+  std::filesystem::path dir_;
+  std::filesystem::path oldDir_;
+  std::unique_ptr<TMainForm> form_;
+  std::unique_ptr<TDialogAnswerer> answers_;
+};
