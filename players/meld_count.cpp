@@ -5,31 +5,23 @@
 
 namespace {
 
-constexpr std::array<TRank, 5> kRanks = {kAce, kTen, kKing, kQueen, kJack};  // by rank power
-constexpr std::array<TSuit, 4> kMarriageSuits = {kSpades, kHearts, kClubs, kDiamonds};
-constexpr std::array<TSuit, 4> kFourOfKindSuits = {kSpades, kHearts, kDiamonds, kClubs};
+// Cards are handled by suit (0..3) and rank power - 1 (A 0, 10 1, K 2, Q 3, J 4).
+constexpr int kA = 0, kT = 1, kK = 2, kQ = 3, kJ = 4;
+constexpr std::array<TRank, 5> kRanks = {kAce, kTen, kKing, kQueen, kJack};
 constexpr int kMaxSets = 4;
+constexpr int kCopies = 4;
+constexpr std::array<TSuit, 4> kSuitOrder = {kSpades, kHearts, kClubs, kDiamonds};
 
-// Copies held of every card, by suit and rank power - 1. Counting once per
-// hand keeps a count of the whole meld to one pass over the slots.
-struct TCardCounts {
-  std::array<std::array<int, 5>, 4> n{};
-  int Of(TSuit suit, TRank rank) const {
-    return n[static_cast<std::size_t>(suit)][static_cast<std::size_t>(RankPower(rank) - 1)];
-  }
-};
+using TPerCard = std::array<std::array<int, 5>, 4>;
 
-template <class THolding>
-TCardCounts CountCards(const THolding& holding, bool skipPlayed) {
-  TCardCounts counts;
-  for (const TCard& c : holding) {
-    if (skipPlayed && c.Played) continue;
-    if (c.Suit < kClubs || c.Suit > kSpades) continue;
-    const int power = RankPower(c.Rank);
-    if (power > 5) continue;
-    ++counts.n[static_cast<std::size_t>(c.Suit)][static_cast<std::size_t>(power - 1)];
-  }
-  return counts;
+// The card's place in a TPerCard, or false for an empty or struck slot.
+bool CardIndex(const TCard& c, int& suit, int& rank) {
+  if (c.Suit < kClubs || c.Suit > kSpades) return false;
+  const int power = RankPower(c.Rank);
+  if (power > 5) return false;
+  suit = c.Suit;
+  rank = power - 1;
+  return true;
 }
 
 template <class THolding>
@@ -43,86 +35,110 @@ void MarkCopies(THolding& holding, const TCard& card, int n) {
   }
 }
 
-// Sets held of a kind: the fewest copies of any of its cards, at most four.
-template <std::size_t N>
-int SetsOf(const TCardCounts& counts, const std::array<TCard, N>& kind) {
-  int sets = kMaxSets;
-  for (const TCard& c : kind) sets = std::min(sets, counts.Of(c.Suit, c.Rank));
-  return sets;
-}
+// Counting works on the number of copies held of every card, counted in one
+// pass, and notes how many copies of each card a scoring meld shows; the
+// marks are set in one pass at the end. Marking the first n copies of a card
+// for several melds is the same as marking the first (largest n) once.
+class TMeldCounter {
+ public:
+  explicit TMeldCounter(const TPerCard& held) : held_(held) {}
 
-template <class THolding, std::size_t N>
-void MarkKind(THolding& holding, const std::array<TCard, N>& kind, int sets) {
-  for (const TCard& c : kind) MarkCopies(holding, c, sets);
-}
+  int32_t Total() const { return total_; }
+  const TPerCard& Shown() const { return shown_; }
 
-// Value of n sets of a kind from its table row; a kind worth nothing is not shown.
-template <class THolding, std::size_t N>
-int32_t ScoreKind(THolding& holding, const std::array<TCard, N>& kind, int sets,
-                  const TArray<int32_t, 1, 4>& row) {
-  if (sets == 0) return 0;
-  const int32_t value = row[sets];
-  if (value != 0) MarkKind(holding, kind, sets);
-  return value;
-}
+  // Sets of a kind: the fewest copies of any of its cards, at most four.
+  template <std::size_t N>
+  int Sets(const std::array<std::array<int, 2>, N>& kind) const {
+    int sets = kMaxSets;
+    for (const auto& [suit, rank] : kind) sets = std::min(sets, held_[suit][rank]);
+    return sets;
+  }
 
-std::array<TCard, 4> Around(TRank rank) {
-  return {MakeCard(kSpades, rank), MakeCard(kHearts, rank), MakeCard(kClubs, rank),
-          MakeCard(kDiamonds, rank)};
-}
+  // n sets of a kind are worth the row's entry for n; a kind worth nothing is not shown.
+  template <std::size_t N>
+  int Score(const std::array<std::array<int, 2>, N>& kind, const TArray<int32_t, 1, 4>& row) {
+    const int sets = Sets(kind);
+    if (sets == 0) return 0;
+    total_ += row[sets];
+    if (row[sets] != 0) Show(kind, sets);
+    return sets;
+  }
 
-std::array<TCard, 5> RunOf(TSuit suit) {
-  return {MakeCard(suit, kAce), MakeCard(suit, kTen), MakeCard(suit, kKing), MakeCard(suit, kQueen),
-          MakeCard(suit, kJack)};
+  template <std::size_t N>
+  void Show(const std::array<std::array<int, 2>, N>& kind, int copies) {
+    for (const auto& [suit, rank] : kind) Show(suit, rank, copies);
+  }
+  void Show(int suit, int rank, int copies) {
+    int& n = shown_[static_cast<std::size_t>(suit)][static_cast<std::size_t>(rank)];
+    n = std::max(n, copies);
+  }
+  void Add(int32_t value) { total_ += value; }
+
+ private:
+  const TPerCard& held_;
+  TPerCard shown_{};
+  int32_t total_ = 0;
+};
+
+std::array<std::array<int, 2>, 4> Around(int rank) {
+  return {{{kSpades, rank}, {kHearts, rank}, {kClubs, rank}, {kDiamonds, rank}}};
 }
 
 template <class THolding>
 int32_t CountMeld(const TGameState& g, const TConfigRec& config, THolding& holding, bool skipPlayed) {
   const TMeldTable& table = g.WorkingMeldTable;
-  const TCardCounts counts = CountCards(holding, skipPlayed);
-  int32_t total = 0;
+  TPerCard held{};
+  int suit = 0, rank = 0;
+  for (const TCard& c : holding)
+    if (!(skipPlayed && c.Played) && CardIndex(c, suit, rank)) ++held[suit][rank];
 
-  total += ScoreKind(holding, Around(kAce), SetsOf(counts, Around(kAce)), table.AcesAround);
-  total += ScoreKind(holding, Around(kTen), SetsOf(counts, Around(kTen)), table.TensAround);
-  const int kingsAround = SetsOf(counts, Around(kKing));
-  total += ScoreKind(holding, Around(kKing), kingsAround, table.KingsAround);
-  const int queensAround = SetsOf(counts, Around(kQueen));
-  total += ScoreKind(holding, Around(kQueen), queensAround, table.QueensAround);
-  total += ScoreKind(holding, Around(kJack), SetsOf(counts, Around(kJack)), table.JacksAround);
+  TMeldCounter meld(held);
+  meld.Score(Around(kA), table.AcesAround);
+  meld.Score(Around(kT), table.TensAround);
+  const int kingsAround = meld.Score(Around(kK), table.KingsAround);
+  const int queensAround = meld.Score(Around(kQ), table.QueensAround);
+  meld.Score(Around(kJ), table.JacksAround);
 
-  for (TSuit suit : kMarriageSuits) {
-    const std::array<TCard, 2> marriage = {MakeCard(suit, kKing), MakeCard(suit, kQueen)};
-    const auto& row = suit == g.Trump ? table.TrumpMarriages : table.OtherMarriages;
-    total += ScoreKind(holding, marriage, SetsOf(counts, marriage), row);
+  for (int s : {kSpades, kHearts, kClubs, kDiamonds}) {
+    const std::array<std::array<int, 2>, 2> marriage = {{{s, kK}, {s, kQ}}};
+    meld.Score(marriage, s == g.Trump ? table.TrumpMarriages : table.OtherMarriages);
   }
 
   // The run's K and Q were scored above as trump marriages, so the run adds
   // only what it is worth beyond them. Runs are shown whatever they add.
   if (g.MeldMode && g.Trump >= kClubs && g.Trump <= kSpades) {
-    const auto run = RunOf(static_cast<TSuit>(g.Trump));
-    const int runs = SetsOf(counts, run);
+    const int t = g.Trump;
+    const std::array<std::array<int, 2>, 5> run = {{{t, kA}, {t, kT}, {t, kK}, {t, kQ}, {t, kJ}}};
+    const int runs = meld.Sets(run);
     if (runs >= 1) {
-      total += table.Runs[runs] - table.TrumpMarriages[runs];
-      MarkKind(holding, run, runs);
+      meld.Add(table.Runs[runs] - table.TrumpMarriages[runs]);
+      meld.Show(run, runs);
     }
   }
 
-  const std::array<TCard, 2> pinochle = {MakeCard(kSpades, kQueen), MakeCard(kDiamonds, kJack)};
-  total += ScoreKind(holding, pinochle, SetsOf(counts, pinochle), table.Pinochles);
+  const std::array<std::array<int, 2>, 2> pinochle = {{{kSpades, kQ}, {kDiamonds, kJ}}};
+  meld.Score(pinochle, table.Pinochles);
 
-  for (int power = 1; power <= 5; ++power) {
-    const int32_t trumpValue = table.FourOfKindTrump[power];
-    const int32_t otherValue = table.FourOfKindOther[power];
+  for (int r = kA; r <= kJ; ++r) {
+    const int32_t trumpValue = table.FourOfKindTrump[r + 1];
+    const int32_t otherValue = table.FourOfKindOther[r + 1];
     if (trumpValue == 0 && otherValue == 0) continue;
-    const TRank rank = kRanks[static_cast<std::size_t>(power - 1)];
-    for (TSuit suit : kFourOfKindSuits) {
-      if (counts.Of(suit, rank) < 4) continue;
-      const int32_t value = suit == g.Trump ? trumpValue : otherValue;
-      total += value;
-      if (value != 0) MarkCopies(holding, MakeCard(suit, rank), 4);
+    for (int s : {kSpades, kHearts, kDiamonds, kClubs}) {
+      if (held[s][r] < kCopies) continue;
+      const int32_t value = s == g.Trump ? trumpValue : otherValue;
+      meld.Add(value);
+      if (value != 0) meld.Show(s, r, kCopies);
     }
   }
 
+  TPerCard toMark = meld.Shown();
+  for (TCard& c : holding) {
+    if (!CardIndex(c, suit, rank) || toMark[suit][rank] == 0) continue;
+    c.InMeld = true;  // the first copies from slot 1 upward, whatever their flags
+    --toMark[suit][rank];
+  }
+
+  int32_t total = meld.Total();
   if (!g.MeldMode) {
     // Kings and queens around make marriages in every suit, the future trump
     // included; above they were valued as other-suit marriages only.
@@ -165,7 +181,7 @@ bool HoldsRun(const TGameState& g, int seat, int suit, int copies) {
 }  // namespace
 
 bool HasAcesAround(const TGameState& g, int seat) {
-  for (TSuit suit : kMarriageSuits)
+  for (TSuit suit : kSuitOrder)
     if (Held(g, seat, suit, kAce) < 1) return false;
   return true;
 }
@@ -177,7 +193,7 @@ bool HasMarriage(const TGameState& g, int seat, int suit) {
 }
 
 bool AnyMarriage(const TGameState& g, int seat) {
-  for (TSuit suit : kMarriageSuits)
+  for (TSuit suit : kSuitOrder)
     if (HasMarriage(g, seat, suit)) return true;
   return false;
 }
@@ -185,13 +201,13 @@ bool AnyMarriage(const TGameState& g, int seat) {
 bool HasRun(const TGameState& g, int seat, int suit) { return HoldsRun(g, seat, suit, 1); }
 
 bool AnyRun(const TGameState& g, int seat) {
-  for (TSuit suit : kMarriageSuits)
+  for (TSuit suit : kSuitOrder)
     if (HasRun(g, seat, suit)) return true;
   return false;
 }
 
 bool HasDoubleRun(const TGameState& g, int seat) {
-  for (TSuit suit : kMarriageSuits)
+  for (TSuit suit : kSuitOrder)
     if (HoldsRun(g, seat, suit, 2)) return true;
   return false;
 }
