@@ -45,14 +45,12 @@ TProfileDlg::TProfileDlg(QWidget* parent) : QDialog(parent) {
   OKBtn->setDefault(true);
   for (QPushButton* b : {btnNew, btnDelete, btnCopy}) b->setAutoDefault(false);
 
-  connect(lbPlayers, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (!model_ || row < 0) return;
-    model_->lbPlayersClick(row);
-    Refresh();
-  });
-  connect(lbPlayers, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    if (!model_) return;
-    model_->lbPlayersClick(lbPlayers->row(item));
+  // A name is chosen when the player selects it, by mouse or keys; the list
+  // taking the focus moves its cursor but chooses nothing.
+  connect(lbPlayers, &QListWidget::itemSelectionChanged, this, [this] {
+    const auto selected = lbPlayers->selectedItems();
+    if (!model_ || selected.isEmpty()) return;
+    model_->lbPlayersClick(lbPlayers->row(selected.first()));
     Refresh();
   });
   connect(btnNew, &QPushButton::clicked, this, [this] {
@@ -95,6 +93,7 @@ void TProfileDlg::Run(TPlayerDialog& model) {
   model_ = &model;
   model.FormActivate();
   Refresh();
+  OKBtn->setFocus();
   closing_ = false;
   exec();
   model_ = nullptr;

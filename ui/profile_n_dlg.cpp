@@ -28,7 +28,7 @@ TProfileNDlg::TProfileNDlg(QWidget* parent) : QDialog(parent) {
   ebAdd->setObjectName("ebAdd");
   ebAdd->setMaxLength(kNameLength);
   ebAdd->setValidator(new TStorableNameValidator(ebAdd));
-  ebAdd->setMinimumWidth(ebAdd->fontMetrics().horizontalAdvance(QString(kNameLength, 'M')) * 3 / 4);
+  ebAdd->setMinimumWidth(ebAdd->fontMetrics().horizontalAdvance(QString(kNameLength, 'W')) * 4 / 5);
   LMessage->setBuddy(ebAdd);
 
   OKBtn = new QPushButton("OK", this);

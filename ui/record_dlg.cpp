@@ -51,9 +51,11 @@ TRecordDlg::TRecordDlg(QWidget* parent) : QDialog(parent) {
   grid->setHorizontalSpacing(24);
   grid->setVerticalSpacing(5);
   int row = 0;
+  int index = 0;
   for (const char* caption : kCaptions) {
-    // The session's figures and the points stand apart from the games.
-    if (row == 4 || row == 8) grid->setRowMinimumHeight(row++, 6);
+    // The games, the session, the points and the rates each form a group.
+    if (index == 4 || index == 6 || index == 8) grid->setRowMinimumHeight(row++, 6);
+    ++index;
     auto* label = new QLabel(caption, panel);
     SetTag(label, 1);
     auto* value = new QLabel(panel);

@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "config/config_rec.h"
+#include "config/cp1252.h"
 #include "config/player_dialog.h"
 #include "config/profile_view.h"
 #include "config/profiles.h"
@@ -178,8 +179,9 @@ int ShowForScreenshot(const std::string& which) {
     profiles.LoadConfigFile();
     profiles.LoadLastPlayer();
     for (const char* name : {"Bob", "ann", "Zoë", "Carl"}) {
-      profiles.Config.PlayerName = name;
-      profiles.PlayerNames.push_back(name);
+      const std::string stored = Utf8ToCp1252(name).value_or("");
+      profiles.Config.PlayerName = stored;
+      profiles.PlayerNames.push_back(stored);
       profiles.WriteConfig();
     }
     profiles.GetConfigFor("South", false);

@@ -233,6 +233,34 @@ TEST_F(ProfileDlg, NewPlayersJoinTheListInAlphabeticalOrder) {
   EXPECT_EQ(FileNames(), (std::vector<std::string>{"South", "Ann", "ann", "Bob"}));
 }
 
+TEST_F(ProfileDlg, OnlyTheSelectionByThePlayerChoosesAName) {
+  profiles.LoadConfigFile();
+  profiles.LoadLastPlayer();
+  profiles.Config.PlayerName = "Ann";
+  profiles.PlayerNames.push_back("Ann");
+  profiles.WriteConfig();
+  ASSERT_TRUE(profiles.GetConfigFor("South", false));
+  TPlayerDialog model(profiles, view);
+  view.Steps = {[&] {
+    EXPECT_EQ(ListEntries(dlg().lbPlayers), (QStringList{"Ann", "South"}));
+    EXPECT_EQ(dlg().focusWidget(), dlg().OKBtn);
+    // Tabbing into the list puts its cursor on Ann without choosing her.
+    dlg().lbPlayers->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(dlg().ebPlayer->text(), "South");
+    // The arrow keys choose as a click does.
+    QTest::keyClick(dlg().lbPlayers, Qt::Key_Down);
+    EXPECT_EQ(dlg().ebPlayer->text(), dlg().lbPlayers->currentItem()->text());
+    ClickEntry("Ann");
+    EXPECT_EQ(dlg().ebPlayer->text(), "Ann");
+    ClickEntry("South");
+    EXPECT_EQ(dlg().ebPlayer->text(), "South");
+    QTest::mouseClick(dlg().OKBtn, Qt::LeftButton);
+  }};
+  view.ShowPlayerDialog(model);
+  EXPECT_EQ(profiles.SelectedPlayer, "South");
+}
+
 TEST_F(ProfileDlg, CopyTakesTheChosenPlayersSettings) {
   profiles.LoadConfigFile();
   profiles.LoadLastPlayer();
