@@ -164,6 +164,15 @@ TProfiles::TFileRead TProfiles::ReadFile() const {
   return read;
 }
 
+TProfiles::TReadStatus TProfiles::ReadRecordsOnly(std::vector<TConfigRec>& records) const {
+  TFileRead read = ReadFile();
+  if (!read.Exists) return TReadStatus::Missing;
+  if (!read.Opened) return TReadStatus::Unreadable;
+  if (read.Records.empty() || read.Records[0].FormatTag != kConfigFormatTag) return TReadStatus::Foreign;
+  records = std::move(read.Records);
+  return TReadStatus::Ok;
+}
+
 bool TProfiles::WriteConfigChecked() {
   if (!fileUsable_) {
     messages_.ShowMessage(kErrorWriting, TMsgKind::Error, TMsgButtons::Ok);

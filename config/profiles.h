@@ -83,6 +83,11 @@ class TProfiles : public TProfileStore {
   // A seat's display name (1 West .. 4 South), UTF-8.
   std::string SeatName(int seat) const;
 
+  // Reads the file without changing anything, for tools that only look:
+  // the whole records, or why there are none to read.
+  enum class TReadStatus { Ok, Missing, Unreadable, Foreign };
+  TReadStatus ReadRecordsOnly(std::vector<TConfigRec>& records) const;
+
   std::filesystem::path FilePath() const { return folder_ / kConfigFileName; }
   const std::filesystem::path& Folder() const { return folder_; }
   TMessageSink& Messages() { return messages_; }

@@ -28,9 +28,9 @@ TEST_F(ApplyConfigTest, FirstStartWithDefaults) {
   EXPECT_EQ(ApplyConfig(profiles, view, view), TStartupAction::None);
   EXPECT_TRUE(view.Messages.empty());
   EXPECT_EQ(profiles.Config.PlayerName.Str(), "South");
-  EXPECT_EQ(view.WindowCalls, (std::vector<std::string>{"events", "cursor", "caption", "colours",
-                                                        "seats South,North,East,West", "backs 0 shown",
-                                                        "events", "tip"}));
+  EXPECT_EQ(view.WindowCalls,
+            (std::vector<std::string>{"events", "cursor", "caption", "colours", "seats South,North,East,West",
+                                      "backs 0 shown", "events", "tip"}));
   EXPECT_EQ(view.BidStyleNotes, 0);
 }
 

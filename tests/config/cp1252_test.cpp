@@ -17,10 +17,13 @@ TEST(Cp1252, ConvertsTheCodePagesOwnCharacters) {
     const char* Bytes;
   } cases[] = {
       {"Ann", "Ann"},
-      {"Ren\xC3\xA9", "Ren\xE9"},           // é
-      {"\xE2\x82\xAC" "5", "\x80" "5"},  // €
-      {"\xC5\x93", "\x9C"},                  // œ
-      {"\xC3\xBF", "\xFF"},                  // ÿ
+      {"Ren\xC3\xA9", "Ren\xE9"},  // é
+      {"\xE2\x82\xAC"
+       "5",
+       "\x80"
+       "5"},                 // €
+      {"\xC5\x93", "\x9C"},  // œ
+      {"\xC3\xBF", "\xFF"},  // ÿ
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Utf8ToCp1252(c.Utf8), std::string(c.Bytes)) << c.Utf8;
@@ -29,7 +32,7 @@ TEST(Cp1252, ConvertsTheCodePagesOwnCharacters) {
 }
 
 TEST(Cp1252, RefusesWhatItCannotStore) {
-  EXPECT_FALSE(Utf8ToCp1252("\xC5\x81ukasz"));    // Ł
+  EXPECT_FALSE(Utf8ToCp1252("\xC5\x81ukasz"));     // Ł
   EXPECT_FALSE(Utf8ToCp1252("\xE6\x9D\xB1"));      // a CJK character
   EXPECT_FALSE(Utf8ToCp1252("\xF0\x9F\x82\xA1"));  // a playing-card emoji
   EXPECT_FALSE(Utf8ToCp1252("\xC3"));              // cut short

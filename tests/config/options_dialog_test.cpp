@@ -152,8 +152,10 @@ TEST_F(OptionsDialog, ALongPlayerNameIsCutToTwelveForTheSouthSeat) {
 
 TEST_F(OptionsDialog, NamesCountBytesOfTheFileCodePage) {
   RunDialog([](TOptionsControls& c) {
-    c.NameN = "\xC3\x89milie-Andr\xC3\xA9" "e";  // Émilie-Andrée: 13 characters
-    c.NameE = "\xC5\x81ukasz";                 // Ł cannot be stored
+    c.NameN =
+        "\xC3\x89milie-Andr\xC3\xA9"
+        "e";                    // Émilie-Andrée: 13 characters
+    c.NameE = "\xC5\x81ukasz";  // Ł cannot be stored
   });
   EXPECT_EQ(config.NameNorth.Str(), "\xC9milie-Andr\xE9");
   EXPECT_EQ(profiles.SeatName(2), "\xC3\x89milie-Andr\xC3\xA9");
@@ -169,8 +171,9 @@ TEST_F(OptionsDialog, ABadNumberStopsTheReadingAtThatBox) {
     c.CountersToSave = "30";
     c.SelectedBack = 4;
   });
-  EXPECT_EQ(view.Messages,
-            (std::vector<TShownMessage>{{"'abc' is not a valid integer value", TMsgKind::Error, TMsgButtons::Ok}}));
+  EXPECT_EQ(
+      view.Messages,
+      (std::vector<TShownMessage>{{"'abc' is not a valid integer value", TMsgKind::Error, TMsgButtons::Ok}}));
   EXPECT_TRUE(config.NewAtStart);
   EXPECT_EQ(config.NameNorth.Str(), "Partner");
   EXPECT_EQ(config.ScoreToWin, 350);

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include "config/config_codec.h"
@@ -91,8 +90,9 @@ TEST_F(ProfileFile, OlderFileGivesTheNoticeOnceAndStaysUntouched) {
   ASSERT_EQ(view.Messages.size(), 1u);
   EXPECT_EQ(view.Messages[0].Kind, TMsgKind::Information);
   EXPECT_EQ(view.Messages[0].Text.rfind("NOTICE: Velmoran 4.0 uses a new data file format.\n\n", 0), 0u);
-  EXPECT_NE(view.Messages[0].Text.find("\n\nThis only needs to be done this first time you run Velmoran 4.0."),
-            std::string::npos);
+  EXPECT_NE(
+      view.Messages[0].Text.find("\n\nThis only needs to be done this first time you run Velmoran 4.0."),
+      std::string::npos);
   EXPECT_EQ(LiveNames(File()), std::vector<std::string>{"South"});
   EXPECT_EQ(ReadBytes(dir / kOldConfigFileName), (std::vector<uint8_t>{1, 2, 3}));
   view.Messages.clear();
@@ -208,8 +208,9 @@ TEST_F(ProfileFile, BlankMeansNotAboveTenBlanks) {
   struct Case {
     std::string Name;
     bool Blank;
-  } cases[] = {{"", true},   {" ", true},         {"          ", true}, {"   \x01", true},
-               {" a", false}, {"           ", false}, {"x", false}};
+  } cases[] = {{"", true},        {" ", true},   {"          ", true},
+               {"   \x01", true}, {" a", false}, {"           ", false},
+               {"x", false}};
   for (const auto& c : cases) {
     TTempDir folder;
     TScriptedView v;

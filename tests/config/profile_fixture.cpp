@@ -167,8 +167,8 @@ void TScriptedView::SetBounds(const TWindowBounds& b) {
 
 void TScriptedView::ApplyColours(const TConfigRec&) { WindowCalls.push_back("colours"); }
 
-void TScriptedView::ShowSeatLabels(const std::string& south, const std::string& north, const std::string& east,
-                                   const std::string& west) {
+void TScriptedView::ShowSeatLabels(const std::string& south, const std::string& north,
+                                   const std::string& east, const std::string& west) {
   WindowCalls.push_back("seats " + south + "," + north + "," + east + "," + west);
 }
 

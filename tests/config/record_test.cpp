@@ -11,8 +11,8 @@ namespace {
 TEST(Record, RoundsHalvesToTheEvenNeighbour) {
   struct Case {
     int64_t X, Y, Rounded;
-  } cases[] = {{100, 8, 12},  {300, 8, 38}, {250, 100, 2}, {350, 100, 4}, {-250, 1, -250},
-               {-500, 4, -125}, {-5, 2, -2}, {-7, 2, -4},  {1, 3, 0},     {2, 3, 1}, {0, 5, 0}};
+  } cases[] = {{100, 8, 12}, {300, 8, 38}, {250, 100, 2}, {350, 100, 4}, {-250, 1, -250}, {-500, 4, -125},
+               {-5, 2, -2},  {-7, 2, -4},  {1, 3, 0},     {2, 3, 1},     {0, 5, 0}};
   for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.X, c.Y), c.Rounded) << c.X << "/" << c.Y;
 }
 

@@ -41,8 +41,8 @@ TEST_F(SettingsDialogs, MeldRestoreGivesTwoHundredSeventyForFourPinochles) {
     EXPECT_EQ(c.Pinochles[4], "180");
     RestoreMeld(c, view);
   });
-  EXPECT_EQ(view.Messages.at(0),
-            (TShownMessage{"Reset all meld values to defaults?", TMsgKind::Confirmation, TMsgButtons::YesNo}));
+  EXPECT_EQ(view.Messages.at(0), (TShownMessage{"Reset all meld values to defaults?", TMsgKind::Confirmation,
+                                                TMsgButtons::YesNo}));
   EXPECT_EQ(profiles.Config.MeldTable.Pinochles[4], 270);
   EXPECT_EQ(Stored().MeldTable.Pinochles[4], 270);
   EXPECT_EQ(meldLoads, 1);

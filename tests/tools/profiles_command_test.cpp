@@ -1,0 +1,178 @@
+// Runs the built velmoran-sim and checks what `profiles` does to a profile
+// file in a temporary folder.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "config/config_codec.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+Result RunSim(const std::vector<std::string>& args) {
+  char errPath[] = "/tmp/velmoran_profiles_test_XXXXXX";
+  const int fd = mkstemp(errPath);
+  if (fd >= 0) close(fd);
+  std::string command = std::string("'") + VELMORAN_SIM + "'";
+  for (const std::string& a : args) command += " '" + a + "'";
+  command += std::string(" 2>'") + errPath + "'";
+  Result r;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return r;
+  char buffer[4096];
+  std::size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, n);
+  const int raw = pclose(pipe);
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  std::ifstream err(errPath);
+  std::stringstream ss;
+  ss << err.rdbuf();
+  r.err = ss.str();
+  std::remove(errPath);
+  return r;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::stringstream ss(text);
+  std::string line;
+  while (std::getline(ss, line)) lines.push_back(line);
+  return lines;
+}
+
+class ProfilesCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "velmoran-profiles-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  Result Run(std::vector<std::string> args) {
+    args.insert(args.begin(), {"profiles", "--dir", dir.string()});
+    return RunSim(args);
+  }
+  fs::path File() const { return dir / "Velmoran40.CFG"; }
+  std::vector<TConfigRec> Records() const {
+    std::ifstream in(File(), std::ios::binary);
+    std::vector<TConfigRec> records;
+    TRecordBytes b;
+    while (in.read(reinterpret_cast<char*>(b.data()), b.size())) records.push_back(DecodeConfig(b));
+    return records;
+  }
+
+  fs::path dir;
+};
+
+TEST_F(ProfilesCommand, NewCopyDeleteAndCompressActAsThePlayerDialog) {
+  EXPECT_EQ(Run({"new", "Ann"}).status, 0);
+  Result r = Run({"copy", "Ann", "Ren\xC3\xA9"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  r = Run({"list"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(Lines(r.out), (std::vector<std::string>{"South", "Ann", "Ren\xC3\xA9"}));
+  EXPECT_EQ(Records().at(2).PlayerName.Str(), "Ren\xE9");
+
+  EXPECT_EQ(Run({"delete", "Ann"}).status, 0);
+  EXPECT_EQ(Lines(Run({"list"}).out), (std::vector<std::string>{"South", "Ren\xC3\xA9"}));
+  EXPECT_EQ(Records().size(), 3u);  // marked deleted until compressed
+  r = Run({"compress"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(r.out.empty());
+  EXPECT_EQ(Records().size(), 2u);
+  EXPECT_EQ(Records().at(1).PlayerName.Str(), "Ren\xE9");
+}
+
+TEST_F(ProfilesCommand, RefusedActionsGiveTheDialogsMessagesAndStatusOne) {
+  ASSERT_EQ(Run({"new", "Ann"}).status, 0);
+  Result r = Run({"new", "Ann"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Duplicate Name in List\n");
+  r = Run({"copy", "South", "Ann"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Duplicate Name in List\n");
+  r = Run({"delete", "Nobody"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("Nobody"), std::string::npos);
+  EXPECT_EQ(Run({"show", "Nobody"}).status, 1);
+  EXPECT_EQ(Run({"new", ""}).status, 1);
+  EXPECT_EQ(Lines(Run({"list"}).out), (std::vector<std::string>{"South", "Ann"}));
+}
+
+TEST_F(ProfilesCommand, ShowPrintsEveryNamedFieldInOffsetOrder) {
+  ASSERT_EQ(Run({"new", "Ann"}).status, 0);
+  const Result r = Run({"show", "Ann"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> names;
+  for (const auto& f : ConfigFieldLayout())
+    if (f.Kind == TFieldKind::Named) names.push_back(f.Name);
+  const auto lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), names.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].substr(0, lines[i].find('=')), names[i]);
+  auto has = [&](const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  EXPECT_TRUE(has("PlayerName=Ann"));
+  EXPECT_TRUE(has("TableColor=0x8000000F"));
+  EXPECT_TRUE(has("DataColor=0x00800000"));
+  EXPECT_TRUE(has("AcesAround=10,100,200,400"));
+  EXPECT_TRUE(has("FourOfKindTrump=0,0,0,0,0"));
+  EXPECT_TRUE(has("Sandbag=1,1,1,1"));
+  EXPECT_TRUE(has("ConfirmPass=1"));
+  EXPECT_TRUE(has("ScoreToWin=350"));
+}
+
+TEST_F(ProfilesCommand, ADamagedFileIsMovedAsideBeforeANewOne) {
+  {
+    std::ofstream out(File(), std::ios::binary);
+    out << std::string(800, '\0');
+  }
+  Result r = Run({"list"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(r.out.empty());
+  r = Run({"new", "Ann"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "Error reading Velmoran40.cfg\n");
+  EXPECT_EQ(fs::file_size(dir / "Velmoran40.CFG.bad"), 800u);
+  EXPECT_EQ(Lines(Run({"list"}).out), (std::vector<std::string>{"South", "Ann"}));
+}
+
+TEST_F(ProfilesCommand, BadArgumentsExitWithTwoAndPrintNothing) {
+  const std::vector<std::vector<std::string>> cases = {
+      {}, {"bogus"}, {"new"}, {"copy", "A"}, {"list", "extra"}, {"show"}, {"delete", "a", "b"},
+  };
+  for (const auto& args : cases) {
+    const Result r = Run(args);
+    EXPECT_EQ(r.status, 2) << testing::PrintToString(args);
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_EQ(Lines(r.err).size(), 1u) << r.err;
+  }
+  const Result r = RunSim({"profiles", "--dir"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_FALSE(fs::exists(File()));
+}
+
+TEST_F(ProfilesCommand, ListWithoutAFileChangesNothing) {
+  const Result r = Run({"list"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_FALSE(fs::exists(File()));
+}
+
+}  // namespace
