@@ -182,14 +182,19 @@ def rose():
                       f"{num(cx + 96)},{num(cy - 10)} C{num(cx + 60)},{num(cy + 40)} {num(cx - 60)},{num(cy + 40)} "
                       f"{num(cx - 96)},{num(cy - 10)} Z", fill="#8c0017", stroke="#4d0010", stroke_width=3))
     parts.append(circle(cx, cy - 16, 58, fill="#e0283f", stroke="#4d0010", stroke_width=4))
+    # The heart of the bloom: a loose spiral of petal edges round the bud.
+    turns = 1.8
     spiral = []
-    for i in range(60):
-        a = i * 0.36
-        r = 4 + i * 0.85
-        spiral.append((cx + r * math.cos(a), cy - 18 + r * math.sin(a) * 0.85))
-    parts.append(polyline(spiral, stroke="#5a0012", stroke_width=4, stroke_linecap="round"))
-    parts.append(path(f"M{num(cx - 58)},{num(cy - 6)} C{num(cx - 30)},{num(cy + 40)} {num(cx + 30)},{num(cy + 40)} "
-                      f"{num(cx + 58)},{num(cy - 6)}", fill="none", stroke="#5a0012", stroke_width=4))
+    for i in range(73):
+        a = i / 72 * turns * 2 * math.pi
+        r = 5 + 47 * i / 72
+        spiral.append((cx + r * math.cos(a + 2.2), cy - 20 + r * 0.8 * math.sin(a + 2.2)))
+    parts.append(polyline(spiral, stroke="#5a0012", stroke_width=5.5, stroke_linecap="round",
+                          stroke_linejoin="round"))
+    # Curled edges of the petals that wrap the bud.
+    for d in (f"M{num(cx - 60)},{num(cy - 30)} Q{num(cx - 70)},{num(cy + 20)} {num(cx - 20)},{num(cy + 34)}",
+              f"M{num(cx + 60)},{num(cy - 30)} Q{num(cx + 70)},{num(cy + 20)} {num(cx + 20)},{num(cy + 34)}"):
+        parts.append(path(d, fill="none", stroke="#5a0012", stroke_width=4.5, stroke_linecap="round"))
     return parts, "#c9a544"
 
 
@@ -233,7 +238,7 @@ def sprig(x, y, scale, angles, leaf_fill, vein):
 
 def holly(ground_top, ground_bottom, leaf_fill, vein, frame):
     parts = [linear_gradient("ground", [(0, ground_top), (1, ground_bottom)]), fill_panel("url(#ground)")]
-    parts += sprig(CENTER_X, 470, 1.45, (-150, -30, 90, 200, -95), leaf_fill, vein)
+    parts += sprig(CENTER_X, 470, 1.4, (-90, -18, 52, 128, 198), leaf_fill, vein)
     for x, y, a in ((X0 + 96, Y0 + 104, 0), (X1 - 96, Y0 + 104, 90), (X0 + 96, Y1 - 104, 270),
                     (X1 - 96, Y1 - 104, 180)):
         parts += sprig(x, y, 0.62, (a - 20, a + 70, a + 160), leaf_fill, vein)
