@@ -19,10 +19,15 @@ inline constexpr uint32_t kRandomMultiplier = 134775813;  // 0x08088405
 
 inline constexpr void RandomStep(uint32_t& seed) { seed = seed * kRandomMultiplier + 1u; }
 
+// The value 0..n-1 that Random(n) returns once the generator is in `state`.
+inline constexpr int32_t DrawFromState(uint32_t state, int32_t n) {
+  return static_cast<int32_t>((static_cast<uint64_t>(state) * static_cast<uint32_t>(n)) >> 32);
+}
+
 // n >= 1.
 inline constexpr int32_t Random(uint32_t& seed, int32_t n) {
   RandomStep(seed);
-  return static_cast<int32_t>((static_cast<uint64_t>(seed) * static_cast<uint32_t>(n)) >> 32);
+  return DrawFromState(seed, n);
 }
 
 inline constexpr double RandomReal(uint32_t& seed) {

@@ -23,24 +23,46 @@ void ShuffleB(TDeck& deck, uint32_t& seed) {
   // predictor cannot learn, and this keeps it out of the branches.
   TArray<bool, 1, 160> taken;
   for (int x = 1; x <= 160; ++x) taken[x] = x > 80;
+
+  int draws = 0;
+  int eleventh = 11;  // the draw that ends the attempt in any case
+  // Takes one draw of the current pick; true when it picks position x.
+  auto pick = [&](int drawn, int& x) {
+    ++draws;
+    if (draws == eleventh) [[unlikely]] {
+      x = drawn > 80 ? drawn % 80 + 1 : drawn;
+      if (!taken[x]) return true;
+      eleventh = draws + 11;
+      return false;
+    }
+    x = drawn;
+    if (!taken[x]) return true;
+    // A draw in 1..80 that is taken ends the attempt; the next one starts afresh.
+    eleventh = drawn <= 80 ? draws + 11 : eleventh;
+    return false;
+  };
+
+  // The generator's next two states are computed side by side (two steps at
+  // once are one step with the squared multiplier); the draws stay in order.
+  constexpr uint32_t kTwoSteps = kRandomMultiplier * kRandomMultiplier;
+  constexpr uint32_t kTwoStepsAdd = kRandomMultiplier + 1u;
+  uint32_t state = seed;
   for (int pos = 1; pos <= 80; ++pos) {
+    draws = 0;
+    eleventh = 11;
     int x;
-    int draws = 0;
-    int eleventh = 11;  // the draw that ends the attempt in any case
     for (;;) {
-      x = Random(seed, 160) + 1;
-      ++draws;
-      if (draws == eleventh) [[unlikely]] {
-        if (x > 80) x = x % 80 + 1;
-        if (!taken[x]) break;
-        eleventh = draws + 11;
-        continue;
+      const uint32_t first = state * kRandomMultiplier + 1u;
+      const uint32_t second = state * kTwoSteps + kTwoStepsAdd;
+      if (pick(DrawFromState(first, 160) + 1, x)) {
+        state = first;
+        break;
       }
-      if (!taken[x]) break;
-      // A draw in 1..80 that is taken ends the attempt; the next one starts afresh.
-      eleventh = x <= 80 ? draws + 11 : eleventh;
+      state = second;
+      if (pick(DrawFromState(second, 160) + 1, x)) break;
     }
     taken[x] = true;
     deck[pos] = old[x];
   }
+  seed = state;
 }
