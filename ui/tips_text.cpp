@@ -7,8 +7,8 @@ const std::vector<std::string>& VelmoranTips() {
       "Clicking on the right-hand mouse button will show a pop-up menu of common options and commands.",
       "You can play a card from the keyboard.  Type its rank (A, T, K, Q or J) and its suit (S, H, D or C), "
       "then press <enter>.",
-      "When you type only the rank of a card, Velmoran guesses the suit: the suit that was led if you hold "
-      "that card in it, then trumps, then your highest suit holding it.",
+      "When you type only the rank of a card, Velmoran guesses the suit: the suit led if you hold that card "
+      "in it, else trumps, else the first of Spades, Hearts, Diamonds and Clubs that holds it.",
       "When the meld buttons are showing, press S, N, E or W to see that player's meld, and P to start "
       "playing the hand.",
       "When you are not bidding or choosing a card, pressing <enter> does what a click on the table does, "
@@ -29,8 +29,8 @@ const std::vector<std::string>& VelmoranTips() {
       "Setup\".",
       "A game is won at 350 points in a new profile.  You can change the \"Score Needed to Win\" on "
       "the General page of \"Options | General Setup\".",
-      "Choose \"Bid by 10's\" on the Bidding page of the options if you prefer bids, counters and "
-      "scores shown ten times larger.",
+      "Choose \"Bid by 10's\" on the Bidding page of the options if you prefer bids and counters shown "
+      "ten times larger.  Then adjust the meld table and the score needed to win to match.",
       "The table colour, the colours of the texts and the card back can all be chosen in \"Options | "
       "General Setup\", on the Colors and Card Backs pages.",
       "Tick \"Bidders Pass 4 Cards Before Meld\" on the Playing page of the options, and the bidder and "
@@ -42,7 +42,7 @@ const std::vector<std::string>& VelmoranTips() {
       "\"Options | Setup Meld Table\" lets you change the value of every meld, the minimum meld a side "
       "needs and a base added to a successful meld.",
       "Tick \"Begin new game at start-up (if none is stored)\" on the General page of the options to "
-      "have a hand dealt as soon as Velmoran starts.",
+      "have a hand dealt as soon as Velmoran starts, unless a saved game is waiting.",
       "Several people can share Velmoran.  Choose \"File | Change Player\" (Ctrl+C) to pick or add a "
       "player; each player keeps their own options, meld table and record.",
       "\"File | 640 x 480 Taskbar Mode\" switches the table to a compact layout for small screens, and "
@@ -90,7 +90,8 @@ const std::vector<std::string>& VelmoranTips() {
       // Bidding conventions.
       "The computer players use their first bid to show meld: a jump of several steps tells the partner "
       "about ten points of meld for each step.",
-      "If you open the bidding at nine above the minimum bid, North raises once to support you.",
+      "If you open the bidding at nine above the minimum bid, North raises once on its next turn to "
+      "support you, unless it has already passed.",
       "A first-round jump to ten or more above the minimum bid tells North that you want the bid: North "
       "passes for the rest of the hand.",
       // Strategy.
