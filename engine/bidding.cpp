@@ -148,6 +148,7 @@ void MakeBid(TGame& game, int seat, int32_t raise, TCaller caller) {
   if (seat == kSouth) m.SouthRaisesAlone = r > 0 && BothPassed(m, kEast, kWest) ? m.SouthRaisesAlone + 1 : 0;
   m.LastRaise = r;
 
+  game.Auction.push_back({seat, r < 0 ? -1 : g.CurrentBid});
   game.Table.SetText(BidLabel(seat), text);
   game.Table.Show(BidLabel(seat));
   game.Table.SetText(BidLabel(NextSeat(seat)), "");
@@ -177,6 +178,7 @@ void BeginBidding(TGame& game) {
   g.PassCount = 0;
   g.ToBid = g.Eldest;
   ResetBidderMemory(game.Bidding);
+  game.Auction.clear();
   g.CurrentBid = Minimum(game);
   for (int seat = 1; seat <= 4; ++seat) g.Counters[seat] = 0;
 

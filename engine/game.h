@@ -9,6 +9,8 @@
 // the profile store at once.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "config/config_rec.h"
 #include "config/profile_store.h"
@@ -27,6 +29,13 @@ struct TExchangeRecord {
   TArray<TCard, 1, 4> ToPartner;
 };
 
+// One call of the auction: the bid after it, or -1 for a pass.
+struct TBidCall {
+  int Seat = 0;
+  int32_t Bid = -1;
+  friend bool operator==(const TBidCall&, const TBidCall&) = default;
+};
+
 // Who makes a call: the human's raise is used as typed, a computer's raise
 // code is adjusted by the register first.
 enum class TCaller { Human, Computer };
@@ -43,6 +52,8 @@ struct TGame {
   TBidderMemory Bidding;
   // Each seat held a marriage when the bidding began; cleared when it passes.
   TArray<bool, 1, 4> BidMarriage{};
+  // Every call of this hand's auction, in order.
+  std::vector<TBidCall> Auction;
 
   // The exchange between the bidder and the bidder's partner.
   TPassHand PassHand{};
