@@ -25,6 +25,7 @@
 #include "config/profile_view.h"
 #include "config/profile_window.h"
 #include "config/profiles.h"
+#include "ui/load_game_dlg.h"
 #include "ui/profile_d_dlg.h"
 #include "ui/profile_n_dlg.h"
 
@@ -63,6 +64,7 @@ class TDialogView : public TProfileView {
   TProfileDlg Players;
   TProfileNDlg NewUser;
   TProfileDDlg DeletePlayer;
+  TLoadGameDlg LoadGame;
   std::deque<std::function<void()>> Steps;
   std::vector<std::string> Messages;
 
@@ -88,7 +90,11 @@ class TDialogView : public TProfileView {
   bool ShowPersonalityDialog(TPersonalityControls&) override { return false; }
   TRecordDialogResult ShowRecordDialog(const TRecordFigures&) override { return TRecordDialogResult::Ok; }
   TSaveOrForfeit ShowSaveOrForfeitDialog() override { return TSaveOrForfeit::Cancel; }
-  TLoadGameChoice ShowLoadGameDialog() override { return TLoadGameChoice::Forfeit; }
+  TLoadGameChoice ShowLoadGameDialog() override {
+    ScheduleStep(&LoadGame);
+    LoadGame.exec();
+    return LoadGame.Load() ? TLoadGameChoice::Load : TLoadGameChoice::Forfeit;
+  }
 
  private:
   // A dialog the script leaves open (a failed assertion) is closed so the
@@ -383,6 +389,51 @@ TEST_F(ProfileDlg, NameBoxTakesTwentyStorableCharacters) {
   view.NewUser.ebAdd->clear();
   view.NewUser.ebAdd->insert(QString::fromUtf8("Ann✓"));
   EXPECT_EQ(view.NewUser.ebAdd->text(), "");
+}
+
+TEST_F(ProfileDlg, SavedGameIsOfferedAtStartAndLoadedOrForfeited) {
+  struct Case {
+    const char* name;
+    std::function<void(TLoadGameDlg&)> answer;
+    TStartupAction action;
+    bool forfeited;
+  };
+  const Case cases[] = {
+      {"Load Game", [](TLoadGameDlg& d) { QTest::mouseClick(d.OKBtn, Qt::LeftButton); },
+       TStartupAction::RestoreSavedGame, false},
+      {"Forfeit Game", [](TLoadGameDlg& d) { QTest::mouseClick(d.CancelBtn, Qt::LeftButton); },
+       TStartupAction::None, true},
+      {"close box", [](TLoadGameDlg& d) { d.close(); }, TStartupAction::None, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TTempDir folder;
+    TProfiles store(view, folder.Path());
+    store.LoadConfigFile();
+    store.LoadLastPlayer();
+    store.Config.NewAtStart = true;  // not looked at while a game is saved
+    store.Config.GameSaved = true;
+    store.Config.SavedGameNumber = 1234;
+    store.Config.SavedHandsDealt = 3;
+    store.Config.SavedScoreNS = 120;
+    store.Config.SavedScoreEW = 85;
+    store.WriteConfig();
+
+    view.Steps = {[&] { QTest::mouseClick(dlg().OKBtn, Qt::LeftButton); },
+                  [&] {
+                    EXPECT_EQ(view.LoadGame.windowTitle(), "Velmoran Game Saved");
+                    c.answer(view.LoadGame);
+                  }};
+    EXPECT_EQ(ApplyConfig(store, view, window), c.action);
+    EXPECT_TRUE(view.Steps.empty());
+
+    TProfiles reader(view, folder.Path());
+    ASSERT_TRUE(reader.GetConfigFor("South", false));
+    EXPECT_EQ(reader.Config.GameSaved, !c.forfeited);
+    EXPECT_EQ(reader.Config.GamesPlayed, c.forfeited ? 1 : 0);
+    EXPECT_EQ(reader.Config.GamesLost, c.forfeited ? 1 : 0);
+    EXPECT_EQ(reader.Config.CumulNS, 0);
+  }
 }
 
 }  // namespace
