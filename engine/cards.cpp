@@ -18,42 +18,6 @@ std::string SuitName(int suit) {
   }
 }
 
-bool CardEquals(const TCard& a, const TCard& b) { return a.Suit == b.Suit && a.Rank == b.Rank; }
-
-int CountCard(const THand& hand, const TCard& card) {
-  int n = 0;
-  for (const TCard& c : hand)
-    if (!c.Played && CardEquals(c, card)) ++n;
-  return n;
-}
-
-int CountSuitIn(const THand& hand, int suit) {
-  int n = 0;
-  for (const TCard& c : hand)
-    if (!c.Played && c.Suit == suit) ++n;
-  return n;
-}
-
-bool HasAceIn(const THand& hand, int suit) { return CountCard(hand, MakeCard(static_cast<TSuit>(suit), kAce)) > 0; }
-
-int RankPower(int rank) {
-  switch (rank) {
-    case kAce: return 1;
-    case kTen: return 2;
-    case kKing: return 3;
-    case kQueen: return 4;
-    case kJack: return 5;
-    default: return 6;
-  }
-}
-
-bool IsCounter(int rank) { return rank == kAce || rank == kTen || rank == kKing; }
-
-bool Beats(const TCard& a, const TCard& b, int trump) {
-  if (trump != kNoSuit && a.Suit == trump && b.Suit != trump) return true;
-  return a.Suit == b.Suit && RankPower(a.Rank) < RankPower(b.Rank);
-}
-
 TCard CardFromNumber(int n) {
   static constexpr TSuit kSuitOrder[4] = {kSpades, kHearts, kClubs, kDiamonds};
   static constexpr TRank kRankOrder[5] = {kAce, kTen, kKing, kQueen, kJack};

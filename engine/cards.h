@@ -65,17 +65,44 @@ TSeat NextSeat(int p);
 TSeat Partner(int p);
 // "Clubs", "Diamonds", "Hearts", "Spades"; empty for anything else.
 std::string SuitName(int suit);
-bool CardEquals(const TCard& a, const TCard& b);
+// The small card tests are inline: every search of a hand runs them.
+inline bool CardEquals(const TCard& a, const TCard& b) { return a.Suit == b.Suit && a.Rank == b.Rank; }
 // Unplayed cards of the hand equal to the card.
-int CountCard(const THand& hand, const TCard& card);
+inline int CountCard(const THand& hand, const TCard& card) {
+  int n = 0;
+  for (const TCard& c : hand)
+    if (!c.Played && CardEquals(c, card)) ++n;
+  return n;
+}
 // Unplayed cards of the suit in the hand.
-int CountSuitIn(const THand& hand, int suit);
-bool HasAceIn(const THand& hand, int suit);
+inline int CountSuitIn(const THand& hand, int suit) {
+  int n = 0;
+  for (const TCard& c : hand)
+    if (!c.Played && c.Suit == suit) ++n;
+  return n;
+}
+inline bool HasAceIn(const THand& hand, int suit) {
+  for (const TCard& c : hand)
+    if (!c.Played && c.Suit == suit && c.Rank == kAce) return true;
+  return false;
+}
 // A 1, 10 2, K 3, Q 4, J 5, anything else 6: smaller is stronger.
-int RankPower(int rank);
-bool IsCounter(int rank);
+inline int RankPower(int rank) {
+  switch (rank) {
+    case kAce: return 1;
+    case kTen: return 2;
+    case kKing: return 3;
+    case kQueen: return 4;
+    case kJack: return 5;
+    default: return 6;
+  }
+}
+inline bool IsCounter(int rank) { return rank == kAce || rank == kTen || rank == kKing; }
 // Would a take b, with trump the current trump suit (4 = none)?
-bool Beats(const TCard& a, const TCard& b, int trump);
+inline bool Beats(const TCard& a, const TCard& b, int trump) {
+  if (trump != kNoSuit && a.Suit == trump && b.Suit != trump) return true;
+  return a.Suit == b.Suit && RankPower(a.Rank) < RankPower(b.Rank);
+}
 TCard CardFromNumber(int n);
 void BuildReferenceDeck(TDeck& out);
 // Rewrites the unplayed cards of the hand in reference order from slot 1 on;

@@ -14,18 +14,24 @@ void TurnRotationRight(TGameState& g) {
   g.SuitRotation[0] = last;
 }
 
+// Bit r set: rank r is in the class.
+constexpr uint16_t Bit(int rank) { return static_cast<uint16_t>(1u << rank); }
+constexpr uint16_t kClassRanks[6] = {
+    Bit(kAce),                                                      // kClassAce
+    Bit(kTen) | Bit(kKing),                                         // kClassTenKing
+    Bit(kQueen),                                                    // kClassQueen
+    Bit(kQueen) | Bit(kJack),                                       // kClassLow
+    Bit(kAce) | Bit(kTen) | Bit(kKing) | Bit(kQueen) | Bit(kJack),  // kClassAny
+    Bit(kAce) | Bit(kTen),                                          // kClassAceTen
+};
+
+uint16_t ClassRanks(int cardClass) { return cardClass >= 0 && cardClass <= 5 ? kClassRanks[cardClass] : 0; }
+
 }  // namespace
 
 bool RankInClass(int rank, int cardClass) {
-  switch (cardClass) {
-    case kClassAce: return rank == kAce;
-    case kClassTenKing: return rank == kTen || rank == kKing;
-    case kClassQueen: return rank == kQueen;
-    case kClassLow: return rank == kQueen || rank == kJack;
-    case kClassAny: return true;
-    case kClassAceTen: return rank == kAce || rank == kTen;
-    default: return false;
-  }
+  if (cardClass == kClassAny) return true;
+  return rank >= 0 && rank <= 13 && (ClassRanks(cardClass) & Bit(rank)) != 0;
 }
 
 TSuit RotateSuit(TGameState& g, int seat) {
@@ -43,9 +49,10 @@ TCard FindCard(TGameState& g, int seat, int suit, int cardClass) {
     for (int calls = 1; calls < 5 && suit == g.Trump; ++calls) suit = RotateSuit(g, seat);
   }
   const THand& hand = g.Hands[seat];
+  const uint16_t ranks = ClassRanks(cardClass);
   for (int slot = 20; slot >= 1; --slot) {
     const TCard& c = hand[slot];
-    if (!c.Played && c.Suit == suit && RankInClass(c.Rank, cardClass)) return c;
+    if (c.Suit == suit && !c.Played && c.Rank >= 0 && c.Rank <= 13 && (ranks & Bit(c.Rank)) != 0) return c;
   }
   return EmptyCard();
 }
@@ -74,7 +81,9 @@ TSuit LongestSuit(const TGameState& g, int seat) {
 }
 
 bool HasLeadableAce(const TGameState& g, int seat) {
-  for (TSuit s = kClubs; s <= kSpades; ++s)
-    if (s != g.Trump && HasAce(g, seat, s) && !g.SuitTrumped[s]) return true;
+  for (const TCard& c : g.Hands[seat])
+    if (c.Rank == kAce && !c.Played && c.Suit != g.Trump && c.Suit >= kClubs && c.Suit <= kSpades &&
+        !g.SuitTrumped[c.Suit])
+      return true;
   return false;
 }

@@ -1,0 +1,85 @@
+// One whole hand with the computer in every seat: the deal, the auction,
+// the meld, twenty tricks and the scoring, against a window that does
+// nothing.
+
+#include <benchmark/benchmark.h>
+
+#include "config/config_rec.h"
+#include "engine/auto_play.h"
+#include "engine/bidding.h"
+#include "engine/game.h"
+#include "engine/hand_cycle.h"
+#include "engine/scoring.h"
+#include "engine/trick_play.h"
+
+namespace {
+
+class TQuietView : public TView {
+ public:
+  int Scored = 0;
+  void Repaint() override {}
+  TMsgResult ShowMessage(const std::string&, TMsgKind, TMsgButtons buttons) override {
+    return buttons == TMsgButtons::Ok ? TMsgResult::Ok : TMsgResult::Yes;
+  }
+  TPickTrumpOut PickTrump(const TPickTrumpIn&) override { return {}; }
+  void AnnounceTrump(const TTrumpAnnouncementIn&) override {}
+  void ShowBidLost(const TBidLostIn&) override {}
+  TExchangeOut Exchange(const TExchangeIn&) override { return {}; }
+  void Receive(const TReceiveIn&) override {}
+  TForfeitOut AskForfeit() override { return {}; }
+  TSelectGameOut SelectGame(const TSelectGameIn&) override { return {}; }
+  TNotLegalOut NotLegal() override { return {}; }
+  void ShowLastTrick(const TLastTrickIn&) override {}
+  void ShowScore(const TScoreBoxIn&) override { ++Scored; }
+};
+
+class TQuietStore : public TProfileStore {
+ public:
+  void WriteConfig() override {}
+};
+
+// Moves the table on by one step of the hand; false when it waits for
+// nothing the computer can give.
+bool Step(TGame& game) {
+  TTableModel& t = game.Table;
+  TGameState& g = game.State;
+  if (!g.GameInProgress) {
+    NewGame(game);
+  } else if (t.Visible(TControl::GBDoBid)) {
+    t.SetText(TControl::LBid, kPassText);
+    BidOK(game);
+  } else if (t.Visible(TControl::BBeginBid)) {
+    BeginBidding(game);
+  } else if (t.Visible(TControl::BPlay)) {
+    StartPlay(game);
+  } else if (g.WaitNextTrick) {
+    NextTrick(game);
+  } else if (g.SouthToPlay) {
+    PlayNext(game);
+  } else if (t.Visible(TControl::BScore)) {
+    ScoreHand(game);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void BM_WholeHand(benchmark::State& state) {
+  TConfigRec config;
+  ResetConfig(config);
+  config.ConfirmPass = false;
+  config.DealSequential = true;
+  TQuietView view;
+  TQuietStore store;
+  TGame game(config, view, store);
+  game.ComputerSouth = true;
+  for (auto _ : state) {
+    const int scored = view.Scored;
+    while (view.Scored == scored)
+      if (!Step(game)) state.SkipWithError("the table stopped");
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WholeHand);
+
+}  // namespace
