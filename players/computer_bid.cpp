@@ -8,66 +8,83 @@ namespace {
 constexpr int32_t kRaiseOne = 1;
 constexpr int32_t kHold = 0;
 
-// Everything one decision looks at, worked out once.
+// What one decision looks at, worked out once.
 struct TBidView {
+  int seat = 0;
   bool north = false;
   bool eastWest = false;
-  bool passFour = false;  // the exchange variant of the decision
-  int32_t cur = 0;
-  int32_t min = 0;
-  int trump = kNoSuit;
-  int32_t estimate = 0;  // E
-  int32_t meld = 0;      // Mld
-  int32_t signalIn = 0;  // Sig: what the partner's first call told
+  bool passing = false;  // "Bidders Pass 4 Cards Before Meld": the exchange variant
+  int32_t cur = 0;       // the current bid
+  int32_t min = 0;       // the minimum opening bid
+  int trump = kNoSuit;   // T
+  int32_t E = 0;         // play estimate
+  int32_t Mld = 0;       // meld estimate
+  int32_t Sig = 0;       // what the partner's first call told
   bool marriage = false;
+  // The seat could take the bid and name trumps. With passing the exchange
+  // may bring a marriage, so that variant never asks.
   bool mayWin = false;
   int32_t meldSignal = 0;  // the jump that reports this seat's meld
 };
 
-// Decision lists D1 (first-round bid with a strong hand) and D2 (a weaker one).
+int32_t RaiseIf(bool condition) { return condition ? kRaiseOne : kPassCode; }
+
+// Decision lists D1 (Mld + E + 30 above the bid) and D2 (a weaker hand).
 int32_t DecisionList(const TBidView& v, const TGameState& g, TBidderMemory& memory, bool firstList) {
-  if (v.meld > 15) return v.meldSignal;
+  if (v.Mld > 15) return v.meldSignal;
   if (v.trump != kNoSuit) return kRaiseOne;
-  const bool marriageOk = v.marriage || v.passFour;
+  const bool marriageOk = v.marriage || v.passing;
   if (v.north && g.Dealer == kSouth && marriageOk) return kRaiseOne;
   if (v.north && memory.SouthInvites && marriageOk) {
     memory.SouthInvites = false;
     return kRaiseOne;
   }
-  if (v.marriage && v.signalIn >= 20) return kRaiseOne;
-  if (firstList && !v.passFour && !v.north && v.meld > 6) return kRaiseOne;
-  if (!firstList && v.passFour && !v.north && v.meld + v.signalIn >= 20) return kRaiseOne;
+  if (v.marriage && v.Sig >= 20) return kRaiseOne;
+  if (firstList && !v.passing && !v.north && v.Mld > 6) return kRaiseOne;
+  if (!firstList && v.passing && !v.north && v.Mld + v.Sig >= 20) return kRaiseOne;
   return kPassCode;
 }
 
-int32_t RaiseIf(bool condition) { return condition ? kRaiseOne : kPassCode; }
+int32_t OpeningBid(const TBidView& v, const TGameState& g) {
+  if (HasAcesAround(g, v.seat)) return kRaiseOne;
+  if (v.Mld > 15) return v.meldSignal;
+  if (v.passing) return v.Mld > 4 ? kHold : kPassCode;
+  return v.marriage ? kHold : kPassCode;
+}
+
+// Round 2 after the partner's one first-round bid reported 20 or more.
+int32_t AnswerPartnersJump(const TBidView& v) {
+  const bool worthIt = v.E + v.Mld + v.Sig + 10 > v.cur;
+  if (v.passing) {
+    if (worthIt || v.north) return kRaiseOne;
+    return RaiseIf(v.cur < v.min + 10);
+  }
+  if (v.marriage && worthIt) return kRaiseOne;
+  return RaiseIf(v.north && v.marriage);
+}
 
 }  // namespace
 
 int32_t ComputerBid(const TGameState& g, const TConfigRec& config, TBidderMemory& memory, int seat) {
   TBidView v;
+  v.seat = seat;
   v.north = seat == kNorth;
   v.eastWest = seat == kWest || seat == kEast;
-  v.passFour = config.PassFour;
+  v.passing = config.PassFour;
   v.cur = g.CurrentBid;
   v.min = config.MinimumBid;
   v.trump = ChooseTrump(g, config, seat);
-  v.estimate = PlayEstimate(g, config, seat, v.trump);
-  v.meld = g.Meld[seat];
-  v.signalIn = memory.PartnerMeldSignal[seat];
+  v.E = PlayEstimate(g, config, seat, v.trump);
+  v.Mld = g.Meld[seat];
+  v.Sig = memory.PartnerMeldSignal[seat];
   v.marriage = AnyMarriage(g, seat);
-  v.mayWin = v.marriage || !config.MarrToWinBid;
-  v.meldSignal = (v.meld + 4) / 10;
+  v.mayWin = v.passing || v.marriage || !config.MarrToWinBid;
+  v.meldSignal = (v.Mld + 4) / 10;
 
   const int partner = Partner(seat);
   const bool passedBefore = memory.PartnerPassed[partner];
   const bool partnerPassed = memory.PartnerPassed[seat];
-  const int32_t E = v.estimate;
-  const int32_t Mld = v.meld;
-  const int32_t Sig = v.signalIn;
-  const int32_t cur = v.cur;
-  // Variant A needs a marriage to go for the bid; with passing the exchange may bring one.
-  const bool mayWin = v.passFour || v.mayWin;
+  const int32_t total = v.E + v.Mld + v.Sig;
 
   if (passedBefore) return kPassCode;
   if (v.north && memory.SouthJumped) {
@@ -80,34 +97,19 @@ int32_t ComputerBid(const TGameState& g, const TConfigRec& config, TBidderMemory
     if (memory.OpeningPending) return kJumpToMinPlus15Code;
     return RaiseIf(memory.BidRound < 8);
   }
-  if (memory.OpeningPending) {
-    if (HasAcesAround(g, seat)) return kRaiseOne;
-    if (Mld > 15) return v.meldSignal;
-    if (v.passFour) return Mld > 4 ? kHold : kPassCode;
-    return v.marriage ? kHold : kPassCode;
-  }
+  if (memory.OpeningPending) return OpeningBid(v, g);
   if (memory.BidRound == 1 && !partnerPassed) {
-    if (Mld + E + 30 > cur && mayWin) return DecisionList(v, g, memory, /*firstList=*/true);
-    if ((E + Mld + Sig + 5 > cur && mayWin) || cur < v.min + 10) return DecisionList(v, g, memory, false);
+    if (v.Mld + v.E + 30 > v.cur && v.mayWin) return DecisionList(v, g, memory, /*firstList=*/true);
+    if ((total + 5 > v.cur && v.mayWin) || v.cur < v.min + 10)
+      return DecisionList(v, g, memory, /*firstList=*/false);
     return kPassCode;
   }
-  if (memory.BidRound == 2 && memory.BidsMade[partner] == 1 && Sig >= 20) {
-    if (v.passFour) {
-      if (E + Mld + Sig + 10 > cur) return kRaiseOne;
-      if (v.north) return kRaiseOne;
-      return RaiseIf(cur < v.min + 10);
-    }
-    if (v.marriage && E + Mld + Sig + 10 > cur) return kRaiseOne;
-    return RaiseIf(v.north && v.marriage);
-  }
-  if (memory.BidRound == 1) return RaiseIf(E + Mld + Sig + 10 > cur && mayWin);
-  if (partnerPassed) {
-    if (v.passFour) return RaiseIf(E + Mld + Sig + 5 > cur);
-    return RaiseIf(E + Mld + Sig > cur && mayWin);
-  }
-  if (v.north && cur > v.min + 10 && memory.SouthRaisesAlone > 0) return kPassCode;
+  if (memory.BidRound == 2 && memory.BidsMade[partner] == 1 && v.Sig >= 20) return AnswerPartnersJump(v);
+  if (memory.BidRound == 1) return RaiseIf(total + 10 > v.cur && v.mayWin);
+  if (partnerPassed) return RaiseIf(v.passing ? total + 5 > v.cur : total > v.cur && v.mayWin);
+  if (v.north && v.cur > v.min + 10 && memory.SouthRaisesAlone > 0) return kPassCode;
   if (v.eastWest && memory.EWRaisesAlone > 2) return kPassCode;
   if (v.north && (memory.SouthRaisesAlone > 1 || (memory.SouthRaisesAlone == 1 && memory.BidRound > 2)))
     return kPassCode;
-  return RaiseIf(E + Mld + Sig + 5 > cur && mayWin);
+  return RaiseIf(total + 5 > v.cur && v.mayWin);
 }
