@@ -2,6 +2,7 @@
 // close box answer, and the game number field's limit.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -9,13 +10,19 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
 #include <functional>
 
 #include "config/config_rec.h"
+#include "config/profiles.h"
+#include "engine/game.h"
 #include "ui/colour_rule.h"
 #include "ui/forf_exit_dlg.h"
 #include "ui/forfeit_dlg.h"
 #include "ui/load_game_dlg.h"
+#include "ui/main_form.h"
 #include "ui/select_game_dlg.h"
 
 namespace {
@@ -198,6 +205,114 @@ TEST_F(GameDialogs, WarningsTakeTheScoringColourWhenShown) {
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
   }
+}
+
+// The main window in a folder of its own, with a game to guard. Each modal
+// dialog the window opens is answered by the next scripted step.
+class SelectGameInWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    App();
+    std::string pattern = (std::filesystem::temp_directory_path() / "velmoran-ui-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    old_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir_);
+    form_ = std::make_unique<TMainForm>();
+    form_->SetPacing(0);
+    // A new game stops at "Begin Bidding ...", so no play dialog comes up.
+    form_->Config().ShowBeginBid = true;
+  }
+  void TearDown() override {
+    form_.reset();
+    std::filesystem::current_path(old_);
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+
+  // Runs the command; the steps answer the dialogs it shows, in order.
+  void Run(const std::function<void()>& command, std::deque<std::function<void(QWidget*)>> steps) {
+    steps_ = std::move(steps);
+    shown_.clear();
+    AnswerNext();
+    command();
+    EXPECT_TRUE(steps_.empty()) << steps_.size() << " dialogs expected but not shown";
+    steps_.clear();
+  }
+  void AnswerNext() {
+    QTimer::singleShot(0, form_.get(), [this] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w) return;
+      shown_ << w->windowTitle();
+      if (steps_.empty()) {
+        ADD_FAILURE() << "unexpected dialog " << w->windowTitle().toStdString();
+        w->close();
+        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->done(0);
+        return;
+      }
+      auto step = steps_.front();
+      steps_.pop_front();
+      AnswerNext();
+      step(w);
+    });
+  }
+  std::function<void(QWidget*)> Type(const QString& number) {
+    return [this, number](QWidget*) {
+      TSelectGameDlg* d = form_->Dialogs().SelectGame;
+      EXPECT_EQ(d->Number(), "");
+      QTest::keyClicks(d->Edit1, number);
+      QTest::mouseClick(d->OKBtn, Qt::LeftButton);
+    };
+  }
+  std::function<void(QWidget*)> Click(QPushButton* b) {
+    return [b](QWidget*) { QTest::mouseClick(b, Qt::LeftButton); };
+  }
+
+  std::unique_ptr<TMainForm> form_;
+  QStringList shown_;
+
+ private:
+  std::filesystem::path dir_, old_;
+  std::deque<std::function<void(QWidget*)>> steps_;
+};
+
+TEST_F(SelectGameInWindow, OnlyAValidNumberStartsAGame) {
+  for (const char* typed : {"0", "-5", "abc", ""}) {
+    SCOPED_TRACE(typed);
+    Run([&] { form_->SelectGame1Click(); }, {Type(typed)});
+    EXPECT_EQ(shown_, QStringList{"Select Game Number"});  // no forfeit question without a game
+    EXPECT_FALSE(form_->Game().State.GameInProgress);
+  }
+  Run([&] { form_->SelectGame1Click(); }, {[this](QWidget*) {
+        QTest::keyClicks(form_->Dialogs().SelectGame->Edit1, "1234");
+        QTest::mouseClick(form_->Dialogs().SelectGame->CancelBtn, Qt::LeftButton);
+      }});
+  EXPECT_FALSE(form_->Game().State.GameInProgress);
+
+  Run([&] { form_->SelectGame1Click(); }, {Type("99999999")});
+  EXPECT_TRUE(form_->Game().State.GameInProgress);
+  EXPECT_EQ(form_->Game().State.GameNumber, 99999999);
+}
+
+TEST_F(SelectGameInWindow, AForfeitIsRecordedOnlyWhenAValidNumberReplacesTheGame) {
+  Run([&] { form_->SelectGame1Click(); }, {Type("1234")});
+  ASSERT_TRUE(form_->Game().State.GameInProgress);
+  TPlayDialogs& d = form_->Dialogs();
+
+  // No to the forfeit question: the game number dialog is not shown.
+  Run([&] { form_->SelectGame1Click(); }, {Click(d.Forfeit->CancelBtn)});
+  EXPECT_EQ(shown_, QStringList{"Cancel Current Game"});
+  // Yes, then Cancel or an invalid number: the game goes on, no loss.
+  Run([&] { form_->SelectGame1Click(); }, {Click(d.Forfeit->OKBtn), Click(d.SelectGame->CancelBtn)});
+  Run([&] { form_->SelectGame1Click(); }, {Click(d.Forfeit->OKBtn), Type("0")});
+  EXPECT_EQ(form_->Game().State.GameNumber, 1234);
+  EXPECT_EQ(form_->Config().GamesLost, 0);
+
+  Run([&] { form_->SelectGame1Click(); }, {Click(d.Forfeit->OKBtn), Type("777")});
+  EXPECT_EQ(shown_, (QStringList{"Cancel Current Game", "Select Game Number"}));
+  EXPECT_EQ(form_->Game().State.GameNumber, 777);
+  EXPECT_EQ(form_->Config().GamesPlayed, 1);
+  EXPECT_EQ(form_->Config().GamesLost, 1);
 }
 
 }  // namespace
