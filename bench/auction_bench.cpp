@@ -1,0 +1,73 @@
+// One whole auction and meld phase with the computer in every seat, from a
+// dealt hand to the end of the meld phase (trump choice and, with passing
+// on, the exchange included), against a window that does nothing. The deal
+// itself is done beforehand and not measured.
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "config/config_rec.h"
+#include "engine/bidding.h"
+#include "engine/game.h"
+#include "engine/hand_cycle.h"
+
+namespace {
+
+class TQuietView : public TView {
+ public:
+  void Repaint() override {}
+  TMsgResult ShowMessage(const std::string&, TMsgKind, TMsgButtons) override { return TMsgResult::Yes; }
+  TPickTrumpOut PickTrump(const TPickTrumpIn& in) override { return {in.Offered[1].Suit}; }
+  void AnnounceTrump(const TTrumpAnnouncementIn&) override {}
+  void ShowBidLost(const TBidLostIn&) override {}
+  TExchangeOut Exchange(const TExchangeIn&) override { return {}; }
+  void Receive(const TReceiveIn&) override {}
+  TForfeitOut AskForfeit() override { return {}; }
+  TSelectGameOut SelectGame(const TSelectGameIn&) override { return {}; }
+  TNotLegalOut NotLegal() override { return {}; }
+  void ShowLastTrick(const TLastTrickIn&) override {}
+  void ShowScore(const TScoreBoxIn&) override {}
+};
+
+class TQuietStore : public TProfileStore {
+ public:
+  void WriteConfig() override {}
+};
+
+void AuctionAndMeld(benchmark::State& state) {
+  TConfigRec config;
+  config.PassFour = state.range(0) != 0;
+  TQuietView view;
+  TQuietStore store;
+  TGame game(config, view, store);
+  game.ComputerSouth = true;
+  game.StopBeforeScoring = true;
+
+  // Sixty-four dealt hands of different games, ready to bid.
+  config.ShowBeginBid = true;
+  std::vector<TGameState> dealt;
+  for (int32_t number = 1; number <= 64; ++number) {
+    game.State.RequestedGameNumber = number * 7919;
+    NewGame(game);
+    dealt.push_back(game.State);
+  }
+
+  std::size_t next = 0;
+  int lost = 0;
+  for (auto _ : state) {
+    game.State = dealt[next];
+    next = (next + 1) % dealt.size();
+    BeginBidding(game);
+    while (game.Table.Visible(TControl::GBDoBid)) {
+      ComputerTurn(game, kSouth);
+      ContinueBidding(game);
+    }
+    lost += game.State.BidLost;
+    benchmark::DoNotOptimize(game.State.CountersNeeded);
+  }
+  state.counters["lost"] = benchmark::Counter(lost, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(AuctionAndMeld)->Arg(0)->Arg(1)->ArgName("passFour");
+
+}  // namespace
