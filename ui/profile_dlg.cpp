@@ -44,6 +44,8 @@ TProfileDlg::TProfileDlg(QWidget* parent) : QDialog(parent) {
   OKBtn->setObjectName("OKBtn");
   OKBtn->setDefault(true);
   for (QPushButton* b : {btnNew, btnDelete, btnCopy}) b->setAutoDefault(false);
+  btnDelete->setEnabled(false);
+  btnCopy->setEnabled(false);
 
   // A name is chosen when the player selects it, by mouse or keys; the list
   // taking the focus moves its cursor but chooses nothing.

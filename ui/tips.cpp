@@ -45,3 +45,14 @@ void SetUpVelmoranTips(TTips& tips) {
   for (const std::string& tip : VelmoranTips()) list << QString::fromStdString(tip);
   tips.SetTips(list);
 }
+
+bool ShowTipAtStart(TTips& tips, QWidget* parent) {
+  tips.Execute(parent);
+  return tips.ShowAtStart();
+}
+
+void ShowTipsCommand(TTips& tips, bool& showTips, QWidget* parent) {
+  tips.SetShowAtStart(showTips);
+  tips.Execute(parent);
+  showTips = tips.ShowAtStart();
+}

@@ -85,3 +85,11 @@ class TTips : public QObject {
 
 // The main window's component: captions for Velmoran and its 48 tips.
 void SetUpVelmoranTips(TTips& tips);
+
+// Start-up, when the profile's ShowTips is set: shows a tip and returns the
+// check box's state, which becomes ShowTips.
+bool ShowTipAtStart(TTips& tips, QWidget* parent = nullptr);
+// "&Show Tips ...": the component starts from ShowTips, and ShowTips takes
+// the check box's state when the window closes. The profile keeps it until
+// its next write.
+void ShowTipsCommand(TTips& tips, bool& showTips, QWidget* parent = nullptr);

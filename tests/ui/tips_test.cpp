@@ -252,6 +252,31 @@ TEST_F(Tips, CheckBoxFeedsShowAtStartAndIsTickedAtEveryOpening) {
   EXPECT_FALSE(tips.ShowAtStart());
 }
 
+TEST_F(Tips, UntickingAtStartTurnsShowTipsOffAndTheMenuCommandShowsTheBoxTickedAgain) {
+  TTips tips;
+  SetUpVelmoranTips(tips);
+  bool showTips = true;
+  QTimer::singleShot(0, [] {
+    auto* form = qobject_cast<TTipForm*>(QApplication::activeModalWidget());
+    ASSERT_NE(form, nullptr);
+    form->ShowAtStart->setChecked(false);
+    form->CloseBtn->click();
+  });
+  showTips = ShowTipAtStart(tips);
+  EXPECT_FALSE(showTips);
+
+  bool ticked = false;
+  QTimer::singleShot(0, [&] {
+    auto* form = qobject_cast<TTipForm*>(QApplication::activeModalWidget());
+    ASSERT_NE(form, nullptr);
+    ticked = form->ShowAtStart->isChecked();
+    form->CloseBtn->click();
+  });
+  ShowTipsCommand(tips, showTips);
+  EXPECT_TRUE(ticked);
+  EXPECT_TRUE(showTips);
+}
+
 TEST_F(Tips, AssigningTheListCopiesIt) {
   QStringList list{"a", "b", "c"};
   TTips tips;
