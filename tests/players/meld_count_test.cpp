@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -113,6 +115,129 @@ TEST(MeldValueTest, CountsEveryKindByTheTable) {
     THand hand = HandOf(c.cards);
     EXPECT_EQ(MeldValue(g, config, hand), c.total);
     EXPECT_EQ(Marked(hand), c.marked);
+  }
+}
+
+// The counting procedure read step by step, card by card, for comparison
+// with the counter on hands nobody wrote by hand.
+template <class THolding>
+int32_t ReferenceMeld(const TGameState& g, bool bidByTens, THolding& hand, bool skipPlayed) {
+  const TMeldTable& t = g.WorkingMeldTable;
+  auto copies = [&](TSuit suit, TRank rank) {
+    int n = 0;
+    for (const TCard& c : hand)
+      if (!(skipPlayed && c.Played) && c.Suit == suit && c.Rank == rank) ++n;
+    return n;
+  };
+  auto sets = [&](const std::vector<TCard>& kind) {
+    int n = 0;
+    for (int k = 1; k <= 4; ++k) {
+      bool holds = true;
+      for (const TCard& c : kind) holds = holds && copies(c.Suit, c.Rank) >= k;
+      if (!holds) break;
+      n = k;
+    }
+    return n;
+  };
+  auto mark = [&](const std::vector<TCard>& kind, int n) {
+    for (const TCard& c : kind) MarkInMeld(hand, c, n);
+  };
+  auto kindValue = [&](const std::vector<TCard>& kind, const TArray<int32_t, 1, 4>& row, int& n) {
+    n = sets(kind);
+    if (n == 0) return 0;
+    if (row[n] != 0) mark(kind, n);
+    return row[n];
+  };
+  auto around = [](TRank r) {
+    return std::vector<TCard>{MakeCard(kSpades, r), MakeCard(kHearts, r), MakeCard(kClubs, r),
+                              MakeCard(kDiamonds, r)};
+  };
+  int32_t total = 0;
+  int n = 0, nK = 0, nQ = 0;
+  total += kindValue(around(kAce), t.AcesAround, n);
+  total += kindValue(around(kTen), t.TensAround, n);
+  total += kindValue(around(kKing), t.KingsAround, nK);
+  total += kindValue(around(kQueen), t.QueensAround, nQ);
+  total += kindValue(around(kJack), t.JacksAround, n);
+  for (TSuit s : {kSpades, kHearts, kClubs, kDiamonds})
+    total += kindValue({MakeCard(s, kKing), MakeCard(s, kQueen)},
+                       s == g.Trump ? t.TrumpMarriages : t.OtherMarriages, n);
+  if (g.MeldMode) {
+    const auto trump = static_cast<TSuit>(g.Trump);
+    const std::vector<TCard> run = {MakeCard(trump, kAce), MakeCard(trump, kTen), MakeCard(trump, kKing),
+                                    MakeCard(trump, kQueen), MakeCard(trump, kJack)};
+    n = g.Trump == kNoSuit ? 0 : sets(run);
+    if (n >= 1) {
+      total += t.Runs[n] - t.TrumpMarriages[n];
+      mark(run, n);
+    }
+  }
+  total += kindValue({MakeCard(kSpades, kQueen), MakeCard(kDiamonds, kJack)}, t.Pinochles, n);
+  const TRank ranks[] = {kAce, kTen, kKing, kQueen, kJack};
+  for (int i = 1; i <= 5; ++i) {
+    if (t.FourOfKindTrump[i] == 0 && t.FourOfKindOther[i] == 0) continue;
+    for (TSuit s : {kSpades, kHearts, kDiamonds, kClubs}) {
+      if (copies(s, ranks[i - 1]) < 4) continue;
+      const int32_t add = s == g.Trump ? t.FourOfKindTrump[i] : t.FourOfKindOther[i];
+      total += add;
+      if (add != 0) MarkInMeld(hand, MakeCard(s, ranks[i - 1]), 4);
+    }
+  }
+  if (!g.MeldMode) {
+    const int m = std::min(nK, nQ);
+    if (nK >= 1 && nQ >= 1) total += t.TrumpMarriages[m] - t.OtherMarriages[m];
+    if (bidByTens) total /= 10;
+  }
+  return total;
+}
+
+template <class THolding>
+void DealRandomly(std::mt19937& rng, THolding& holding, int cards) {
+  // Cards drawn from a few ranks and suits only, so that melds come often.
+  std::uniform_int_distribution<int> suit(0, 3), rank(0, 4), coin(0, 9);
+  const TRank ranks[] = {kAce, kTen, kKing, kQueen, kJack};
+  for (int i = 1; i <= cards; ++i) {
+    holding[i] = MakeCard(static_cast<TSuit>(suit(rng)), ranks[rank(rng)]);
+    holding[i].Played = coin(rng) == 0;
+    holding[i].InMeld = coin(rng) == 0;
+  }
+}
+
+TEST(MeldValueTest, AgreesWithAStepByStepReadingOnRandomHands) {
+  std::mt19937 rng(20261218);
+  std::uniform_int_distribution<int> value(-2, 40), trump(0, 4), coin(0, 1), cards(0, 20);
+  for (int round = 0; round < 3000; ++round) {
+    TGameState g = FreshGame();
+    TMeldTable table = g.WorkingMeldTable;
+    if (round % 2 == 1) {
+      // Any table, zeros and negative values included.
+      for (auto* row :
+           {&table.AcesAround, &table.TensAround, &table.KingsAround, &table.QueensAround, &table.JacksAround,
+            &table.Runs, &table.Pinochles, &table.TrumpMarriages, &table.OtherMarriages})
+        for (int32_t& v : *row) v = value(rng) < 8 ? 0 : value(rng);
+      for (int32_t& v : table.FourOfKindTrump) v = value(rng) < 20 ? 0 : value(rng);
+      for (int32_t& v : table.FourOfKindOther) v = value(rng) < 20 ? 0 : value(rng);
+    }
+    LoadMeldTable(g, table);
+    g.Trump = trump(rng);
+    g.MeldMode = coin(rng) == 1;
+    TConfigRec config;
+    config.BidByTens = coin(rng) == 1;
+    SCOPED_TRACE(round);
+
+    THand hand;
+    DealRandomly(rng, hand, cards(rng));
+    THand expected = hand;
+    const int32_t want = ReferenceMeld(g, config.BidByTens, expected, true);
+    ASSERT_EQ(MeldValue(g, config, hand), want);
+    ASSERT_EQ(hand, expected);
+
+    TPassHand holding;
+    DealRandomly(rng, holding, 24);
+    TPassHand expectedHolding = holding;
+    const int32_t wantHolding = ReferenceMeld(g, config.BidByTens, expectedHolding, false);
+    ASSERT_EQ(PassMeldValue(g, config, holding), wantHolding);
+    ASSERT_EQ(holding, expectedHolding);
   }
 }
 
@@ -262,7 +387,7 @@ TEST(MeldTestsTest, LookAtUnplayedCardsOfTheSeat) {
   EXPECT_TRUE(AnyRun(g, kEast));
   g.Hands[kEast][5].Played = true;  // KH
   EXPECT_FALSE(HasMarriage(g, kEast, kHearts));
-  g.Hands[kWest][5].Played = true;  // KH
+  g.Hands[kWest][5].Played = true;   // KH
   g.Hands[kWest][10].Played = true;  // the other KH
   EXPECT_FALSE(AnyMarriage(g, kWest));
   EXPECT_FALSE(AnyRun(g, kWest));
