@@ -36,7 +36,6 @@
 #include "config/message_box.h"
 #include "config/profile_store.h"
 #include "config/profile_view.h"
-#include "config/record.h"
 
 inline constexpr char kConfigFileName[] = "Velmoran40.CFG";
 inline constexpr char kOldConfigFileName[] = "VELMORAN.CFG";
@@ -66,8 +65,6 @@ class TProfiles : public TProfileStore {
   // The options dialog's controls live as long as the program: the dialog
   // remembers its Bid Style between openings.
   TOptionsControls OptionsDialog;
-  // Games won and lost since the program started (not stored).
-  TSessionRecord Session;
 
   // Stores Config as the record of Config.PlayerName and makes record 0
   // point to it. Reports "Error writing to VELMORAN.CFG" on failure.

@@ -67,7 +67,7 @@ TEST(Record, ResetAsksThenClearsWritesAndShowsAgain) {
   c.GamesPlayed = 5;
   c.GamesWon = 3;
   c.CumulNS = 900;
-  profiles.Session = {3, 2};
+  TSessionRecord session{3, 2};
   profiles.WriteConfig();
 
   // The dialog's Reset asks first; No keeps it open.
@@ -77,13 +77,14 @@ TEST(Record, ResetAsksThenClearsWritesAndShowsAgain) {
             (TShownMessage{"Reset scores and record?", TMsgKind::Confirmation, TMsgButtons::YesNo}));
 
   view.RecordAnswers = {TRecordDialogResult::Reset, TRecordDialogResult::Ok};
-  ShowRecord(c, profiles.Session, profiles, view);
+  ShowRecord(c, session, profiles, view);
   ASSERT_EQ(view.RecordsShown.size(), 2u);
   EXPECT_EQ(view.RecordsShown[0].WinPercentage, "60%");
   EXPECT_EQ(view.RecordsShown[1].WinPercentage, "--%");
   EXPECT_EQ(view.RecordsShown[1].Margin, "--");
   EXPECT_EQ(view.RecordsShown[1].SessionWins, "0");
   EXPECT_EQ(view.RecordsShown[1].CumulNS, "0");
+  EXPECT_EQ(session.CurrentWins, 0);
   EXPECT_EQ(ReadRecords(dir / kConfigFileName)[0].GamesPlayed, 0);
   EXPECT_EQ(ReadRecords(dir / kConfigFileName)[0].CumulNS, 0);
 }

@@ -1,0 +1,45 @@
+#include "engine/profile_commands.h"
+
+#include "config/record.h"
+#include "config/saved_game.h"
+#include "engine/hand_cycle.h"
+
+void ChangePlayer1Click(TStartup& s) {
+  TGame& game = s.Game;
+  const TGameState& g = game.State;
+  if (g.GameInProgress) {
+    switch (s.View.ShowSaveOrForfeitDialog()) {
+      case TSaveOrForfeit::Save:
+        SaveGame(game.Config, s.Profiles, {g.GameNumber, g.HandsDealt, g.ScoreNS, g.ScoreEW});
+        break;
+      case TSaveOrForfeit::Forfeit: ForfeitGame(game); break;
+      case TSaveOrForfeit::Cancel: return;
+    }
+  }
+  SwitchPlayer(s);
+}
+
+void SwitchPlayer(TStartup& s) {
+  TGame& game = s.Game;
+  TGameState& g = game.State;
+  g.GameInProgress = false;
+  g.MeldView = false;
+  g.SouthToPlay = false;
+  g.AutoSouth = false;
+  g.FinishAll = false;
+  g.WaitNextTrick = false;
+  // The table as the window was created: no cards, the first texts.
+  const std::string caption = game.Table.Text(TControl::Caption);
+  game.Table = TTableModel();
+  game.Table.SetText(TControl::Caption, caption);
+  s.Profiles.WriteConfig();
+  Repaint(game);
+  s.Timer.Arm(kStepLoadConfiguration);
+}
+
+void showrecord1Click(TGame& game, TProfileView& view) {
+  TSessionRecord session{game.State.CurrentWins, game.State.CurrentLosses};
+  ShowRecord(game.Config, session, game.Store, view);
+  game.State.CurrentWins = session.CurrentWins;
+  game.State.CurrentLosses = session.CurrentLosses;
+}
