@@ -19,7 +19,10 @@ struct TPickTrumpIn {
   int CardBack = 0;
 };
 struct TPickTrumpOut {
-  int Suit = kNoSuit;  // the suit of the card chosen
+  // The suit of the card chosen; one that was not offered counts as the
+  // first card offered. The engine does not open the dialog with nothing
+  // to offer.
+  int Suit = kNoSuit;
 };
 
 // "Trump Suit Selected": the computer bidder's name and the suit it named.
