@@ -42,8 +42,11 @@ void FillHolding(THolding& holding, const std::vector<TCard>& cards) {
 template <class THolding>
 void PrintResult(int32_t total, const THolding& holding) {
   std::string marked = "marked";
-  for (const TCard& c : holding)
-    if (c.InMeld) marked += " " + CardCode(c);
+  for (const TCard& c : holding) {
+    if (!c.InMeld) continue;
+    marked += ' ';
+    marked += CardCode(c);
+  }
   std::cout << "meld " << total << "\n" << marked << "\n";
 }
 
