@@ -137,12 +137,13 @@ TEST_F(ProfileFile, FailedWritesAreReportedNeverTakenForSuccess) {
     const auto before = ReadBytes(folder / kConfigFileName);
     p.Config = Profile("South");
     p.Config.ScoreToWin = 999;
-    p.SetFaultHook([&](std::string_view s) { return s == step && std::string_view(step) != "read"; });
-    if (std::string_view(step) == "read") {
-      // The read of record 0 after the record was written.
-      int reads = 0;
-      p.SetFaultHook([&](std::string_view s) { return s == "read" && ++reads == 2; });
-    }
+    // A read fails only when record 0 is read back after the record was
+    // written (the second read); the other steps fail at once.
+    int reads = 0;
+    p.SetFaultHook([&](std::string_view s) {
+      if (s != step) return false;
+      return s != "read" || ++reads == 2;
+    });
     EXPECT_FALSE(p.WriteConfigChecked());
     EXPECT_EQ(v.Messages, std::vector<TShownMessage>{kWriting});
   }
