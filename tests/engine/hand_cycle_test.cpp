@@ -45,9 +45,11 @@ TEST(TableModelTest, SeatControlsFollowSeatNumbers) {
 
 #include <map>
 
+#include "engine/auto_play.h"
 #include "engine/bidding.h"
 #include "engine/hand_cycle.h"
 #include "engine/meld_phase.h"
+#include "engine/trick_play.h"
 
 namespace {
 
@@ -290,6 +292,42 @@ TEST_F(HandCycleTest, ClickAnywhereDoesTheFirstThatApplies) {
   ClickAnywhere(Game);
   EXPECT_FALSE(Shows(TControl::BBeginBid));
   EXPECT_TRUE(Shows(TControl::BScore));
+}
+
+TEST_F(HandCycleTest, ClickAnywhereTakesTheNextTrickBeforeAnythingElse) {
+  // A hand played to its first complete trick.
+  Game.ComputerSouth = true;
+  Game.StopBeforeScoring = true;
+  Config.MarrToWinBid = false;
+  Config.MeldTable.MeldMinimum = 0;
+  int32_t number = 100;
+  do {
+    StartGame(++number);
+    while (Shows(TControl::GBDoBid)) {
+      ComputerTurn(Game, kSouth);
+      ContinueBidding(Game);
+    }
+  } while (G.BidLost && number < 200);
+  ASSERT_TRUE(Shows(TControl::BPlay));
+  StartPlay(Game);
+  ASSERT_TRUE(G.SouthToPlay);
+  PlayNext(Game);
+  ASSERT_TRUE(Shows(TControl::PNextTrick));
+  ASSERT_EQ(G.TrickNo, 1);
+
+  Game.Table.Show(TControl::BScore);
+  Game.Table.Show(TControl::BPickTrump);
+  ClickAnywhere(Game);
+  EXPECT_FALSE(Shows(TControl::PNextTrick));
+  EXPECT_EQ(G.TrickNo, 2);
+  EXPECT_EQ(View.Count("ScoreBox"), 0);
+  EXPECT_EQ(View.Count("PickTrump"), 0);
+
+  // "Score ..." with the click-anywhere option comes before "Continue ...".
+  Config.ScoreClick = true;
+  G.SouthToPlay = false;
+  ClickAnywhere(Game);
+  EXPECT_EQ(View.Count("ScoreBox"), 1);
 }
 
 TEST_F(HandCycleTest, CardClicksPlayOnlyInTheirSelectionMode) {
