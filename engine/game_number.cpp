@@ -1,5 +1,6 @@
 #include "engine/game_number.h"
 
+#include "config/cp1252.h"
 #include "engine/random.h"
 
 int32_t NextSequentialGameNumber(int64_t current) {
@@ -61,5 +62,5 @@ std::string GameCaption(bool gameInProgress, int32_t gameNumber, int32_t handsDe
 }
 
 std::string GameCaption(const TGameState& g, const TConfigRec& config) {
-  return GameCaption(g.GameInProgress, g.GameNumber, g.HandsDealt, config.PlayerName.Str());
+  return GameCaption(g.GameInProgress, g.GameNumber, g.HandsDealt, Cp1252ToUtf8(config.PlayerName.Str()));
 }
