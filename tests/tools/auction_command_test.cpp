@@ -79,6 +79,18 @@ void ExpectSoundAuction(const json& h, int minimumBid, int countersToSave) {
     EXPECT_EQ(SeatIndex(call["seat"]), expectSeat) << h;
     expectSeat = (expectSeat + 1) % 4;
     const int bid = call["bid"];
+    if (bid >= 0) {  // every seat bids as a computer here
+      // The register's amounts: from the minimum + 10 on exactly 5 more,
+      // from the minimum + 8 to the minimum + 10; below, never beyond the
+      // minimum + 10 but for the jump to the minimum + 15.
+      if (current >= minimumBid + 10) {
+        EXPECT_EQ(bid, current + 5) << h;
+      } else if (current == minimumBid + 8 && anyBid) {
+        EXPECT_EQ(bid, minimumBid + 10) << h;
+      } else {
+        EXPECT_TRUE(bid <= minimumBid + 10 || bid == minimumBid + 15) << h;
+      }
+    }
     if (bid >= 0) {
       EXPECT_GE(bid, anyBid ? current + 1 : minimumBid) << h;
       current = bid;
