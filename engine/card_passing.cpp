@@ -36,11 +36,12 @@ void SortHolding(const TDeck& reference, TPassHand& holding) {
   holding = out;
 }
 
-// A hand's slots that are empty (rank 0) or struck out receive the cards, in order.
+// A hand's open slots (blank places read back as rank 0, or struck out)
+// receive the cards, in order.
 void FillOpenSlots(THand& hand, const TArray<TCard, 1, 4>& cards) {
   int next = 0;
   for (TCard& slot : hand)
-    if (slot.Rank == kStruckRank && next < 4) slot = Fresh(cards[++next]);
+    if (slot.Rank < 1 && next < 4) slot = Fresh(cards[++next]);
 }
 
 // The bidder's twenty: what is left of the holding, in order.
