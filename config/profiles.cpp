@@ -349,8 +349,10 @@ void TProfiles::LoadConfigFile() {
     uint8_t first = 0;
     bool readable = false;
     {
+      // A file too short for one record holds no profile: as good as empty.
       const TFd fd = OpenFile(fault_, FilePath(), O_RDONLY);
-      readable = fd.Valid() && ReadAt(fault_, fd, 0, &first, 1);
+      const auto size = fd.Valid() ? FileSize(fd) : std::nullopt;
+      readable = size && *size >= kConfigRecordSize && ReadAt(fault_, fd, 0, &first, 1);
     }
     if (readable && first == kConfigFormatTag) {
       ResetConfig(Config);

@@ -20,6 +20,7 @@
 //   replacement of the live file;
 // - a lookup that fails never adopts a record marked deleted.
 //
+// A file too short to hold one record counts as damaged, as an empty one.
 // A trailing part-record (a file length that is not a multiple of 764) is
 // not a record: lookups ignore it, the next appended record overwrites it,
 // and the compression drops it. Every live record is listed, also past the

@@ -47,7 +47,10 @@ TEST_F(ProfileFile, ForeignOrEmptyFileIsMovedAsideAndReplaced) {
     std::vector<uint8_t> Bytes;
   };
   std::vector<uint8_t> wrongTag(764 * 2, 0);
-  const std::vector<Case> cases = {{"first byte 0", wrongTag}, {"empty", {}}, {"one byte 7", {7}}};
+  std::vector<uint8_t> tooShort(500, 0);
+  tooShort[0] = 31;
+  const std::vector<Case> cases = {
+      {"first byte 0", wrongTag}, {"empty", {}}, {"one byte 7", {7}}, {"less than one record", tooShort}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
     TTempDir folder;
