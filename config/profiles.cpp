@@ -144,7 +144,8 @@ void TProfiles::Warn(const std::string& text) {
 
 TProfiles::TFileRead TProfiles::ReadFile() const {
   TFileRead read;
-  read.Exists = FileExists(FilePath());
+  // A damaged file that could not be moved aside is not read as profiles.
+  read.Exists = fileUsable_ && FileExists(FilePath());
   if (!read.Exists) return read;
   TFd fd = OpenFile(fault_, FilePath(), O_RDONLY);
   if (!fd.Valid()) return read;

@@ -76,14 +76,20 @@ TEST_F(ProfileFile, MovingAsideNeverReplacesAnEarlierDamagedFile) {
 }
 
 TEST_F(ProfileFile, WhenTheDamagedFileCannotBeMovedNothingIsReplacedOrWritten) {
-  WriteBytes(File(), {0, 1, 2});
+  const std::vector<uint8_t> damaged(764 * 2, 5);
+  WriteBytes(File(), damaged);
   profiles.SetFaultHook([](std::string_view step) { return step == "rename"; });
   profiles.LoadConfigFile();
   EXPECT_EQ(view.Messages, std::vector<TShownMessage>{kReadingFile});
   EXPECT_EQ(profiles.PlayerNames, std::vector<std::string>{"South"});
+  // The session runs on defaults, not on the damaged bytes.
+  view.Messages.clear();
+  profiles.LoadLastPlayer();
+  EXPECT_EQ(profiles.Config.ScoreToWin, 350);
+  EXPECT_EQ(view.Messages, std::vector<TShownMessage>{kWriting});
   profiles.WriteConfig();
   profiles.CompressConfig();
-  EXPECT_EQ(ReadBytes(File()), (std::vector<uint8_t>{0, 1, 2}));
+  EXPECT_EQ(ReadBytes(File()), damaged);
   EXPECT_EQ(view.Messages.back(), kWriting);
 }
 
