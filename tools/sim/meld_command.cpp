@@ -1,6 +1,7 @@
 // velmoran-sim meld: counts the meld of the given cards with a new profile's
 // meld table, as the meld phase (or, with --estimate, the bidding) would.
 
+#include <algorithm>
 #include <cctype>
 #include <iostream>
 #include <map>
@@ -33,7 +34,10 @@ int ParseTrump(const std::string& text) {
 
 template <class THolding>
 void FillHolding(THolding& holding, const std::vector<TCard>& cards) {
-  for (int i = 0; i < static_cast<int>(cards.size()); ++i) {
+  // Bounded by the holding as well: the caller has checked the count, but the
+  // optimiser cannot see that and warns about the larger holding.
+  const int count = std::min(static_cast<int>(cards.size()), THolding::kSize);
+  for (int i = 0; i < count; ++i) {
     holding[i + 1] = cards[static_cast<std::size_t>(i)];
     holding[i + 1].Slot = static_cast<int16_t>(i + 1);
   }
