@@ -14,7 +14,15 @@ namespace {
 TGameState& S(TGame& game) { return game.State; }
 
 void RecomputeVoid(TGameState& g, int seat, int suit) {
-  if (suit >= kClubs && suit <= kSpades) g.Void[seat][suit] = CountSuit(g, seat, suit) == 0;
+  if (suit < kClubs || suit > kSpades) return;
+  bool holds = false;
+  for (const TCard& c : g.Hands[seat]) {
+    if (c.Suit == suit && !c.Played) {
+      holds = true;
+      break;
+    }
+  }
+  g.Void[seat][suit] = !holds;
 }
 
 void HideLeadLabels(TGame& game) {

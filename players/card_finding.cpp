@@ -34,6 +34,21 @@ bool RankInClass(int rank, int cardClass) {
   return rank >= 0 && rank <= 13 && (ClassRanks(cardClass) & Bit(rank)) != 0;
 }
 
+TSuitHolding::TSuitHolding(const THand& hand, int suit) : hand_(hand) {
+  for (int slot = 1; slot <= 20; ++slot) {
+    const TCard& c = hand[slot];
+    if (c.Suit == suit && !c.Played && c.Rank >= 0 && c.Rank <= 13) top_[c.Rank] = static_cast<int8_t>(slot);
+  }
+}
+
+TCard TSuitHolding::Find(int cardClass) const {
+  const uint16_t ranks = ClassRanks(cardClass);
+  int best = 0;
+  for (int rank : {kAce, kTen, kKing, kQueen, kJack})
+    if ((ranks & Bit(rank)) != 0 && top_[rank] > best) best = top_[rank];
+  return best == 0 ? EmptyCard() : hand_[best];
+}
+
 TSuit RotateSuit(TGameState& g, int seat) {
   const THand& hand = g.Hands[seat];
   for (int turn = 1; turn <= 5; ++turn) {
@@ -67,13 +82,14 @@ TCard AnyCard(TGameState& g, int seat) {
 }
 
 TSuit LongestSuit(const TGameState& g, int seat) {
+  TArray<int, 0, 4> count{};
+  for (const TCard& c : g.Hands[seat])
+    if (!c.Played && c.Suit >= kClubs && c.Suit <= kSpades) ++count[c.Suit];
   TSuit longest = kNoSuit;
   int most = 0;
   for (TSuit s = kClubs; s <= kSpades; ++s) {
-    if (s == g.Trump) continue;
-    const int n = CountSuit(g, seat, s);
-    if (n > most) {
-      most = n;
+    if (s != g.Trump && count[s] > most) {
+      most = count[s];
       longest = s;
     }
   }

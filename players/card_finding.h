@@ -8,6 +8,9 @@
 // turns and carries over from trick to trick, hand to hand and game to game.
 // "No card" is a card of suit 4.
 
+#include <cstdint>
+
+#include "engine/array1.h"
 #include "engine/cards.h"
 #include "engine/game_state.h"
 
@@ -22,6 +25,20 @@ enum TCardClass : int {
 
 bool RankInClass(int rank, int cardClass);
 inline bool IsNoCard(const TCard& c) { return c.Suit == kNoSuit; }
+
+// One seat's unplayed cards of one suit: the highest slot holding each rank.
+// Answers FindCard for that suit without scanning the hand again, as long
+// as the hand does not change.
+class TSuitHolding {
+ public:
+  TSuitHolding(const THand& hand, int suit);
+  // What FindCard(g, seat, suit, cardClass) would return.
+  TCard Find(int cardClass) const;
+
+ private:
+  const THand& hand_;
+  TArray<int8_t, 0, 13> top_{};
+};
 
 // Turns the suit order one place to the right until its first suit is one the
 // seat was dealt (held in any of its twenty slots, played or not); five turns

@@ -5,9 +5,11 @@
 
 namespace {
 
-bool ChanceFromCopy(const TGameState& g, int value) {
+// The draw both chance tests compare with: the first draw from a copy of
+// the generator, the same for every test of the hand.
+double ChanceDraw(const TGameState& g) {
   uint32_t copy = g.Seed;
-  return RandomReal(copy) < value / 33.0;
+  return RandomReal(copy);
 }
 
 // A suit 0..3 drawn from the generator state `copy`, drawn again (twice at
@@ -33,6 +35,14 @@ bool AnyAceAmong(const TGameState& g, int count) {
   for (int i = 1; i <= count; ++i)
     if (IsAce(g.Trick[i])) return true;
   return false;
+}
+
+// Bit s set: the hand holds an unplayed Ace of suit s.
+unsigned SuitsWithAce(const THand& hand) {
+  unsigned suits = 0;
+  for (const TCard& c : hand)
+    if (c.Rank == kAce && !c.Played && c.Suit >= kClubs && c.Suit <= kSpades) suits |= 1u << c.Suit;
+  return suits;
 }
 
 bool IsAvoided(const TArray<TSuit, 0, 3>& avoided, int suit) {
@@ -115,23 +125,34 @@ TCard FollowSecondOrThird(TGameState& g, int seat, int position, bool sandbag) {
 }  // namespace
 
 bool Sandbag(const TGameState& g, const TPersonality& personality, int seat) {
-  return ChanceFromCopy(g, personality.Sandbag[PersonalityIndex(seat)]);
+  return ChanceDraw(g) < personality.Sandbag[PersonalityIndex(seat)] / 33.0;
 }
 
 bool Randomly(const TGameState& g, const TPersonality& personality, int seat) {
-  return ChanceFromCopy(g, personality.Randomness[PersonalityIndex(seat)]);
+  return ChanceDraw(g) < personality.Randomness[PersonalityIndex(seat)] / 33.0;
 }
 
 TCard PlayCounter(TGameState& g, int seat, int suit) {
-  return FirstFound([&] { return FindCard(g, seat, suit, kClassTenKing); },
-                    [&] { return FindCard(g, seat, suit, kClassAny); },
+  if (suit == kNoSuit)
+    return FirstFound([&] { return FindCard(g, seat, suit, kClassTenKing); },
+                      [&] { return FindCard(g, seat, suit, kClassAny); },
+                      [&] { return FindCard(g, seat, g.Trump, kClassAny); },
+                      [&] { return AnyCard(g, seat); });
+  const TSuitHolding held(g.Hands[seat], suit);
+  return FirstFound([&] { return held.Find(kClassTenKing); }, [&] { return held.Find(kClassAny); },
                     [&] { return FindCard(g, seat, g.Trump, kClassAny); }, [&] { return AnyCard(g, seat); });
 }
 
 TCard PlayLow(TGameState& g, int seat, int suit) {
-  return FirstFound([&] { return FindCard(g, seat, suit, kClassQueen); },
-                    [&] { return FindCard(g, seat, suit, kClassLow); },
-                    [&] { return FindCard(g, seat, suit, kClassAny); },
+  if (suit == kNoSuit)
+    return FirstFound([&] { return FindCard(g, seat, suit, kClassQueen); },
+                      [&] { return FindCard(g, seat, suit, kClassLow); },
+                      [&] { return FindCard(g, seat, suit, kClassAny); },
+                      [&] { return FindCard(g, seat, g.Trump, kClassAny); },
+                      [&] { return AnyCard(g, seat); });
+  const TSuitHolding held(g.Hands[seat], suit);
+  return FirstFound([&] { return held.Find(kClassQueen); }, [&] { return held.Find(kClassLow); },
+                    [&] { return held.Find(kClassAny); },
                     [&] { return FindCard(g, seat, g.Trump, kClassAny); }, [&] { return AnyCard(g, seat); });
 }
 
@@ -142,8 +163,9 @@ TCard PlayToWin(TGameState& g, int seat, int suit) {
   const TArray<TSuit, 0, 3> avoided{{g.Signals[next].First, g.Signals[next].Second,
                                      g.Signals[nextPartner].First, g.Signals[nextPartner].Second}};
   if (suit == kNoSuit) {
+    const unsigned aces = SuitsWithAce(g.Hands[seat]);
     for (TSuit q : g.SuitRotation) {
-      if (HasAce(g, seat, q) && q != g.Trump && !g.SuitTrumped[q] && !IsAvoided(avoided, q)) {
+      if ((aces >> q & 1u) != 0 && q != g.Trump && !g.SuitTrumped[q] && !IsAvoided(avoided, q)) {
         suit = q;
         break;
       }
@@ -163,22 +185,21 @@ TCard PlayToWin(TGameState& g, int seat, int suit) {
 }
 
 TCard PlayWhenVoid(TGameState& g, int seat, int position) {
-  const int trump = g.Trump;
-  TCard card = FindCard(g, seat, trump, kClassTenKing);
+  const TSuitHolding trumps(g.Hands[seat], g.Trump);
+  TCard card = trumps.Find(kClassTenKing);
   if (IsAce(g.WinningCard)) {
     if (position >= 3 && g.TrickWinner == Partner(seat)) {
-      card = FindCard(g, seat, trump, kClassTenKing);
+      card = trumps.Find(kClassTenKing);
     } else {
-      card = FindCard(g, seat, trump, kClassLow);
+      card = trumps.Find(kClassLow);
     }
-    if (IsNoCard(card)) card = FindCard(g, seat, trump, kClassAny);
+    if (IsNoCard(card)) card = trumps.Find(kClassAny);
   } else {
-    if (position <= 3 && g.TrumpedIn[NextSeat(seat)][g.LedSuit])
-      card = FindCard(g, seat, trump, kClassAceTen);
-    if (!BeatsInGame(g, card, g.WinningCard)) card = FindCard(g, seat, trump, kClassTenKing);
+    if (position <= 3 && g.TrumpedIn[NextSeat(seat)][g.LedSuit]) card = trumps.Find(kClassAceTen);
+    if (!BeatsInGame(g, card, g.WinningCard)) card = trumps.Find(kClassTenKing);
     if (!BeatsInGame(g, card, g.WinningCard)) {
-      card = FindCard(g, seat, trump, kClassAce);
-      if (IsNoCard(card)) card = FindCard(g, seat, trump, kClassAny);
+      card = trumps.Find(kClassAce);
+      if (IsNoCard(card)) card = trumps.Find(kClassAny);
     }
   }
   if (IsNoCard(card)) card = AnyCard(g, seat);
@@ -186,8 +207,11 @@ TCard PlayWhenVoid(TGameState& g, int seat, int position) {
 }
 
 TCard ComputerPlay(TGameState& g, const TPersonality& personality, int seat, int position) {
-  const bool sandbag = Sandbag(g, personality, seat);
-  if (Randomly(g, personality, seat)) return PlayAtRandom(g, seat);
+  // Sandbag and Randomly, drawn in this order: both compare the same draw.
+  const double u = ChanceDraw(g);
+  const int index = PersonalityIndex(seat);
+  const bool sandbag = u < personality.Sandbag[index] / 33.0;
+  if (u < personality.Randomness[index] / 33.0) return PlayAtRandom(g, seat);
   if (position == 1) return Lead(g, seat, sandbag);
   const int led = g.LedSuit;
   if (led == g.Trump && HasAce(g, seat, led)) return FollowTrumpLeadHoldingAce(g, seat, position);
