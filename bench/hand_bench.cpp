@@ -7,6 +7,7 @@
 #include "config/config_rec.h"
 #include "engine/auto_play.h"
 #include "engine/bidding.h"
+#include "engine/dealing.h"
 #include "engine/game.h"
 #include "engine/hand_cycle.h"
 #include "engine/scoring.h"
@@ -46,8 +47,9 @@ bool Step(TGame& game) {
   if (!g.GameInProgress) {
     NewGame(game);
   } else if (t.Visible(TControl::GBDoBid)) {
-    t.SetText(TControl::LBid, kPassText);
-    BidOK(game);
+    // South bids as a computer seat, as in velmoran-sim.
+    ComputerTurn(game, kSouth);
+    ContinueBidding(game);
   } else if (t.Visible(TControl::BBeginBid)) {
     BeginBidding(game);
   } else if (t.Visible(TControl::BPlay)) {
@@ -81,5 +83,30 @@ void BM_WholeHand(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_WholeHand);
+
+// The yardstick: only a hand's shuffles, deal and sorts and 80 scans of a
+// hand, the least any whole hand must do.
+void BM_BareHandLoop(benchmark::State& state) {
+  TConfigRec config;
+  ResetConfig(config);
+  TGameState g;
+  g.GameNumber = 4711;
+  int found = 0;
+  for (auto _ : state) {
+    Deal(g, config, kNorth);
+    for (int scan = 0; scan < 80; ++scan) {
+      const THand& hand = g.Hands[scan % 4 + 1];
+      const TCard wanted = CardFromNumber(scan + 1);
+      for (int slot = 20; slot >= 1; --slot)
+        if (!hand[slot].Played && CardEquals(hand[slot], wanted)) {
+          ++found;
+          break;
+        }
+    }
+    benchmark::DoNotOptimize(found);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BareHandLoop);
 
 }  // namespace
