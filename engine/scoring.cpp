@@ -4,6 +4,7 @@
 
 #include "engine/bidding.h"
 #include "engine/dealing.h"
+#include "engine/hand_cycle.h"
 #include "engine/meld_phase.h"
 
 namespace {
@@ -67,7 +68,7 @@ void DealNextHand(TGame& game) {
   TDealHooks hooks;
   hooks.LetMessagesRun = [&game] { Repaint(game); };
   Deal(g, game.Config, g.Eldest, hooks);
-  for (int seat = 1; seat <= 4; ++seat) t.Hide(TrickCard(seat));
+  HideTable(game);
   ShowHand(game);
   if (game.Config.ShowBeginBid) {
     t.Show(TControl::BBeginBid);

@@ -126,6 +126,8 @@ void StartPlay(TGame& game) {
   g.TrickCount = 1;
   g.ReplayTrick = false;
   HideLeadLabels(game);
+  t.SetText(TControl::LShowScoreNS, std::to_string(g.ScoreNS));
+  t.SetText(TControl::LShowScoreEW, std::to_string(g.ScoreEW));
   t.Show(TControl::GBScore);
   ShowCounters(game);
 
