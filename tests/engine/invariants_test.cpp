@@ -8,13 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "engine/auto_play.h"
 #include "engine/bidding.h"
 #include "engine/hand_cycle.h"
+#include "engine/legality.h"
 #include "engine/scoring.h"
 #include "engine/trick_play.h"
+#include "engine/undo.h"
 #include "tests/engine/fake_view_fixture.h"
 
 namespace {
@@ -63,6 +66,9 @@ class InvariantsTest : public GameTest {
     Game.ComputerSouth = true;
     Config.ConfirmPass = false;
   }
+
+  // South's card when the table waits for it; the computer's by default.
+  std::function<void()> SouthMove = [this] { PlayNext(Game); };
 
   void CheckPlayedHand(const TArray<THand, 1, 4>& dealt, int32_t lastTrickCards) {
     // Every card of the deal was played once, by its owner.
@@ -135,7 +141,7 @@ class InvariantsTest : public GameTest {
       } else if (G.WaitNextTrick) {
         NextTrick(Game);
       } else if (G.SouthToPlay) {
-        PlayNext(Game);
+        SouthMove();
       } else if (t.Visible(TControl::BScore)) {
         if (played) CheckPlayedHand(dealt, lastTrickCards);
         EXPECT_EQ(G.Seed, seedAtPlay) << "play drew from the generator";
@@ -215,6 +221,56 @@ TEST_F(InvariantsTest, WholeGamesUnderSeveralOptionSets) {
   EXPECT_EQ(games, 40);
   EXPECT_GT(hands, 40);
   EXPECT_EQ(Config.GamesPlayed, 8) << "the last option set's record";
+}
+
+}  // namespace
+
+namespace {
+
+// The human plays South: a card is tried from the left of the row until one
+// is taken (an illegal one brings the not-legal dialog), now and then the
+// last trick is taken back, and some hands are finished by the computer.
+TEST_F(InvariantsTest, TheHumanPlaysSouthThroughWholeGames) {
+  ResetConfig(Config);
+  Config.ConfirmPass = false;
+  int refused = 0, undos = 0, finished = 0, turns = 0;
+  SouthMove = [&] {
+    ++turns;
+    if (turns % 11 == 0 && G.CardsPlayed >= 4) {
+      Undo(Game);
+      ++undos;
+      return;
+    }
+    if (turns % 29 == 0) {
+      FinishAllTricks(Game);
+      ++finished;
+      return;
+    }
+    const int before = G.CardsPlayed;
+    for (int slot = 1; slot <= 20 && G.CardsPlayed == before; ++slot) {
+      if (G.Hands[kSouth][slot].Played) continue;
+      const bool legal = G.TrickCount == 1 || IsLegalPlay(G, Config, kSouth, G.Hands[kSouth][slot]);
+      if (!legal) {
+        View.NotLegalAnswers.push_back(TNotLegalOut{false});
+        ++refused;
+      }
+      const size_t dialogs = static_cast<size_t>(View.Count("NotLegal"));
+      CardClick(Game, Config.ReverseOrder ? 21 - slot : slot);
+      EXPECT_EQ(static_cast<size_t>(View.Count("NotLegal")), dialogs + (legal ? 0 : 1));
+      EXPECT_EQ(G.CardsPlayed > before, legal);
+    }
+    ASSERT_GT(G.CardsPlayed, before) << "no card of South's was taken";
+  };
+  for (int32_t number : {11, 12, 13, 14}) {
+    SCOPED_TRACE("game " + std::to_string(number));
+    Config.ReverseOrder = number % 2 == 0;
+    PlayGame(number);
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_GT(refused, 10);
+  EXPECT_GT(undos, 5);
+  EXPECT_GT(finished, 1);
+  EXPECT_EQ(View.NotLegalAnswers.size(), 0u);
 }
 
 }  // namespace
