@@ -133,26 +133,15 @@ bool Randomly(const TGameState& g, const TPersonality& personality, int seat) {
 }
 
 TCard PlayCounter(TGameState& g, int seat, int suit) {
-  if (suit == kNoSuit)
-    return FirstFound([&] { return FindCard(g, seat, suit, kClassTenKing); },
-                      [&] { return FindCard(g, seat, suit, kClassAny); },
-                      [&] { return FindCard(g, seat, g.Trump, kClassAny); },
-                      [&] { return AnyCard(g, seat); });
-  const TSuitHolding held(g.Hands[seat], suit);
-  return FirstFound([&] { return held.Find(kClassTenKing); }, [&] { return held.Find(kClassAny); },
+  return FirstFound([&] { return FindCard(g, seat, suit, kClassTenKing); },
+                    [&] { return FindCard(g, seat, suit, kClassAny); },
                     [&] { return FindCard(g, seat, g.Trump, kClassAny); }, [&] { return AnyCard(g, seat); });
 }
 
 TCard PlayLow(TGameState& g, int seat, int suit) {
-  if (suit == kNoSuit)
-    return FirstFound([&] { return FindCard(g, seat, suit, kClassQueen); },
-                      [&] { return FindCard(g, seat, suit, kClassLow); },
-                      [&] { return FindCard(g, seat, suit, kClassAny); },
-                      [&] { return FindCard(g, seat, g.Trump, kClassAny); },
-                      [&] { return AnyCard(g, seat); });
-  const TSuitHolding held(g.Hands[seat], suit);
-  return FirstFound([&] { return held.Find(kClassQueen); }, [&] { return held.Find(kClassLow); },
-                    [&] { return held.Find(kClassAny); },
+  return FirstFound([&] { return FindCard(g, seat, suit, kClassQueen); },
+                    [&] { return FindCard(g, seat, suit, kClassLow); },
+                    [&] { return FindCard(g, seat, suit, kClassAny); },
                     [&] { return FindCard(g, seat, g.Trump, kClassAny); }, [&] { return AnyCard(g, seat); });
 }
 
