@@ -475,11 +475,14 @@ bool TMainForm::ShowTip() { return Config().ShowTips; }
 
 // ---- layouts, window and help ------------------------------------------
 
-bool TMainForm::CompactLayout() const { return compactAction_->isChecked(); }
+bool TMainForm::CompactLayout() const { return compact_; }
 
 void TMainForm::Windows95Mode1Click() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool compact = !compactAction_->isChecked();
+  // The menu toggles its check mark itself; the layout follows the window's
+  // own state so a toggle from anywhere else agrees with it.
+  compact_ = !compact_;
+  const bool compact = compact_;
   compactAction_->setChecked(compact);
   Config().Windows95Mode = compact;
   ApplyArrangement(*layout_, controls_, compact ? TTableArrangement::Compact : TTableArrangement::Normal);

@@ -231,4 +231,5 @@ class TMainForm : public QMainWindow, public TView, public TProfileView, public 
   int pacingMs_ = kComputerPauseMs;
   QTimer timer1_;
   int timer1Tag_ = 0;
+  bool compact_ = false;
 };

@@ -76,6 +76,7 @@ void TMainForm::BuildTable() {
   table_->setFont(TableFont());
   table_->setAutoFillBackground(true);
   setCentralWidget(table_);
+  Register(table_);
   layout_ = std::make_unique<TTableLayout>(table_);
   connect(table_, &TTableArea::clicked, this, &TMainForm::FormClick);
   connect(table_, &TTableArea::resized, this, [this] { layout_->Apply(); });
@@ -160,6 +161,7 @@ void TMainForm::BuildHandCycleControls() {
   white.setColor(QPalette::Window, Qt::white);
   bidPanel->setPalette(white);
   layout_->Add(bidPanel, {12, 20, 68, 44}, 0);
+  Register(bidPanel);
   auto* bid = new QLabel(QStringLiteral("Pass"), bidPanel);
   bid->setObjectName(QStringLiteral("LBid"));
   bid->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

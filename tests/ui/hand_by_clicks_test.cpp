@@ -23,20 +23,9 @@ TEST_F(HandByClicks, WholeHandFromBiddingToScore) {
   ClickOn(W("BBeginBid"));
   EXPECT_FALSE(W("BBeginBid")->isVisible());
 
-  // Bid once, then pass whenever asked again.
-  bool raised = false;
-  for (int turn = 0; turn < 40 && W("GBDoBid")->isVisible(); ++turn) {
-    if (!raised) {
-      ClickOn(W("SBBidUp"));
-      raised = true;
-    } else {
-      while (form_->Game().Table.Text(TControl::LBid) != "Pass") ClickOn(W("SBBidDown"));
-    }
-    ClickOn(W("BBidOK"));
-  }
+  BidThroughAuction();
   ASSERT_FALSE(W("GBDoBid")->isVisible());
 
-  if (W("BPickTrump")->isVisible()) ClickOn(W("BPickTrump"));  // South won the bid
   ASSERT_NE(form_->Game().State.Trump, kNoSuit);
 
   ASSERT_TRUE(W("BPlay")->isVisible()) << "the bid is not lost in this game";

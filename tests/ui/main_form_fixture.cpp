@@ -7,6 +7,7 @@
 #include <QTest>
 #include <random>
 
+#include "config/profiles.h"
 #include "engine/game.h"
 #include "ui/card_deck.h"
 #include "ui/exchange_dlg.h"
@@ -82,6 +83,7 @@ void TMainFormTest::SetUp() {
   std::filesystem::current_path(dir_);
   form_ = std::make_unique<TMainForm>();
   form_->SetPacing(0);
+  form_->Profiles().LoadConfigFile();
   form_->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
   answers_ = std::make_unique<TDialogAnswerer>();
@@ -118,4 +120,26 @@ int TMainFormTest::ClickSomeLegalCard() {
 void TMainFormTest::StartGame(int gameNumber) {
   form_->Game().State.RequestedGameNumber = gameNumber;
   form_->Action(QStringLiteral("New1"))->trigger();
+}
+
+void TMainFormTest::BidThroughAuction() {
+  bool raised = false;
+  for (int turn = 0; turn < 40 && W("GBDoBid")->isVisible(); ++turn) {
+    if (!raised) {
+      ClickOn(W("SBBidUp"));
+      raised = true;
+    } else {
+      while (form_->Game().Table.Text(TControl::LBid) != "Pass") ClickOn(W("SBBidDown"));
+    }
+    ClickOn(W("BBidOK"));
+  }
+  if (W("BPickTrump")->isVisible()) ClickOn(W("BPickTrump"));
+}
+
+void TMainFormTest::PlayUntilFirstCard(int gameNumber) {
+  StartGame(gameNumber);
+  BidThroughAuction();
+  ASSERT_TRUE(W("BPlay")->isVisible()) << "the bid is not lost in this game";
+  ClickOn(W("BPlay"));
+  ASSERT_TRUE(form_->Game().State.SouthToPlay);
 }

@@ -51,6 +51,11 @@ class TMainFormTest : public ::testing::Test {
   // Plays South's cards by clicks until one is taken; returns its tag.
   int ClickSomeLegalCard();
   void StartGame(int gameNumber);
+  // Bids once and passes afterwards, by clicks, until the auction is over,
+  // then names trump if South won it.
+  void BidThroughAuction();
+  // A new game driven by clicks up to South's first card.
+  void PlayUntilFirstCard(int gameNumber);
 
   std::filesystem::path dir_;
   std::filesystem::path oldDir_;

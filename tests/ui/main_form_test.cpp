@@ -1,0 +1,385 @@
+// The main window's own rules: where clicks go, how cards are chosen, the
+// two table layouts, scaling, window placement, the menus, help, and holding
+// back the player's input while the engine works.
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+
+#include "config/config_rec.h"
+#include "engine/game.h"
+#include "main_form_fixture.h"
+#include "ui/card_deck.h"
+#include "ui/help_window.h"
+#include "ui/table_layout.h"
+
+namespace {
+
+class MainForm : public TMainFormTest {};
+
+TEST_F(MainForm, StartsAsTheEmptyTable) {
+  EXPECT_EQ(form_->windowTitle(), QStringLiteral("Velmoran 4.0"));
+  EXPECT_EQ(form_->size(), QSize(760, 571));
+  for (const char* shown : {"GBBid", "GBScore", "StatusBar1"}) {
+    QWidget* w = shown == std::string("StatusBar1") ? form_->findChild<QWidget*>("StatusBar1") : W(shown);
+    ASSERT_NE(w, nullptr) << shown;
+    EXPECT_TRUE(w->isVisible()) << shown;
+  }
+  for (const char* hidden :
+       {"BBeginBid", "GBDoBid", "BPickTrump", "BMeldSouth", "BPlay", "PNextTrick", "BScore", "GBMeld",
+        "gbKbdPlay", "LWest", "LSouthBid", "MhCardDeck1", "MHNorth", "LDealer"}) {
+    ASSERT_NE(W(hidden), nullptr) << hidden;
+    EXPECT_FALSE(W(hidden)->isVisible()) << hidden;
+  }
+  auto text = [this](const char* name) { return static_cast<QLabel*>(W(name))->text(); };
+  EXPECT_EQ(text("LShowBidder"), QStringLiteral("(none)"));
+  EXPECT_EQ(text("LShowScoreNS"), QStringLiteral("(0)"));
+  EXPECT_EQ(text("StatusPanel1"), QStringLiteral("Single-User Mode"));
+  EXPECT_EQ(W("LShowBidder")->property("Tag").toInt(), 3);
+  EXPECT_EQ(W("LShowCountersNeeded")->property("Tag").toInt(), 2);
+  EXPECT_EQ(W("LWestLead")->property("Tag").toInt(), 4);
+  for (int i = 1; i <= 20; ++i) EXPECT_EQ(form_->HandCardControl(i)->property("Tag").toInt(), i);
+}
+
+TEST_F(MainForm, ColourClassesFollowTheProfile) {
+  TConfigRec& c = form_->Config();
+  c.TableColor = 0x00008000;    // green
+  c.GeneralColor = 0x000000FF;  // red
+  c.ScoringColor = 0x0000FF00;
+  c.DataColor = 0x00FF0000;  // blue
+  c.OtherColor = 0x00FFFF00;
+  form_->ApplyColours(c);
+  auto fg = [this](const char* name) { return W(name)->palette().color(QPalette::WindowText); };
+  EXPECT_EQ(W("Table")->palette().color(QPalette::Window), QColor(0, 0x80, 0));
+  EXPECT_EQ(fg("LWest"), QColor(0xFF, 0, 0));         // General
+  EXPECT_EQ(fg("LWestBid"), QColor(0, 0xFF, 0));      // Scoring
+  EXPECT_EQ(fg("LShowBidder"), QColor(0, 0, 0xFF));   // Data
+  EXPECT_EQ(fg("LWestLead"), QColor(0, 0xFF, 0xFF));  // Other
+  EXPECT_EQ(fg("GBScore"), QColor(0xFF, 0, 0));       // a group box, General
+  // The system's button face by default.
+  c.TableColor = 0x8000000F;
+  form_->ApplyColours(c);
+  EXPECT_EQ(W("Table")->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+}
+
+TEST_F(MainForm, ClickOnTheTableWithNothingWaitingDoesNothing) {
+  const TTableModel before = form_->Game().Table;
+  ClickOn(W("Table"));
+  ClickOn(W("GBScore"));
+  ClickOn(W("LShowBidder"));
+  EXPECT_EQ(form_->Game().Table, before);
+  EXPECT_FALSE(form_->Game().State.GameInProgress);
+}
+
+// Every part of the table that passes its clicks on starts the bidding
+// while "Begin Bidding ..." waits.
+TEST_F(MainForm, ClickAnywhereStartsTheBidding) {
+  for (const char* source :
+       {"Table", "GBBid", "GBScore", "LShowScoreEW", "LWhoBid", "LDealer", "LYourHand", "MhCardDeck5"}) {
+    SCOPED_TRACE(source);
+    form_->Config().ShowBeginBid = true;
+    StartGame(77);
+    ASSERT_TRUE(W("BBeginBid")->isVisible());
+    ASSERT_TRUE(W(source)->isVisible());
+    ClickOn(W(source));
+    EXPECT_FALSE(W("BBeginBid")->isVisible());
+    EXPECT_TRUE(W("GBDoBid")->isVisible() || form_->Game().State.Trump != kNoSuit)
+        << form_->Game().Table.Visible(TControl::LWestBid);
+    BidThroughAuction();
+  }
+}
+
+TEST_F(MainForm, MeldBoxBidBoxAndMeldButtonsDoNotTakeTableClicks) {
+  StartGame(1234);
+  ASSERT_TRUE(W("GBDoBid")->isVisible());
+  const TTableModel duringBid = form_->Game().Table;
+  ClickOn(W("GBDoBid"));
+  ClickOn(W("Panel2"));
+  EXPECT_EQ(form_->Game().Table, duringBid);
+  BidThroughAuction();
+  ASSERT_TRUE(W("BPlay")->isVisible());
+  const TTableModel duringMeld = form_->Game().Table;
+  ClickOn(W("GBMeld"));
+  ClickOn(W("Table"));
+  EXPECT_EQ(form_->Game().Table, duringMeld);
+}
+
+TEST_F(MainForm, ScoreNeedsItsButtonWhenClickAnywhereIsOff) {
+  form_->Config().ScoreClick = false;
+  PlayUntilFirstCard(1234);
+  form_->Action(QStringLiteral("FinishAll1"))->trigger();
+  for (int i = 0; i < 25 && !W("BScore")->isVisible(); ++i) ClickOn(W("PNextTrick"));
+  ASSERT_TRUE(W("BScore")->isVisible());
+  ClickOn(W("Table"));
+  EXPECT_TRUE(W("BScore")->isVisible());
+  form_->Config().ScoreClick = true;
+  ClickOn(W("Table"));
+  EXPECT_FALSE(W("BScore")->isVisible());
+  EXPECT_TRUE(answers_->Seen.contains(QStringLiteral("TShowScoreDlg")));
+}
+
+TEST_F(MainForm, SingleClickPlaysAndAClickOnACardMovesToTheNextTrick) {
+  PlayUntilFirstCard(1234);
+  const int tag = ClickSomeLegalCard();
+  ASSERT_NE(tag, 0);
+  EXPECT_TRUE(W("MHSouth")->isVisible());
+  ASSERT_TRUE(W("PNextTrick")->isVisible());
+  const int trick = form_->Game().State.TrickNo;
+  ClickOn(form_->HandCardControl(VisibleHandTags().front()));
+  EXPECT_EQ(form_->Game().State.TrickNo, trick + 1);
+}
+
+TEST_F(MainForm, DoubleClickPlayIgnoresSingleClicksOnCards) {
+  form_->Config().DoubleClickPlay = true;
+  PlayUntilFirstCard(1234);
+  const std::vector<int> before = VisibleHandTags();
+  for (int tag : before) ClickOn(form_->HandCardControl(tag));
+  EXPECT_EQ(VisibleHandTags(), before);
+  int played = 0;
+  for (int tag : before) {
+    DoubleClickOn(form_->HandCardControl(tag));
+    if (!form_->HandCardControl(tag)->isVisible()) {
+      played = tag;
+      break;
+    }
+  }
+  ASSERT_NE(played, 0);
+  ASSERT_TRUE(W("PNextTrick")->isVisible());
+  // With double-click play a single click on a card still moves on.
+  const int trick = form_->Game().State.TrickNo;
+  ClickOn(form_->HandCardControl(VisibleHandTags().front()));
+  EXPECT_EQ(form_->Game().State.TrickNo, trick + 1);
+}
+
+TEST_F(MainForm, ReverseOrderShowsAndPlaysFromTheRight) {
+  form_->Config().ReverseOrder = true;
+  PlayUntilFirstCard(1234);
+  const THand& south = form_->Game().State.Hands[kSouth];
+  for (int tag = 1; tag <= 20; ++tag) {
+    SCOPED_TRACE(tag);
+    EXPECT_EQ(form_->HandCardControl(tag)->Suit(), south[21 - tag].Suit);
+    EXPECT_EQ(form_->HandCardControl(tag)->Value(), south[21 - tag].Rank);
+  }
+  const int tag = ClickSomeLegalCard();
+  ASSERT_NE(tag, 0);
+  EXPECT_TRUE(form_->Game().State.Hands[kSouth][21 - tag].Played);
+}
+
+TEST_F(MainForm, CompactLayoutToggleMovesTheTableAndIsStored) {
+  TTableLayout& layout = form_->Layout();
+  QAction* toggle = form_->Action(QStringLiteral("Windows95Mode1"));
+  EXPECT_EQ(layout.DesignRect(W("MhCardDeck1")).top(), 329);  // the design position
+  toggle->trigger();
+  EXPECT_TRUE(toggle->isChecked());
+  EXPECT_TRUE(form_->Config().Windows95Mode);
+  EXPECT_TRUE(std::filesystem::exists("Velmoran40.CFG"));
+  struct TCase {
+    const char* name;
+    bool left;
+    int normal, compact;
+  };
+  const TCase cases[] = {{"MhCardDeck7", false, 300, 267}, {"MHSouth", false, 200, 168},
+                         {"GBBid", false, 10, 0},          {"PNextTrick", false, 397, 365},
+                         {"LWest", true, 32, 104},         {"LEast", true, 584, 504},
+                         {"BScore", false, 408, 368},      {"GBMeld", false, 224, 192}};
+  auto at = [&](const TCase& c) {
+    const QRect r = layout.DesignRect(W(c.name));
+    return c.left ? r.left() : r.top();
+  };
+  for (const TCase& c : cases) EXPECT_EQ(at(c), c.compact) << c.name;
+  toggle->trigger();
+  EXPECT_FALSE(toggle->isChecked());
+  EXPECT_FALSE(form_->Config().Windows95Mode);
+  for (const TCase& c : cases) EXPECT_EQ(at(c), c.normal) << c.name;
+  EXPECT_EQ(layout.DesignRect(W("MhCardDeck7")).left(), 65 + 29 * 6);  // lefts are kept
+}
+
+TEST_F(MainForm, TheTableScalesWithTheWindow) {
+  StartGame(1234);
+  auto geometry = [this](const char* name) { return W(name)->geometry(); };
+  const double small = form_->Layout().Scale();
+  const QRect card1 = geometry("MhCardDeck1");
+  const int labelFont = W("LDealer")->font().pixelSize();
+  form_->resize(1520, 1142);
+  QTest::qWait(20);
+  const double big = form_->Layout().Scale();
+  ASSERT_GT(big, 1.8 * small);
+  const QRect card1Big = geometry("MhCardDeck1");
+  EXPECT_NEAR(card1Big.width(), 71 * big, 1.0);
+  EXPECT_NEAR(card1Big.height(), 95 * big, 1.0);
+  EXPECT_NEAR(geometry("MhCardDeck2").left() - card1Big.left(), 29 * big, 1.0);
+  EXPECT_NEAR(double(card1Big.width()) / card1.width(), big / small, 0.05);
+  EXPECT_NEAR(double(W("LDealer")->font().pixelSize()) / labelFont, big / small, 0.1);
+  // A wide window keeps the proportions and centres the table.
+  form_->resize(1900, 600);
+  QTest::qWait(20);
+  const QRect wide = geometry("MhCardDeck1");
+  EXPECT_NEAR(double(wide.height()) / wide.width(), 95.0 / 71.0, 0.03);
+  // Centred: as much room left of the bid box as right of the score box.
+  const int leftRoom = geometry("GBBid").left() - int(20 * form_->Layout().Scale());
+  const int rightRoom = W("Table")->width() - geometry("GBScore").right() -
+                        int((kDesignTableSize.width() - 717) * form_->Layout().Scale());
+  EXPECT_GT(leftRoom, 300);
+  EXPECT_NEAR(leftRoom, rightRoom, 4);
+}
+
+TEST_F(MainForm, ResetWindowGivesTheResetSize) {
+  form_->resize(1000, 900);
+  form_->Action(QStringLiteral("ResetWindow"))->trigger();
+  EXPECT_EQ(form_->size(), QSize(775, 579));
+}
+
+TEST_F(MainForm, StoredPlacementIsUsedOnlyWhenItCanBeSeen) {
+  form_->SetBounds({40, 30, 900, 700});
+  EXPECT_EQ(form_->size(), QSize(900, 700));
+  EXPECT_EQ(form_->Bounds().Width, 900);
+  for (TWindowBounds bad : {TWindowBounds{40, 30, 900, 0}, TWindowBounds{40, 30, -5, 700},
+                            TWindowBounds{30000, 30000, 800, 600}}) {
+    form_->resize(1000, 800);
+    form_->SetBounds(bad);
+    EXPECT_EQ(form_->size(), QSize(760, 571));
+  }
+}
+
+TEST_F(MainForm, MenusHaveTheirCaptionsAndShortcuts) {
+  struct TItem {
+    const char* name;
+    const char* caption;
+    const char* shortcut;
+    bool enabled;
+  };
+  const TItem items[] = {
+      {"New1", "&New Game", "Ctrl+G", true},
+      {"SelectGame1", "&Select Game ...", "", true},
+      {"Windows95Mode1", "640 x 480 Taskbar &Mode", "", true},
+      {"ResetWindow", "Reset Main &Window", "", true},
+      {"Exit1", "E&xit", "Ctrl+X", true},
+      {"Undo1", "&Undo", "Del", true},
+      {"PlayNext1", "Play &Next", "Ctrl+N", true},
+      {"FinishAll1", "&Finish All", "Ctrl+F", true},
+      {"ShowLastTrick1", "Show &Last Trick ...", "Ctrl+L", true},
+      {"ShowLastScore1", "Show &Score Box ...", "Ctrl+S", true},
+      {"Setupextended1", "&General Setup ...", "", false},
+      {"SetupPersonalities1", "&Personalities ...", "", false},
+      {"SetupMeldTable1", "Setup &Meld Table ...", "", false},
+      {"ConnecttoServer1", "&Join a Game Server ...", "Ctrl+J", false},
+      {"Contents1", "&Contents", "Ctrl+H", true},
+      {"HowtoPlay1", "&How to Play", "", true},
+      {"ShowMeldTable1", "Show &Meld Table", "Ctrl+M", true},
+      {"WhatsNewin211", "What's &New in 4.0", "", true},
+      {"AboutBox", "&About...", "Ctrl+A", true},
+      {"Undo2", "Undo", "", true},
+      {"ShowLastTrick2", "Show Last Trick", "", true},
+      {"PlayNext2", "Play Next", "", true},
+      {"FinishAll2", "Finish All", "", true},
+      {"ShowMeldTable2", "Show Meld Table", "", true},
+      {"HelpContents1", "Help Contents", "", true},
+  };
+  for (const TItem& i : items) {
+    SCOPED_TRACE(i.name);
+    QAction* a = form_->Action(QString::fromLatin1(i.name));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(), QString::fromLatin1(i.caption));
+    EXPECT_EQ(a->shortcut().toString(), QString::fromLatin1(i.shortcut));
+    EXPECT_EQ(a->isEnabled(), i.enabled);
+  }
+  auto* network = form_->findChild<QMenu*>(QStringLiteral("Internet1"));
+  ASSERT_NE(network, nullptr);
+  EXPECT_FALSE(network->menuAction()->isEnabled());
+  QStringList titles;
+  for (QAction* a : form_->menuBar()->actions()) titles << a->text();
+  EXPECT_EQ(titles, (QStringList{"&File", "&Play", "&Options", "&Network", "&Help"}));
+}
+
+TEST_F(MainForm, HelpCommandsSayThatNoHelpIsInstalled) {
+  for (const char* command :
+       {"Contents1", "HowtoPlay1", "ShowMeldTable1", "WhatsNewin211", "HelpContents1"}) {
+    SCOPED_TRACE(command);
+    form_->Action(QString::fromLatin1(command))->trigger();
+    ASSERT_NE(form_->HelpWindow(), nullptr);
+    EXPECT_TRUE(form_->HelpWindow()->isVisible());
+    EXPECT_TRUE(form_->HelpWindow()->ShownText().contains(QStringLiteral("No help text is installed yet.")));
+    form_->HelpWindow()->close();
+  }
+}
+
+TEST_F(MainForm, AboutBoxAndItsSecondWindow) {
+  bool moreShown = false;
+  answers_->Custom = [&moreShown](QWidget* modal) {
+    if (modal->objectName() != QStringLiteral("TAboutBox") || moreShown) return false;
+    moreShown = true;
+    // Clicked from the event loop: the second window runs its own.
+    QPushButton* more = modal->findChild<QPushButton*>(QStringLiteral("MoreBtn"));
+    QTimer::singleShot(0, more, [more] { ClickOn(more); });
+    return true;
+  };
+  form_->Action(QStringLiteral("AboutBox"))->trigger();
+  EXPECT_TRUE(answers_->Seen.contains(QStringLiteral("TAboutBox")));
+  EXPECT_TRUE(answers_->Seen.contains(QStringLiteral("TAboutMoreDlg")));
+}
+
+// A click that arrives while the engine is between two computer cards must
+// not start another operation on the half-changed state, and a close asked
+// for meanwhile waits until the operation is over.
+TEST_F(MainForm, InputAndClosingWaitForTheEngine) {
+  PlayUntilFirstCard(1234);
+  int repaints = 0;
+  bool changedDuringRepaint = false;
+  bool visibleWhileBusy = true;
+  form_->SetRepaintObserver([&] {
+    ++repaints;
+    const TTableModel before = form_->Game().Table;
+    for (int tag : VisibleHandTags()) ClickOn(form_->HandCardControl(tag));
+    ClickOn(W("PNextTrick"));
+    ClickOn(W("Table"));
+    form_->Action(QStringLiteral("Undo1"))->trigger();
+    if (!(form_->Game().Table == before)) changedDuringRepaint = true;
+    form_->close();
+    QApplication::processEvents();
+    visibleWhileBusy = visibleWhileBusy && form_->isVisible();
+  });
+  const int tag = ClickSomeLegalCard();
+  form_->SetRepaintObserver(nullptr);
+  ASSERT_NE(tag, 0);
+  EXPECT_GT(repaints, 0);
+  EXPECT_FALSE(changedDuringRepaint);
+  EXPECT_TRUE(visibleWhileBusy);
+  EXPECT_EQ(form_->Game().State.CardsPlayed % 4, 0) << "one trick, no second operation";
+  // The close asked for during the operation happens now.
+  QTest::qWait(50);
+  EXPECT_FALSE(form_->isVisible());
+}
+
+TEST_F(MainForm, ScoreBoxOnDemandBeforeAnyHand) {
+  QStringList texts;
+  answers_->Custom = [&](QWidget* modal) {
+    if (modal->objectName() != QStringLiteral("TShowScoreDlg")) return false;
+    for (const char* name :
+         {"LPrevNS", "LMeldNS", "LCtrsEW", "LTotNS", "LTotEW", "LSetMessage", "LMessage"}) {
+      texts << modal->findChild<QLabel*>(QString::fromLatin1(name))->text();
+    }
+    ClickOn(modal->findChild<QPushButton*>(QStringLiteral("OKBtn")));
+    return true;
+  };
+  form_->Game().State.ScoreNS = 120;
+  form_->Game().State.ScoreEW = 80;
+  form_->Action(QStringLiteral("ShowLastScore1"))->trigger();
+  EXPECT_EQ(texts,
+            (QStringList{"120", "--", "--", "120", "80", "Scores from saved game.", "Press OK to continue"}));
+  texts.clear();
+  form_->Game().State.ScoreNS = 0;
+  form_->Game().State.ScoreEW = 0;
+  form_->Action(QStringLiteral("ShowLastScore1"))->trigger();
+  // The box still holds totals above the current scores: a hand of an
+  // earlier game, replaced by the current scores without a note.
+  EXPECT_EQ(texts, (QStringList{"0", "--", "--", "0", "0", "", "Press OK to continue"}));
+}
+
+}  // namespace
