@@ -23,7 +23,9 @@
 #include "engine/game_number.h"
 #include "engine/hand_cycle.h"
 #include "engine/meld_phase.h"
+#include "engine/profile_commands.h"
 #include "engine/scoring.h"
+#include "engine/startup.h"
 #include "engine/trick_play.h"
 #include "engine/undo.h"
 #include "ui/about_box.h"
@@ -45,10 +47,11 @@
 
 // The game and the profile it plays under, owned by the window.
 struct TFormEngine {
-  TFormEngine(TMessageSink& messages, TView& view)
-      : Profiles(messages), Game(Profiles.Config, view, Profiles) {}
+  explicit TFormEngine(TMainForm& form)
+      : Profiles(form), Game(Profiles.Config, form, Profiles), Startup{Game, Profiles, form, form, form} {}
   TProfiles Profiles;
   TGame Game;
+  TStartup Startup;
 };
 
 namespace {
@@ -67,7 +70,7 @@ bool ComputerShown(const TControlState& now, const TControlState& before, bool i
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QStringLiteral("Velmoran 4.0"));
-  engine_ = std::make_unique<TFormEngine>(*this, *this);
+  engine_ = std::make_unique<TFormEngine>(*this);
   timer1_.setObjectName(QStringLiteral("Timer1"));
   timer1_.setInterval(1000);
   timer1_.setSingleShot(true);
@@ -92,37 +95,25 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 TMainForm::~TMainForm() = default;
 
 void TMainForm::FinishCreation(QWidget* splash) {
-  LetPendingPaintRun(0);
+  // The engine's part of the creation lets pending paint run, arms the
+  // start-up timer and restores the cursor; the splash goes once the window
+  // stands.
+  RunEngine([this] { MainFormCreate(engine_->Startup); });
   if (splash) {
     splash->close();
     splash->deleteLater();
   }
-  ArmTimer(2);
-  RestoreCursor();
 }
 
-void TMainForm::ArmTimer(int tag) {
-  timer1Tag_ = tag;
+void TMainForm::Arm(int step) {
+  timer1Tag_ = step;
   timer1_.start();
 }
 
 void TMainForm::Timer1Timer() {
   timer1_.stop();
-  const int tag = timer1Tag_;
-  RunEngine([this, tag] {
-    switch (tag) {
-      case 2:
-        switch (ApplyConfig(Profiles(), *this, *this)) {
-          case TStartupAction::NewGame: ArmTimer(1); break;
-          case TStartupAction::RestoreSavedGame: ArmTimer(3); break;
-          case TStartupAction::None: break;
-        }
-        break;
-      case 1: ::NewGame(Game()); break;
-      case 3: RestoreSavedGame(); break;
-      default: break;
-    }
-  });
+  const int step = timer1Tag_;
+  RunEngine([this, step] { StartupTick(engine_->Startup, step); });
 }
 
 TGame& TMainForm::Game() { return engine_->Game; }
@@ -213,6 +204,12 @@ void TMainForm::BScoreClick() {
 }
 void TMainForm::New1Click() {
   RunEngine([this] { ::NewGameCommand(Game()); });
+}
+void TMainForm::ChangePlayer1Click() {
+  RunEngine([this] { ::ChangePlayer1Click(engine_->Startup); });
+}
+void TMainForm::showrecord1Click() {
+  RunEngine([this] { ::showrecord1Click(Game(), *this); });
 }
 void TMainForm::SelectGame1Click() {
   RunEngine([this] { ::SelectGameCommand(Game()); });
@@ -513,7 +510,14 @@ void TMainForm::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
-  e->accept();
+  bool close = false;
+  RunEngine([this, &close] { close = MainFormClose(engine_->Startup); });
+  if (close) {
+    if (help_) help_->close();
+    e->accept();
+  } else {
+    e->ignore();
+  }
 }
 
 void TMainForm::contextMenuEvent(QContextMenuEvent* e) {
@@ -522,7 +526,3 @@ void TMainForm::contextMenuEvent(QContextMenuEvent* e) {
 }
 
 void TMainForm::changeEvent(QEvent* e) { QMainWindow::changeEvent(e); }
-
-void TMainForm::RestoreSavedGame() {
-  ShowMessage("Restoring a saved game is not available in this build.", TMsgKind::Warning, TMsgButtons::Ok);
-}

@@ -21,6 +21,7 @@
 
 #include "config/profile_view.h"
 #include "config/profile_window.h"
+#include "engine/startup.h"
 #include "engine/table_model.h"
 #include "engine/view.h"
 #include "ui/help_window.h"
@@ -77,7 +78,11 @@ struct TPlayDialogs {
   TLoadGameDlg* LoadGame = nullptr;
 };
 
-class TMainForm : public QMainWindow, public TView, public TProfileView, public TProfileWindow {
+class TMainForm : public QMainWindow,
+                  public TView,
+                  public TProfileView,
+                  public TProfileWindow,
+                  public TStartupTimer {
   Q_OBJECT
 
  public:
@@ -91,7 +96,8 @@ class TMainForm : public QMainWindow, public TView, public TProfileView, public 
   // a new game, 3 restore the saved game).
   QTimer* Timer1() { return &timer1_; }
   void Timer1Timer();
-  void ArmTimer(int tag);
+  // TStartupTimer
+  void Arm(int step) override;
 
   // Pause after each computer card or bid so the player can follow the cards
   // falling one by one; 0 turns it off (tests).
@@ -167,6 +173,8 @@ class TMainForm : public QMainWindow, public TView, public TProfileView, public 
   void BScoreClick();
   void btnKbdCardClick();
   void New1Click();
+  void ChangePlayer1Click();
+  void showrecord1Click();
   void SelectGame1Click();
   void Windows95Mode1Click();
   void ResetWindowClick();
@@ -191,7 +199,6 @@ class TMainForm : public QMainWindow, public TView, public TProfileView, public 
   void BuildPopupMenu();
   void BuildDialogs();
   void BuildProfileDialogs();
-  void RestoreSavedGame();
   std::function<void()> Engine(void (*op)(TGame&));
 
   QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint pos, int tag,

@@ -343,7 +343,7 @@ void TMainForm::BuildMenus() {
   AddAction(file, "SelectGame1", QStringLiteral("&Select Game ..."), {}, [this] { SelectGame1Click(); });
   file->addSeparator();
   AddAction(file, "ChangePlayer1", QStringLiteral("&Change Player ..."), QKeySequence(Qt::CTRL | Qt::Key_C),
-            nullptr);
+            [this] { ChangePlayer1Click(); });
   file->addSeparator();
   compactAction_ = AddAction(file, "Windows95Mode1", QStringLiteral("640 x 480 Taskbar &Mode"), {},
                              [this] { Windows95Mode1Click(); });
@@ -364,7 +364,7 @@ void TMainForm::BuildMenus() {
             QKeySequence(Qt::CTRL | Qt::Key_L), Engine(::ShowLastTrick));
   play->addSeparator();
   AddAction(play, "showrecord1", QStringLiteral("Show &Record ..."), QKeySequence(Qt::CTRL | Qt::Key_R),
-            nullptr);
+            [this] { showrecord1Click(); });
   AddAction(play, "ShowLastScore1", QStringLiteral("Show &Score Box ..."), QKeySequence(Qt::CTRL | Qt::Key_S),
             [this] { ShowLastScore1Click(); });
 
