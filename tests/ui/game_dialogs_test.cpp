@@ -315,4 +315,22 @@ TEST_F(SelectGameInWindow, AForfeitIsRecordedOnlyWhenAValidNumberReplacesTheGame
   EXPECT_EQ(form_->Config().GamesLost, 1);
 }
 
+TEST_F(SelectGameInWindow, NewGameForfeitsTheGameInProgressOnlyOnYes) {
+  TPlayDialogs& d = form_->Dialogs();
+  Run([&] { form_->New1Click(); }, {});  // no game yet: no question
+  ASSERT_TRUE(form_->Game().State.GameInProgress);
+  const int32_t first = form_->Game().State.GameNumber;
+
+  Run([&] { form_->New1Click(); }, {Click(d.Forfeit->CancelBtn)});
+  Run([&] { form_->New1Click(); }, {[](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }});
+  EXPECT_EQ(form_->Game().State.GameNumber, first);
+  EXPECT_EQ(form_->Config().GamesLost, 0);
+
+  Run([&] { form_->New1Click(); }, {Click(d.Forfeit->OKBtn)});
+  EXPECT_EQ(shown_, QStringList{"Cancel Current Game"});
+  EXPECT_TRUE(form_->Game().State.GameInProgress);
+  EXPECT_EQ(form_->Config().GamesPlayed, 1);
+  EXPECT_EQ(form_->Config().GamesLost, 1);
+}
+
 }  // namespace
