@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/auto_play.h"
+#include "engine/scoring.h"
 #include "engine/trick_play.h"
 #include "tests/engine/fake_view_fixture.h"
 #include "tests/engine/play_fixture.h"
@@ -69,6 +70,23 @@ TEST_F(UndoTest, RefusedWhileNoCardIsAwaited) {
   NextTrick(Game);
   G.SouthToPlay = false;
   ExpectRefused("Can't undo at this time.");
+}
+
+TEST_F(UndoTest, RefusedWhileTheNextHandIsBid) {
+  // The last hand's history is still there while "Score ..." waits and
+  // after the next deal; undo would otherwise replay it into the new hand.
+  Config.ShowBeginBid = true;
+  Config.ScoreToWin = 10000;
+  StartPlayDealt(Game, 8, kSpades, kWest);
+  PlayToScore(Game);
+  ExpectRefused("Can't undo at this time.");
+  ScoreHand(Game);
+  ASSERT_TRUE(G.GameInProgress);
+  ASSERT_TRUE(Game.Table.Visible(TControl::BBeginBid));
+  const THand south = G.Hands[kSouth];
+  ExpectRefused("Can't undo at this time.");
+  EXPECT_EQ(G.Hands[kSouth], south);
+  for (const TCard& c : G.Hands[kSouth]) EXPECT_FALSE(c.Played);
 }
 
 TEST_F(UndoTest, UndoInTheSecondTrickReplaysTheFirstFromTheBiddersLead) {
