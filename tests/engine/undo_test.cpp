@@ -77,8 +77,14 @@ TEST_F(UndoTest, RefusedWhileTheNextHandIsBid) {
   // after the next deal; undo would otherwise replay it into the new hand.
   Config.ShowBeginBid = true;
   Config.ScoreToWin = 10000;
-  StartPlayDealt(Game, 8, kSpades, kWest);
-  PlayToScore(Game);
+  // A hand whose last trick South led: the table's turn is left at South.
+  for (int32_t number = 1; number <= 60; ++number) {
+    Game.Table.Hide(TControl::BScore);
+    StartPlayDealt(Game, number, kSpades, kWest);
+    PlayToScore(Game);
+    if (G.NextToPlay == kSouth) break;
+  }
+  ASSERT_EQ(G.NextToPlay, kSouth);
   ExpectRefused("Can't undo at this time.");
   ScoreHand(Game);
   ASSERT_TRUE(G.GameInProgress);
