@@ -70,15 +70,14 @@ inline bool CardEquals(const TCard& a, const TCard& b) { return a.Suit == b.Suit
 // Unplayed cards of the hand equal to the card.
 inline int CountCard(const THand& hand, const TCard& card) {
   int n = 0;
-  for (const TCard& c : hand)
-    if (!c.Played && CardEquals(c, card)) ++n;
+  // Without branches: the searches of the computer players run this most.
+  for (const TCard& c : hand) n += static_cast<int>(!c.Played & (c.Suit == card.Suit) & (c.Rank == card.Rank));
   return n;
 }
 // Unplayed cards of the suit in the hand.
 inline int CountSuitIn(const THand& hand, int suit) {
   int n = 0;
-  for (const TCard& c : hand)
-    if (!c.Played && c.Suit == suit) ++n;
+  for (const TCard& c : hand) n += static_cast<int>(!c.Played & (c.Suit == suit));
   return n;
 }
 inline bool HasAceIn(const THand& hand, int suit) {
