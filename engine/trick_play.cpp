@@ -6,7 +6,6 @@
 #include "engine/auto_play.h"
 #include "engine/legality.h"
 #include "engine/meld_phase.h"
-#include "players/card_finding.h"
 #include "players/card_play.h"
 
 namespace {
