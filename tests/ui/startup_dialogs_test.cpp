@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -23,6 +25,7 @@
 #include "ui/main_form.h"
 #include "ui/profile_dlg.h"
 #include "ui/profile_n_dlg.h"
+#include "ui/record_dlg.h"
 #include "ui/tip_form.h"
 
 namespace {
@@ -206,6 +209,18 @@ TEST_F(StartupDialogs, SavedGameForfeitedAtStartCountsAsALoss) {
   EXPECT_EQ(south.GamesPlayed, 1);
   EXPECT_EQ(south.GamesLost, 1);
   EXPECT_EQ(south.CumulNS, 0);
+
+  // "Show Record ..." shows the loss.
+  Run([this] { form_->Action("showrecord1")->trigger(); }, {[](TPlayDialogs& d) {
+        EXPECT_EQ(d.Record->LPlayerName->text(), "South");
+        EXPECT_EQ(d.Record->Value("Number of Losses:"), "1");
+        EXPECT_EQ(d.Record->Value("Total Number of Games:"), "1");
+        EXPECT_EQ(d.Record->Value("Losses in Current Session:"), "0");  // forfeits are not counted here
+        EXPECT_EQ(d.Record->Value("Win Percentage:"), "0%");
+        EXPECT_EQ(d.Record->Value("Points Margin per Game:"), "0");
+        QTest::mouseClick(d.Record->OKBtn, Qt::LeftButton);
+      }});
+  EXPECT_EQ(seen_, QStringList{"Velmoran Record"});
 }
 
 TEST_F(StartupDialogs, CancelledExitKeepsPlayingButStoresThePlacement) {
