@@ -175,4 +175,46 @@ TEST_F(ProfilesCommand, ListWithoutAFileChangesNothing) {
   EXPECT_FALSE(fs::exists(File()));
 }
 
+// The playing commands take their options from a stored profile, and --set
+// still changes what the profile says.
+TEST_F(ProfilesCommand, PlayingCommandsTakeOptionsFromAStoredProfile) {
+  ASSERT_EQ(Run({"new", "Ann"}).status, 0);
+  std::vector<TConfigRec> records = Records();
+  ASSERT_EQ(records.size(), 2u);
+  records[1].PassFour = true;
+  {
+    std::ofstream out(File(), std::ios::binary | std::ios::trunc);
+    for (const TConfigRec& r : records) {
+      const TRecordBytes b = EncodeConfig(r);
+      out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    }
+  }
+  const std::vector<std::string> base = {"--game", "7", "--profile", dir.string(), "--player"};
+  auto run = [&](const std::string& command, const std::string& player, std::vector<std::string> extra) {
+    std::vector<std::string> args = {command};
+    args.insert(args.end(), base.begin(), base.end());
+    args.push_back(player);
+    args.insert(args.end(), extra.begin(), extra.end());
+    return RunSim(args);
+  };
+  for (const std::string command : {"auction", "play"}) {
+    Result r = run(command, "Ann", {"--hands", "1"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.find("\"passed\":null"), std::string::npos) << command << ": " << r.out;
+    r = run(command, "South", {"--hands", "1"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\"passed\":null"), std::string::npos) << command;
+    r = run(command, "Ann", {"--hands", "1", "--set", "PassFour=0"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\"passed\":null"), std::string::npos) << command;
+    r = run(command, "Nobody", {});
+    EXPECT_EQ(r.status, 2) << command;
+    EXPECT_TRUE(r.out.empty());
+  }
+  Result r = RunSim({"selfplay", "--games", "1", "--profile", dir.string(), "--player", "Ann"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  r = RunSim({"auction", "--game", "7", "--profile", dir.string()});
+  EXPECT_EQ(r.status, 2);
+}
+
 }  // namespace

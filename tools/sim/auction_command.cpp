@@ -50,7 +50,7 @@ int RunAuction(const sim::Args& args) {
 
 const sim::Registration kAuction(
     "auction",
-    "auction --game N [--hands K] [--south computer|pass] [--set FIELD=VALUE]...  "
+    "auction --game N [--hands K] [--south computer|pass] [--set FIELD=VALUE]... [--profile DIR --player NAME]  "
     "deal, auction, trump, exchange and meld of each hand, as JSON Lines",
     RunAuction);
 

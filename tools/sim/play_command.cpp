@@ -39,7 +39,7 @@ int RunPlay(const sim::Args& args) {
 }
 
 const sim::Registration kPlay("play",
-                              "play --game N [--hands K] [--south computer|pass] [--set FIELD=VALUE]...  "
+                              "play --game N [--hands K] [--south computer|pass] [--set FIELD=VALUE]... [--profile DIR --player NAME]  "
                               "every hand of a game played and scored, as JSON Lines",
                               RunPlay);
 

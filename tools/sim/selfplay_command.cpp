@@ -4,12 +4,14 @@
 
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 #include "config/config_rec.h"
 #include "engine/game_number.h"
 #include "tools/sim/command.h"
 #include "tools/sim/hand_play.h"
 #include "tools/sim/option_setter.h"
+#include "tools/sim/profile_option.h"
 #include "tools/sim/sim_table.h"
 
 namespace {
@@ -19,6 +21,8 @@ int RunSelfplay(const sim::Args& args) {
   long long games = 0;
   long long first = 1;
   bool gamesGiven = false, firstGiven = false;
+  sim::TProfileOption profile;
+  std::vector<std::string> settings;
   sim::ArgReader reader(args);
   while (!reader.Done()) {
     const std::string arg = reader.Next();
@@ -31,12 +35,14 @@ int RunSelfplay(const sim::Args& args) {
       firstGiven = true;
       first = sim::ParseInteger(reader.Value(arg), 1, kMaxGameNumber, arg);
     } else if (arg == "--set") {
-      sim::SetOption(config, reader.Value(arg));
-    } else {
+      settings.push_back(reader.Value(arg));
+    } else if (!profile.Take(arg, reader)) {
       throw sim::UsageError("unknown argument '" + arg + "'");
     }
   }
   if (!gamesGiven) throw sim::UsageError("--games is required");
+  profile.Load(config);
+  for (const std::string& setting : settings) sim::SetOption(config, setting);
 
   sim::TSimView view;
   sim::TNoStore store;
@@ -84,7 +90,7 @@ int RunSelfplay(const sim::Args& args) {
 }
 
 const sim::Registration kSelfplay("selfplay",
-                                  "selfplay --games G [--first-game N] [--set FIELD=VALUE]...  "
+                                  "selfplay --games G [--first-game N] [--set FIELD=VALUE]... [--profile DIR --player NAME]  "
                                   "whole games with the computer in every seat; a summary",
                                   RunSelfplay);
 

@@ -1,11 +1,13 @@
 #include "tools/sim/sim_table.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include "engine/bidding.h"
 #include "engine/game_number.h"
 #include "engine/hand_cycle.h"
 #include "tools/sim/option_setter.h"
+#include "tools/sim/profile_option.h"
 
 namespace sim {
 
@@ -38,6 +40,8 @@ TTableArgs ReadTableArgs(const Args& args, TConfigRec& config, long long maxHand
   ArgReader reader(args);
   TTableArgs out;
   bool gameGiven = false, handsGiven = false, southGiven = false;
+  TProfileOption profile;
+  std::vector<std::string> settings;
   auto once = [](bool& given, const std::string& option) {
     if (given) throw UsageError(option + " given twice");
     given = true;
@@ -57,12 +61,15 @@ TTableArgs ReadTableArgs(const Args& args, TConfigRec& config, long long maxHand
         throw UsageError("--south: '" + who + "' is not computer or pass");
       out.SouthPasses = who == "pass";
     } else if (arg == "--set") {
-      SetOption(config, reader.Value(arg));
-    } else {
+      settings.push_back(reader.Value(arg));
+    } else if (!profile.Take(arg, reader)) {
       throw UsageError("unknown argument '" + arg + "'");
     }
   }
   if (!gameGiven) throw UsageError("--game is required");
+  // A stored profile first, so that --set changes it rather than being lost.
+  profile.Load(config);
+  for (const std::string& setting : settings) SetOption(config, setting);
   return out;
 }
 
