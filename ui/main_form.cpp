@@ -468,8 +468,6 @@ void TMainForm::ShowCardBacks(int back, bool showHandCards) {
   RefreshFromModel();
 }
 
-bool TMainForm::ShowTip() { return Config().ShowTips; }
-
 // ---- layouts, window and help ------------------------------------------
 
 bool TMainForm::CompactLayout() const { return compact_; }

@@ -53,6 +53,7 @@ class TProfileDDlg;
 class TRecordDlg;
 class TForfExitDlg;
 class TLoadGameDlg;
+class TTips;
 struct TConfigRec;
 struct TGame;
 
@@ -76,6 +77,7 @@ struct TPlayDialogs {
   TRecordDlg* Record = nullptr;
   TForfExitDlg* SaveOrForfeit = nullptr;
   TLoadGameDlg* LoadGame = nullptr;
+  TTips* Tips1 = nullptr;  // the tip of the day
 };
 
 class TMainForm : public QMainWindow,
@@ -180,6 +182,7 @@ class TMainForm : public QMainWindow,
   void ResetWindowClick();
   void ShowLastScore1Click();
   void AboutBoxClick();
+  void ShowTips1Click();
   void ShowHelp(int context);
   bool CompactLayout() const;
 

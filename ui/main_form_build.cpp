@@ -400,7 +400,7 @@ void TMainForm::BuildMenus() {
             [this] { ShowHelp(10); });
   help->addSeparator();
   AddAction(help, "WhatsNewin211", QStringLiteral("What's &New in 4.0"), {}, [this] { ShowHelp(30); });
-  AddAction(help, "ShowTips1", QStringLiteral("&Show Tips ..."), {}, nullptr);
+  AddAction(help, "ShowTips1", QStringLiteral("&Show Tips ..."), {}, [this] { ShowTips1Click(); });
   help->addSeparator();
   AddAction(help, "AboutBox", QStringLiteral("&About..."), QKeySequence(Qt::CTRL | Qt::Key_A),
             [this] { AboutBoxClick(); });

@@ -11,6 +11,7 @@
 #include "ui/profile_dlg.h"
 #include "ui/profile_n_dlg.h"
 #include "ui/record_dlg.h"
+#include "ui/tips.h"
 
 void TMainForm::BuildProfileDialogs() {
   dialogs_.Record = new TRecordDlg(this);
@@ -23,6 +24,16 @@ void TMainForm::BuildProfileDialogs() {
   dialogs_.DeletePlayer = new TProfileDDlg(this);
   dialogs_.LoadGame = new TLoadGameDlg(this);
   dialogs_.LoadGame->SetConfig(&Config());
+  dialogs_.Tips1 = new TTips(this);
+  SetUpVelmoranTips(*dialogs_.Tips1);
+  dialogs_.Tips1->SetGenerator(&Game().State.Seed);
+}
+
+bool TMainForm::ShowTip() { return ShowTipAtStart(*dialogs_.Tips1, this); }
+
+void TMainForm::ShowTips1Click() {
+  if (EngineBusy()) return;
+  ShowTipsCommand(*dialogs_.Tips1, Config().ShowTips, this);
 }
 
 void TMainForm::ShowPlayerDialog(TPlayerDialog& dialog) { dialogs_.Players->Run(dialog); }

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -98,6 +99,8 @@ class StartupDialogs : public ::testing::Test {
       QWidget* w = QApplication::activeModalWidget();
       if (!w || !w->isVisible() || answering_.contains(w)) return;
       if (auto* tip = qobject_cast<TTipForm*>(w)) {
+        ++tipsShown_;
+        if (untickTips_) tip->ShowAtStart->setChecked(false);
         tip->CloseBtn->click();
         return;
       }
@@ -139,6 +142,8 @@ class StartupDialogs : public ::testing::Test {
 
   std::unique_ptr<TMainForm> form_;
   QStringList seen_;
+  int tipsShown_ = 0;
+  bool untickTips_ = false;  // the player unticks "show this dialog on next Start"
 
  private:
   std::filesystem::path dir_, old_;
@@ -159,9 +164,31 @@ TEST_F(StartupDialogs, FirstStartOffersSouthAndWaitsForNewGame) {
     QTest::mouseClick(d.Players->OKBtn, Qt::LeftButton);
   }});
   EXPECT_EQ(seen_, QStringList{"Velmoran Users"});
+  EXPECT_EQ(tipsShown_, 1);  // a new profile shows the tip of the day
   EXPECT_EQ(form_->Config().PlayerName.Str(), "South");
   EXPECT_FALSE(form_->Game().State.GameInProgress);
   EXPECT_TRUE(std::filesystem::exists("Velmoran40.CFG"));
+}
+
+TEST_F(StartupDialogs, TipUntickedAtStartIsNotShownAtTheNextStartButTheMenuStillShowsIt) {
+  StartProgram();
+  untickTips_ = true;
+  RunStartup({Ok()});
+  EXPECT_EQ(tipsShown_, 1);
+  EXPECT_FALSE(form_->Config().ShowTips);
+  // The setting reaches the file with the next write, at the latest at exit.
+  Run([this] { form_->close(); }, {});
+  EXPECT_FALSE(StoredProfile("South").ShowTips);
+
+  untickTips_ = false;
+  StartProgram();
+  RunStartup({Ok()});
+  EXPECT_EQ(tipsShown_, 1);  // none this time
+  const uint32_t seed = form_->Game().State.Seed;
+  Run([this] { form_->Action("ShowTips1")->trigger(); }, {});
+  EXPECT_EQ(tipsShown_, 2);
+  EXPECT_TRUE(form_->Config().ShowTips);      // the box is ticked again at every opening
+  EXPECT_EQ(form_->Game().State.Seed, seed);  // the game's deals are left alone
 }
 
 TEST_F(StartupDialogs, GameSavedAtExitIsDealtAgainAtTheNextStart) {
