@@ -3,8 +3,8 @@
 //
 // With VELMORAN_SHOW_DIALOG set to one of the names below, the program
 // instead shows that dialog for a few seconds, for screenshots:
-//   forfeit forfexit selectgame loadgame record tips tips-de profile newuser
-//   deleteplayer
+//   forfeit forfexit selectgame loadgame record record-teal tips tips-de
+//   profile newuser deleteplayer
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -126,7 +126,7 @@ TEST(DialogTexts, EveryTipFitsTheTipBox) {
   }
 }
 
-int ShowForScreenshot(const std::string& which) {
+int ShowForScreenshot(const std::string& whichName) {
   std::unique_ptr<QDialog> dlg;
   TConfigRec config;
   // The profile dialog needs a profile file to list.
@@ -147,6 +147,14 @@ int ShowForScreenshot(const std::string& which) {
   } view;
   TProfiles profiles(view, folder);
   TPlayerDialog model(profiles, view);
+  // "record-teal": the record on a teal table with white figures.
+  std::string which = whichName;
+  if (which == "record-teal") {
+    config.TableColor = 0x00808000;
+    config.DataColor = 0x00FFFFFF;
+    config.GeneralColor = 0x00000000;
+    which = "record";
+  }
 
   if (which == "forfeit") {
     auto* d = new TForfeitDlg;
