@@ -21,6 +21,7 @@ struct TBidView {
   int32_t Mld = 0;       // meld estimate
   int32_t Sig = 0;       // what the partner's first call told
   bool marriage = false;
+  bool acesAround = false;
   // The seat could take the bid and name trumps. With passing the exchange
   // may bring a marriage, so that variant never asks.
   bool mayWin = false;
@@ -45,8 +46,8 @@ int32_t DecisionList(const TBidView& v, const TGameState& g, TBidderMemory& memo
   return kPassCode;
 }
 
-int32_t OpeningBid(const TBidView& v, const TGameState& g) {
-  if (HasAcesAround(g, v.seat)) return kRaiseOne;
+int32_t OpeningBid(const TBidView& v) {
+  if (v.acesAround) return kRaiseOne;
   if (v.Mld > 15) return v.meldSignal;
   if (v.passing) return v.Mld > 4 ? kHold : kPassCode;
   return v.marriage ? kHold : kPassCode;
@@ -66,6 +67,7 @@ int32_t AnswerPartnersJump(const TBidView& v) {
 }  // namespace
 
 int32_t ComputerBid(const TGameState& g, const TConfigRec& config, TBidderMemory& memory, int seat) {
+  const THandCounts hand = CountHand(g.Hands[seat]);
   TBidView v;
   v.seat = seat;
   v.north = seat == kNorth;
@@ -73,11 +75,13 @@ int32_t ComputerBid(const TGameState& g, const TConfigRec& config, TBidderMemory
   v.passing = config.PassFour;
   v.cur = g.CurrentBid;
   v.min = config.MinimumBid;
-  v.trump = ChooseTrump(g, config, seat);
-  v.E = PlayEstimate(g, config, seat, v.trump);
+  int length = 0;
+  v.trump = ChooseTrump(hand, config, length);
+  v.E = PlayEstimate(g, config, hand, seat, v.trump);
   v.Mld = g.Meld[seat];
   v.Sig = memory.PartnerMeldSignal[seat];
-  v.marriage = AnyMarriage(g, seat);
+  v.marriage = AnyMarriage(hand);
+  v.acesAround = HasAcesAround(hand);
   v.mayWin = v.passing || v.marriage || !config.MarrToWinBid;
   v.meldSignal = (v.Mld + 4) / 10;
 
@@ -93,11 +97,11 @@ int32_t ComputerBid(const TGameState& g, const TConfigRec& config, TBidderMemory
   }
   if (v.north && memory.SouthClaims) return kPassCode;
   if (config.MarrForAnyBid && !v.marriage) return kPassCode;
-  if (HasDoubleRun(g, seat)) {
+  if (HasDoubleRun(hand)) {
     if (memory.OpeningPending) return kJumpToMinPlus15Code;
     return RaiseIf(memory.BidRound < 8);
   }
-  if (memory.OpeningPending) return OpeningBid(v, g);
+  if (memory.OpeningPending) return OpeningBid(v);
   if (memory.BidRound == 1 && !partnerPassed) {
     if (v.Mld + v.E + 30 > v.cur && v.mayWin) return DecisionList(v, g, memory, /*firstList=*/true);
     if ((total + 5 > v.cur && v.mayWin) || v.cur < v.min + 10)

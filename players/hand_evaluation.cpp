@@ -7,24 +7,6 @@
 
 namespace {
 
-int CardWeight(int rank) {
-  switch (rank) {
-    case kAce: return 12;
-    case kTen: return 6;
-    case kKing: return 4;
-    case kQueen: return 1;
-    case kJack: return 1;
-    default: return 0;
-  }
-}
-
-int UnplayedAces(const THand& hand) {
-  int n = 0;
-  for (const TCard& c : hand)
-    if (!c.Played && c.Rank == kAce) ++n;
-  return n;
-}
-
 // The factor's constants are single-precision values; the arithmetic is
 // double, which decides the truncation at exact boundaries such as 2.5 x 1.2.
 constexpr float kScoreOffset = 0.001f;
@@ -32,8 +14,11 @@ constexpr float kPassFourBoost = 1.2f;
 
 // Cards of a real suit; suit 4 ("none yet") has no cards, whatever the
 // empty slots of a short hand hold.
-int SuitLength(const TGameState& g, int seat, int suit) {
-  return suit >= kClubs && suit <= kSpades ? CountSuit(g, seat, suit) : 0;
+int SuitLength(const THandCounts& hand, int suit) {
+  return suit >= kClubs && suit <= kSpades ? hand.Length[static_cast<std::size_t>(suit)] : 0;
+}
+int SuitWeight(const THandCounts& hand, int suit) {
+  return suit >= kClubs && suit <= kSpades ? hand.Strength[static_cast<std::size_t>(suit)] : 0;
 }
 
 }  // namespace
@@ -46,13 +31,17 @@ int SuitStrength(const TGameState& g, int seat, int suit) {
 }
 
 int BetterTrump(const TGameState& g, int seat, int a, int b) {
-  const int nA = SuitLength(g, seat, a);
-  const int nB = SuitLength(g, seat, b);
-  const int sA = SuitStrength(g, seat, a);
-  const int sB = SuitStrength(g, seat, b);
+  return BetterTrump(CountHand(g.Hands[seat]), a, b);
+}
+
+int BetterTrump(const THandCounts& hand, int a, int b) {
+  const int nA = SuitLength(hand, a);
+  const int nB = SuitLength(hand, b);
+  const int sA = SuitWeight(hand, a);
+  const int sB = SuitWeight(hand, b);
   if (std::abs(nA - nB) >= 3) return nA > nB ? a : b;
-  const bool runA = HasRun(g, seat, a);
-  const bool runB = HasRun(g, seat, b);
+  const bool runA = HasRun(hand, a);
+  const bool runB = HasRun(hand, b);
   if (runA && !runB) return a;
   if (runB && !runA) return b;
   if (nA > nB && sA > sB) return a;
@@ -62,20 +51,24 @@ int BetterTrump(const TGameState& g, int seat, int a, int b) {
   return b;
 }
 
-int ChooseTrump(const TGameState& g, const TConfigRec& config, int seat, int& length) {
+int ChooseTrump(const THandCounts& hand, const TConfigRec& config, int& length) {
   int best = kNoSuit;
   int bestLen = 0;
   for (int s = kClubs; s <= kSpades; ++s) {
-    const int n = CountSuit(g, seat, s);
+    const int n = SuitLength(hand, s);
     if (n > bestLen) {
       best = s;
       bestLen = n;
     }
-    if (n == bestLen && BetterTrump(g, seat, s, best) == s) best = s;
+    if (n == bestLen && BetterTrump(hand, s, best) == s) best = s;
   }
   if (config.PassFour) ++bestLen;  // the exchange is expected to bring one more
   length = bestLen;
-  return bestLen > 6 && HasMarriage(g, seat, best) ? best : kNoSuit;
+  return bestLen > 6 && HasMarriage(hand, best) ? best : kNoSuit;
+}
+
+int ChooseTrump(const TGameState& g, const TConfigRec& config, int seat, int& length) {
+  return ChooseTrump(CountHand(g.Hands[seat]), config, length);
 }
 
 int ChooseTrump(const TGameState& g, const TConfigRec& config, int seat) {
@@ -105,11 +98,16 @@ double ScoreFactor(double a, double b, double scoreToWin, bool eastWest, bool pa
 }
 
 int32_t PlayEstimate(const TGameState& g, const TConfigRec& config, int seat, int t) {
-  const int aces = UnplayedAces(g.Hands[seat]);
+  return PlayEstimate(g, config, CountHand(g.Hands[seat]), seat, t);
+}
+
+int32_t PlayEstimate(const TGameState& g, const TConfigRec& config, const THandCounts& hand, int seat,
+                     int t) {
+  const int aces = hand.UnplayedAces;
   int32_t e = aces + (16 - aces) / 4;  // own Aces and a quarter of the rest
-  const int trumps = SuitLength(g, seat, t);
+  const int trumps = SuitLength(hand, t);
   e += trumps - 2 + (20 - trumps) / 4;  // own trumps less 2, a quarter of the rest
-  if (AnyRun(g, seat)) e += 15;
+  if (AnyRun(hand)) e += 15;
   if (config.PassFour) e += 4;
   double f = 1.0;
   if (config.ScaleBid) {
@@ -123,12 +121,13 @@ int32_t PlayEstimate(const TGameState& g, const TConfigRec& config, int seat, in
 int32_t PairStrength(TGameState& g, const TConfigRec& config, int seat) {
   const int partnerSeat = seat == kNorth ? kSouth : kNorth;
   g.MeldMode = true;
+  const THandCounts own = CountHand(g.Hands[seat]);  // counting melds marks cards but plays none
   int32_t best = 0;
   for (int t = kClubs; t <= kSpades; ++t) {
     g.Trump = t;
     int32_t m = MeldValue(g, config, g.Hands[seat]) + MeldValue(g, config, g.Hands[partnerSeat]);
     int len = CountSuit(g, seat, t) + CountSuit(g, partnerSeat, t);
-    if (!HasRun(g, seat, t)) len = 0;
+    if (!HasRun(own, t)) len = 0;
     if (len > 12 && m >= 20) m += 2 * len;
     best = std::max(best, m);
   }

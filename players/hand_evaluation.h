@@ -13,17 +13,22 @@
 
 #include "config/config_rec.h"
 #include "engine/game_state.h"
+#include "players/hand_counts.h"
 
 // Weight of every card of the suit among the seat's twenty, played or not.
 int SuitStrength(const TGameState& g, int seat, int suit);
 // a or b: the better trump of the two for the seat (b when they are alike).
 int BetterTrump(const TGameState& g, int seat, int a, int b);
+int BetterTrump(const THandCounts& hand, int a, int b);
 // The suit the seat would name (0..3), or 4 when it has none to bid on;
 // length is its best suit's length, plus one when the bidders pass cards.
 int ChooseTrump(const TGameState& g, const TConfigRec& config, int seat, int& length);
 int ChooseTrump(const TGameState& g, const TConfigRec& config, int seat);
+int ChooseTrump(const THandCounts& hand, const TConfigRec& config, int& length);
 // Counters the seat expects to take in play with trump t (0..4).
 int32_t PlayEstimate(const TGameState& g, const TConfigRec& config, int seat, int t);
+// The same with the seat's hand already counted; g gives the scores.
+int32_t PlayEstimate(const TGameState& g, const TConfigRec& config, const THandCounts& hand, int seat, int t);
 
 // The score factor of PlayEstimate from A = NS score + 0.001, B = EW score +
 // 0.001 and the score to win; 1.0 whenever a step of it cannot be computed.

@@ -167,47 +167,51 @@ void MarkInMeld(TPassHand& holding, const TCard& card, int n) { MarkCopies(holdi
 
 namespace {
 
-int Held(const TGameState& g, int seat, TSuit suit, TRank rank) {
-  return CountCard(g.Hands[seat], MakeCard(suit, rank));
-}
-
-bool HoldsRun(const TGameState& g, int seat, int suit, int copies) {
+bool HoldsRun(const THandCounts& hand, int suit, int copies) {
   if (suit < kClubs || suit > kSpades) return false;
   for (TRank rank : kRanks)
-    if (Held(g, seat, static_cast<TSuit>(suit), rank) < copies) return false;
+    if (hand.Held(suit, rank) < copies) return false;
   return true;
 }
 
 }  // namespace
 
-bool HasAcesAround(const TGameState& g, int seat) {
+bool HasAcesAround(const THandCounts& hand) {
   for (TSuit suit : kSuitOrder)
-    if (Held(g, seat, suit, kAce) < 1) return false;
+    if (hand.Held(suit, kAce) < 1) return false;
   return true;
 }
 
-bool HasMarriage(const TGameState& g, int seat, int suit) {
+bool HasMarriage(const THandCounts& hand, int suit) {
   if (suit < kClubs || suit > kSpades) return false;
-  const auto s = static_cast<TSuit>(suit);
-  return Held(g, seat, s, kKing) >= 1 && Held(g, seat, s, kQueen) >= 1;
+  return hand.Held(suit, kKing) >= 1 && hand.Held(suit, kQueen) >= 1;
 }
 
-bool AnyMarriage(const TGameState& g, int seat) {
+bool AnyMarriage(const THandCounts& hand) {
   for (TSuit suit : kSuitOrder)
-    if (HasMarriage(g, seat, suit)) return true;
+    if (HasMarriage(hand, suit)) return true;
   return false;
 }
 
-bool HasRun(const TGameState& g, int seat, int suit) { return HoldsRun(g, seat, suit, 1); }
+bool HasRun(const THandCounts& hand, int suit) { return HoldsRun(hand, suit, 1); }
 
-bool AnyRun(const TGameState& g, int seat) {
+bool AnyRun(const THandCounts& hand) {
   for (TSuit suit : kSuitOrder)
-    if (HasRun(g, seat, suit)) return true;
+    if (HasRun(hand, suit)) return true;
   return false;
 }
 
-bool HasDoubleRun(const TGameState& g, int seat) {
+bool HasDoubleRun(const THandCounts& hand) {
   for (TSuit suit : kSuitOrder)
-    if (HoldsRun(g, seat, suit, 2)) return true;
+    if (HoldsRun(hand, suit, 2)) return true;
   return false;
 }
+
+bool HasAcesAround(const TGameState& g, int seat) { return HasAcesAround(CountHand(g.Hands[seat])); }
+bool HasMarriage(const TGameState& g, int seat, int suit) {
+  return HasMarriage(CountHand(g.Hands[seat]), suit);
+}
+bool AnyMarriage(const TGameState& g, int seat) { return AnyMarriage(CountHand(g.Hands[seat])); }
+bool HasRun(const TGameState& g, int seat, int suit) { return HasRun(CountHand(g.Hands[seat]), suit); }
+bool AnyRun(const TGameState& g, int seat) { return AnyRun(CountHand(g.Hands[seat])); }
+bool HasDoubleRun(const TGameState& g, int seat) { return HasDoubleRun(CountHand(g.Hands[seat])); }

@@ -24,6 +24,7 @@
 #include "engine/array1.h"
 #include "engine/cards.h"
 #include "engine/game_state.h"
+#include "players/hand_counts.h"
 
 // The bidder's twenty cards and the four received, counted together during
 // the exchange. Every slot is counted; the Played flag is not looked at.
@@ -45,6 +46,7 @@ void MarkInMeld(THand& hand, const TCard& card, int n);
 void MarkInMeld(TPassHand& holding, const TCard& card, int n);
 
 // The meld tests look at the seat's unplayed cards only and mark nothing.
+// Each comes in two forms: of a seat's hand, and of a hand already counted.
 bool HasAcesAround(const TGameState& g, int seat);
 // K and Q of the suit; suit 4 gives false.
 bool HasMarriage(const TGameState& g, int seat, int suit);
@@ -54,3 +56,10 @@ bool HasRun(const TGameState& g, int seat, int suit);
 bool AnyRun(const TGameState& g, int seat);
 // Two copies of each of A, 10, K, Q, J in some suit.
 bool HasDoubleRun(const TGameState& g, int seat);
+
+bool HasAcesAround(const THandCounts& hand);
+bool HasMarriage(const THandCounts& hand, int suit);
+bool AnyMarriage(const THandCounts& hand);
+bool HasRun(const THandCounts& hand, int suit);
+bool AnyRun(const THandCounts& hand);
+bool HasDoubleRun(const THandCounts& hand);
