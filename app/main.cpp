@@ -8,7 +8,6 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Velmoran 4.0"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Velmoran 4.0"));
 
   auto* splash = new TSplash;
   QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -75,6 +75,12 @@ void TMainForm::BuildTable() {
   table_->setObjectName(QStringLiteral("Table"));
   table_->setFont(TableFont());
   table_->setAutoFillBackground(true);
+  // Group box captions sit on the box's top line, as on the classic table.
+  table_->setStyleSheet(
+      QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.55em; "
+                     "font-weight: bold; }"
+                     "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: "
+                     "7px; padding: 0 2px; }"));
   setCentralWidget(table_);
   Register(table_);
   layout_ = std::make_unique<TTableLayout>(table_);

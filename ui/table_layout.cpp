@@ -27,7 +27,7 @@ void TTableLayout::AddLabel(QLabel* label, QPoint designPos, int fontHeight, boo
   item.label = true;
   item.rightAligned = rightAligned;
   if (rightAligned) {
-    QFont f = label->font();
+    QFont f = table_->font();
     if (fontHeight > 0) f.setPixelSize(fontHeight);
     item.anchorWidth = QFontMetrics(f).horizontalAdvance(label->text()) + 2;
   }
@@ -83,7 +83,9 @@ QPoint TTableLayout::Offset(const QWidget* w) const {
 
 void TTableLayout::SetFont(const TItem& item) const {
   if (item.fontHeight <= 0) return;
-  QFont f = item.widget->font();
+  // Every control gets the table's font explicitly: a style sheet on the
+  // table would stop the font from reaching the controls by inheritance.
+  QFont f = table_->font();
   f.setPixelSize(std::max(1, int(std::lround(item.fontHeight * scale_))));
   item.widget->setFont(f);
 }
