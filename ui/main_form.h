@@ -54,6 +54,9 @@ class TRecordDlg;
 class TForfExitDlg;
 class TLoadGameDlg;
 class TTips;
+class TSetupExtDlg;
+class TSetupMldDlg;
+class TPersonalityDlg;
 struct TConfigRec;
 struct TGame;
 
@@ -78,6 +81,9 @@ struct TPlayDialogs {
   TForfExitDlg* SaveOrForfeit = nullptr;
   TLoadGameDlg* LoadGame = nullptr;
   TTips* Tips1 = nullptr;  // the tip of the day
+  TSetupExtDlg* Options = nullptr;
+  TSetupMldDlg* MeldTable = nullptr;
+  TPersonalityDlg* Personalities = nullptr;
 };
 
 class TMainForm : public QMainWindow,
@@ -183,6 +189,9 @@ class TMainForm : public QMainWindow,
   void ShowLastScore1Click();
   void AboutBoxClick();
   void ShowTips1Click();
+  void Setupextended1Click();
+  void SetupMeldTable1Click();
+  void SetupPersonalities1Click();
   void ShowHelp(int context);
   bool CompactLayout() const;
 
@@ -202,6 +211,7 @@ class TMainForm : public QMainWindow,
   void BuildPopupMenu();
   void BuildDialogs();
   void BuildProfileDialogs();
+  void BuildSettingsDialogs();
   std::function<void()> Engine(void (*op)(TGame&));
 
   QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint pos, int tag,

@@ -374,14 +374,15 @@ void TMainForm::BuildMenus() {
   AddAction(play, "ShowLastScore1", QStringLiteral("Show &Score Box ..."), QKeySequence(Qt::CTRL | Qt::Key_S),
             [this] { ShowLastScore1Click(); });
 
-  // The settings dialogs come with their own pieces; until then the items
-  // are shown but cannot be chosen.
   QMenu* options = bar->addMenu(QStringLiteral("&Options"));
   options->setObjectName(QStringLiteral("Options1"));
-  AddAction(options, "Setupextended1", QStringLiteral("&General Setup ..."), {}, nullptr);
-  AddAction(options, "SetupPersonalities1", QStringLiteral("&Personalities ..."), {}, nullptr);
+  AddAction(options, "Setupextended1", QStringLiteral("&General Setup ..."), {},
+            [this] { Setupextended1Click(); });
+  AddAction(options, "SetupPersonalities1", QStringLiteral("&Personalities ..."), {},
+            [this] { SetupPersonalities1Click(); });
   options->addSeparator();
-  AddAction(options, "SetupMeldTable1", QStringLiteral("Setup &Meld Table ..."), {}, nullptr);
+  AddAction(options, "SetupMeldTable1", QStringLiteral("Setup &Meld Table ..."), {},
+            [this] { SetupMeldTable1Click(); });
 
   // Network play is not offered in this version: the menu stays disabled.
   QMenu* network = bar->addMenu(QStringLiteral("&Network"));

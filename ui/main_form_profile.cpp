@@ -27,6 +27,7 @@ void TMainForm::BuildProfileDialogs() {
   dialogs_.Tips1 = new TTips(this);
   SetUpVelmoranTips(*dialogs_.Tips1);
   dialogs_.Tips1->SetGenerator(&Game().State.Seed);
+  BuildSettingsDialogs();
 }
 
 bool TMainForm::ShowTip() { return ShowTipAtStart(*dialogs_.Tips1, this); }
@@ -43,12 +44,6 @@ std::optional<std::string> TMainForm::ShowNewUserDialog(const std::string& messa
 }
 
 bool TMainForm::ShowDeletePlayerDialog(const std::string& name) { return dialogs_.DeletePlayer->Run(name); }
-
-// The settings dialogs arrive with their own pieces; their menu items stay
-// disabled until then, so these are not reached from the menus.
-bool TMainForm::ShowOptionsDialog(TOptionsControls&) { return false; }
-bool TMainForm::ShowMeldDialog(TMeldControls&) { return false; }
-bool TMainForm::ShowPersonalityDialog(TPersonalityControls&) { return false; }
 
 void TMainForm::ShowBidStyleNote() {
   QMessageBox box(this);

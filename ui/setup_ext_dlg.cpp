@@ -1,0 +1,623 @@
+#include "ui/setup_ext_dlg.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <initializer_list>
+
+#include "config/options_dialog.h"
+#include "ui/card_deck.h"
+#include "ui/colour_rule.h"
+#include "ui/profile_n_dlg.h"
+
+namespace {
+
+constexpr int kSeatNameLength = 12;
+
+// The table-top swatches, two rows of eight; the first is the button face.
+constexpr std::array<uint32_t, 16> kTableSwatches = {
+    0x8000000F, 0x000000, 0x808080, 0x808000, 0x800080, 0xFFFFFF, 0xFF00FF, 0x800000,
+    0x000080,   0x0000FF, 0x008080, 0x008000, 0x00FF00, 0x00FFFF, 0xFFFF00, 0xFF0000,
+};
+// Each font row, left to right: black, maroon, navy, white, green, purple,
+// yellow, red, aqua.
+constexpr std::array<uint32_t, 9> kFontSwatches = {
+    0x000000, 0x000080, 0x800000, 0xFFFFFF, 0x008000, 0x800080, 0x00FFFF, 0x0000FF, 0xFFFF00,
+};
+const char* const kFontRows[] = {"General", "Scoring", "Data", "Other"};
+
+QLineEdit* NumberBox(QWidget* parent, const char* name) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("-2147483648")) + 14);
+  return box;
+}
+
+QLineEdit* NameBox(QWidget* parent, const char* name) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setMaxLength(kSeatNameLength);
+  box->setValidator(new TStorableNameValidator(box));
+  box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(kSeatNameLength, QLatin1Char('W'))));
+  return box;
+}
+
+QCheckBox* CheckBox(QWidget* parent, const char* name, const QString& caption) {
+  auto* box = new QCheckBox(caption, parent);
+  box->setObjectName(QString::fromLatin1(name));
+  return box;
+}
+
+QGroupBox* Group(QWidget* parent, const char* name, const QString& title) {
+  auto* box = new QGroupBox(title, parent);
+  box->setObjectName(QString::fromLatin1(name));
+  return box;
+}
+
+// A radio group: a group box with one button per item, ids 0, 1, ...
+QGroupBox* RadioGroup(QWidget* parent, const char* name, const QString& title,
+                      std::initializer_list<const char*> items, QButtonGroup*& group) {
+  QGroupBox* box = Group(parent, name, title);
+  group = new QButtonGroup(box);
+  group->setObjectName(QString::fromLatin1(name));
+  auto* layout = new QVBoxLayout(box);
+  int id = 0;
+  for (const char* item : items) {
+    auto* button = new QRadioButton(QString::fromUtf8(item), box);
+    button->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(name)).arg(id));
+    group->addButton(button, id++);
+    layout->addWidget(button);
+  }
+  return box;
+}
+
+void Select(QButtonGroup* group, int id) {
+  if (QAbstractButton* b = group->button(id)) b->setChecked(true);
+}
+
+// A label with its number box beside it.
+void NumberRow(QGridLayout* grid, int row, QLabel* label, QLineEdit* box) {
+  label->setBuddy(box);
+  grid->addWidget(label, row, 0);
+  grid->addWidget(box, row, 1);
+}
+
+void SetTextColour(QWidget* w, uint32_t colour) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, ColorFromConfig(colour));
+  w->setPalette(p);
+}
+
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
+
+}  // namespace
+
+// ---- swatches -----------------------------------------------------------
+
+TColorSwatch::TColorSwatch(QWidget* parent, uint32_t colour, int tag)
+    : QWidget(parent), colour_(colour), tag_(tag) {
+  setFixedSize(sizeHint());
+  setCursor(Qt::PointingHandCursor);
+}
+
+void TColorSwatch::SetFrameWidth(int pixels) {
+  frame_ = pixels;
+  update();
+}
+
+void TColorSwatch::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), Qt::black);
+  p.fillRect(rect().adjusted(frame_, frame_, -frame_, -frame_), ColorFromConfig(colour_));
+}
+
+void TColorSwatch::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && OnClick) OnClick(this);
+}
+
+// ---- the dialog ---------------------------------------------------------
+
+TSetupExtDlg::TSetupExtDlg(QWidget* parent)
+    : TSettingsDialog(parent, "SetupExtDlg", QStringLiteral("Velmoran Options"),
+                      {QStringLiteral("OK"), QStringLiteral("Cancel"), QStringLiteral("&Restore"),
+                       QStringLiteral("&Help")},
+                      false) {
+  BuildGeneral();
+  BuildDealing();
+  BuildBidding();
+  BuildPlaying();
+  BuildScoring();
+  BuildCardBacks();
+  BuildColors();
+  Fill(TOptionsControls{});
+  FinishLayout();
+}
+
+QWidget* TSetupExtDlg::BuildGeneral() {
+  QWidget* page = AddPage(QStringLiteral("General"));
+  QGroupBox* names = Group(page, "GBNames", QStringLiteral("Player Names"));
+  auto* grid = new QGridLayout(names);
+  ebNameS = NameBox(names, "ebNameS");
+  ebNameN = NameBox(names, "ebNameN");
+  ebNameE = NameBox(names, "ebNameE");
+  ebNameW = NameBox(names, "ebNameW");
+  const std::pair<const char*, QLineEdit*> rows[] = {
+      {"&South:", ebNameS}, {"&North:", ebNameN}, {"&East:", ebNameE}, {"&West:", ebNameW}};
+  int row = 0;
+  for (const auto& [caption, box] : rows) {
+    auto* label = new QLabel(QString::fromLatin1(caption), names);
+    label->setBuddy(box);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(box, row, 1);
+    ++row;
+  }
+  grid->setColumnStretch(2, 1);
+
+  cbNewAtStart =
+      CheckBox(page, "cbNewAtStart", QStringLiteral("Begin new game at start-up (if none is stored)"));
+  ebScoreToWin = NumberBox(page, "ebScoreToWin");
+  auto* scoreGrid = new QGridLayout;
+  NumberRow(scoreGrid, 0, new QLabel(QStringLiteral("Score Needed to Win"), page), ebScoreToWin);
+  scoreGrid->setColumnStretch(2, 1);
+
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(names);
+  layout->addSpacing(6);
+  layout->addWidget(cbNewAtStart);
+  layout->addSpacing(6);
+  layout->addLayout(scoreGrid);
+  layout->addStretch();
+  return page;
+}
+
+QWidget* TSetupExtDlg::BuildDealing() {
+  QWidget* page = AddPage(QStringLiteral("Dealing"));
+  QGroupBox* method = RadioGroup(page, "rgDealMethod", QStringLiteral("Dealing Method"),
+                                 {"Use Ver 4.0 Dealing Method", "Use Ver 2.1 Dealing Method"}, rgDealMethod);
+  QGroupBox* rotate = RadioGroup(page, "rgRotateDeal", QStringLiteral("Rotate Deal"),
+                                 {"None", "90 degrees", "180 degrees", "270 degrees"}, rgRotateDeal);
+  auto* groups = new QHBoxLayout;
+  groups->addWidget(method, 3);
+  groups->addWidget(rotate, 2);
+
+  cbDealSequential = CheckBox(page, "cbDealSequential", QStringLiteral("Deal Game Numbers Sequentially"));
+  lDealNum = new QLabel(QStringLiteral("Current Game"), page);
+  lDealNum->setObjectName(QStringLiteral("lDealNum"));
+  ebDealNum = NumberBox(page, "ebDealNum");
+  lDealNum->setBuddy(ebDealNum);
+  auto* sequence = new QHBoxLayout;
+  sequence->addWidget(cbDealSequential);
+  sequence->addSpacing(16);
+  sequence->addWidget(lDealNum);
+  sequence->addWidget(ebDealNum);
+  sequence->addStretch();
+
+  cbLimitGame = CheckBox(page, "cbLimitGame", QStringLiteral("Limit Game Numbers to 999,999"));
+  cbBestToSouth = CheckBox(page, "cbBestToSouth", QStringLiteral("Swap Best Hand to South"));
+  cbShowBeginBid =
+      CheckBox(page, "cbShowBeginBid", QStringLiteral("Show \"Begin Bid\" Button Before Bidding"));
+  cbReverse = CheckBox(page, "cbReverse", QStringLiteral("Display Cards from Right to Left (reverse order)"));
+
+  auto* layout = new QVBoxLayout(page);
+  layout->addLayout(groups);
+  layout->addSpacing(4);
+  layout->addLayout(sequence);
+  for (QCheckBox* b : {cbLimitGame, cbBestToSouth, cbShowBeginBid, cbReverse}) layout->addWidget(b);
+  layout->addStretch();
+
+  connect(cbDealSequential, &QCheckBox::clicked, this, [this] { cbDealSequentialClick(); });
+  return page;
+}
+
+QWidget* TSetupExtDlg::BuildBidding() {
+  QWidget* page = AddPage(QStringLiteral("Bidding"));
+  QGroupBox* style =
+      RadioGroup(page, "rgBidBy", QStringLiteral("Bid Style"), {"Bid by 1's", "Bid by 10's"}, rgBidBy);
+  QGroupBox* start = Group(page, "GBStartBid", QStringLiteral("Start Bid"));
+  auto* startGrid = new QGridLayout(start);
+  ebMinimumBid = NumberBox(start, "ebMinimumBid");
+  NumberRow(startGrid, 0, new QLabel(QStringLiteral("Minimum Opening Bid"), start), ebMinimumBid);
+  startGrid->setRowStretch(1, 1);
+  auto* top = new QHBoxLayout;
+  top->addWidget(style);
+  top->addWidget(start, 1);
+
+  QGroupBox* marriages = Group(page, "GBMarriages", QStringLiteral("Marriages"));
+  cbMarrToWinBid = CheckBox(marriages, "cbMarrToWinBid",
+                            QStringLiteral("Require a marriage to take the bid and choose trumps"));
+  cbMarrForAnyBid =
+      CheckBox(marriages, "cbMarrForAnyBid", QStringLiteral("Require a marriage to make any bid"));
+  auto* marriagesLayout = new QVBoxLayout(marriages);
+  marriagesLayout->addWidget(cbMarrToWinBid);
+  marriagesLayout->addWidget(cbMarrForAnyBid);
+
+  QGroupBox* confirm = Group(page, "GBConfirm", QStringLiteral("Bid Confirmation"));
+  cbConfirmPass = CheckBox(confirm, "cbConfirmPass", QStringLiteral("Confirm first \"pass\" when bidding"));
+  (new QVBoxLayout(confirm))->addWidget(cbConfirmPass);
+
+  QGroupBox* determination = Group(page, "GBDetermination", QStringLiteral("Determination"));
+  cbScaleBid =
+      CheckBox(determination, "cbScaleBid", QStringLiteral("Bid more aggressively if behind; less if ahead"));
+  (new QVBoxLayout(determination))->addWidget(cbScaleBid);
+
+  auto* layout = new QVBoxLayout(page);
+  layout->addLayout(top);
+  layout->addWidget(marriages);
+  layout->addWidget(confirm);
+  layout->addWidget(determination);
+  layout->addStretch();
+
+  connect(rgBidBy, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+    if (checked) rgBidByClick(id);
+  });
+  return page;
+}
+
+QWidget* TSetupExtDlg::BuildPlaying() {
+  QWidget* page = AddPage(QStringLiteral("Playing"));
+  cbPass4 = CheckBox(page, "cbPass4", QStringLiteral("Bidders Pass 4 Cards Before Meld"));
+  QGroupBox* select = RadioGroup(page, "rgCardSelect", QStringLiteral("Card Selection"),
+                                 {"Single Click to Play Cards", "Double Click to Play Cards"}, rgCardSelect);
+  QGroupBox* trump =
+      RadioGroup(page, "rgTrumpPlay", QStringLiteral("Trump Play"),
+                 {"Must Always Follow Trumps", "Allow Ruff Against Higher Trump"}, rgTrumpPlay);
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(cbPass4);
+  layout->addSpacing(6);
+  layout->addWidget(select);
+  layout->addWidget(trump);
+  layout->addStretch();
+  return page;
+}
+
+QWidget* TSetupExtDlg::BuildScoring() {
+  QWidget* page = AddPage(QStringLiteral("Scoring"));
+  QGroupBox* points = Group(page, "GBPoints", QStringLiteral("Points and Saving"));
+  auto* grid = new QGridLayout(points);
+  ebCountersToSave = NumberBox(points, "ebCountersToSave");
+  ebCountersForMeld = NumberBox(points, "ebCountersForMeld");
+  ebLastTrickPoints = NumberBox(points, "ebLastTrickPoints");
+  ebPointsForSave = NumberBox(points, "ebPointsForSave");
+  const std::pair<const char*, QLineEdit*> rows[] = {
+      {"Counters Required for Bidders", ebCountersToSave},
+      {"Counters for Non-Bidders", ebCountersForMeld},
+      {"Points for Last Trick", ebLastTrickPoints},
+      {"Points added if Bidder Saves", ebPointsForSave},
+  };
+  int row = 0;
+  for (const auto& [caption, box] : rows)
+    NumberRow(grid, row++, new QLabel(QString::fromLatin1(caption), points), box);
+  grid->setColumnStretch(2, 1);
+
+  cbScoreClick =
+      CheckBox(page, "cbScoreClick", QStringLiteral("Allow a click anywhere to advance to scoring screen"));
+  QGroupBox* required = RadioGroup(page, "rgRequiredToWin", QStringLiteral("Requirement to Win"),
+                                   {"Greater Score Wins", "If Both Teams Exceed Winning Score, Bidder Wins",
+                                    "Only the Bidding Team May Win"},
+                                   rgRequiredToWin);
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(points);
+  layout->addWidget(cbScoreClick);
+  layout->addWidget(required);
+  layout->addStretch();
+  return page;
+}
+
+QWidget* TSetupExtDlg::BuildCardBacks() {
+  QWidget* page = AddPage(QStringLiteral("Card Backs"));
+  // The images stand in the order of the backs they show, six to a row.
+  std::array<int, 12> images{};
+  for (int i = 0; i < 12; ++i) images[static_cast<std::size_t>(i)] = i + 1;
+  std::sort(images.begin(), images.end(),
+            [](int a, int b) { return CardBackOfImage(a) < CardBackOfImage(b); });
+  auto* grid = new QGridLayout;
+  grid->setSpacing(8);
+  int place = 0;
+  for (int image : images) {
+    auto* card = new TMhCardDeck(page);
+    card->setObjectName(QStringLiteral("MhCardDeck%1").arg(image));
+    card->setFixedSize(TMhCardDeck::kWidth, TMhCardDeck::kHeight);
+    card->SetCardBack(CardBackOfImage(image));
+    card->setCursor(Qt::PointingHandCursor);
+    connect(card, &TMhCardDeck::clicked, this, [this, image] { MhCardDeckClick(image); });
+    MhCardDeck[static_cast<std::size_t>(image - 1)] = card;
+    grid->addWidget(card, place / 6, place % 6);
+    ++place;
+  }
+
+  auto* selectedLabel = new QLabel(QStringLiteral("Selected"), page);
+  selectedLabel->setObjectName(QStringLiteral("LSelected"));
+  selectedLabel->setAlignment(Qt::AlignHCenter);
+  MhCardSelected = new TMhCardDeck(page);
+  MhCardSelected->setObjectName(QStringLiteral("MhCardSelected"));
+  MhCardSelected->setFixedSize(TMhCardDeck::kWidth, TMhCardDeck::kHeight);
+  auto* selected = new QVBoxLayout;
+  selected->addStretch();
+  selected->addWidget(selectedLabel, 0, Qt::AlignHCenter);
+  selected->addWidget(MhCardSelected, 0, Qt::AlignHCenter);
+  selected->addStretch();
+
+  auto* hint = new QLabel(QStringLiteral("Click a card to choose the back of the cards."), page);
+  auto* row = new QHBoxLayout;
+  row->addLayout(grid);
+  row->addSpacing(18);
+  row->addLayout(selected);
+  row->addStretch();
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(hint);
+  layout->addLayout(row);
+  layout->addStretch();
+  return page;
+}
+
+QWidget* TSetupExtDlg::BuildColors() {
+  QWidget* page = AddPage(QStringLiteral("Colors"));
+
+  QGroupBox* table = Group(page, "GBTableTop", QStringLiteral("Table Top Color"));
+  auto* tableGrid = new QGridLayout;
+  tableGrid->setSpacing(4);
+  for (int i = 0; i < 16; ++i) {
+    auto* swatch = new TColorSwatch(table, kTableSwatches[static_cast<std::size_t>(i)], 1);
+    swatch->setObjectName(QStringLiteral("BackClr%1").arg(i + 1));
+    swatch->OnClick = [this](TColorSwatch* s) { SwatchClick(s); };
+    TableSwatches[static_cast<std::size_t>(i)] = swatch;
+    tableGrid->addWidget(swatch, i / 8, i % 8);
+  }
+  Button1 = new QPushButton(QStringLiteral("Other ..."), table);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->setAutoDefault(false);
+  connect(Button1, &QPushButton::clicked, this, [this] { OtherColorClick(); });
+  auto* tableLayout = new QHBoxLayout(table);
+  tableLayout->addLayout(tableGrid);
+  tableLayout->addSpacing(10);
+  tableLayout->addWidget(Button1, 0, Qt::AlignVCenter);
+  tableLayout->addStretch();
+
+  QGroupBox* fonts = Group(page, "GBFontColors", QStringLiteral("Font Colors"));
+  auto* fontGrid = new QGridLayout(fonts);
+  fontGrid->setHorizontalSpacing(4);
+  for (int row = 0; row < 4; ++row) {
+    auto* label = new QLabel(QString::fromLatin1(kFontRows[row]), fonts);
+    label->setObjectName(QStringLiteral("L%1").arg(QString::fromLatin1(kFontRows[row])));
+    RowLabels[static_cast<std::size_t>(row)] = label;
+    fontGrid->addWidget(label, row, 0);
+    fontGrid->setColumnMinimumWidth(1, 6);
+    for (int i = 0; i < 9; ++i) {
+      auto* swatch = new TColorSwatch(fonts, kFontSwatches[static_cast<std::size_t>(i)], row + 2);
+      swatch->setObjectName(
+          QStringLiteral("Font%1Clr%2").arg(QString::fromLatin1(kFontRows[row])).arg(i + 1));
+      swatch->OnClick = [this](TColorSwatch* s) { SwatchClick(s); };
+      FontSwatches[static_cast<std::size_t>(row)][static_cast<std::size_t>(i)] = swatch;
+      fontGrid->addWidget(swatch, row, i + 2);
+    }
+  }
+  fontGrid->setColumnStretch(11, 1);
+
+  QGroupBox* sample = Group(page, "GBSample", QStringLiteral("Screen Sample"));
+  sScreenBack = new QFrame(sample);
+  sScreenBack->setObjectName(QStringLiteral("sScreenBack"));
+  sScreenBack->setFrameShape(QFrame::Box);
+  sScreenBack->setAutoFillBackground(true);
+  QFont bold = sScreenBack->font();
+  bold.setBold(true);
+  auto sampleLabel = [&](const char* name, const QString& text) {
+    auto* l = new QLabel(text, sScreenBack);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFont(bold);
+    return l;
+  };
+  LBidder = sampleLabel("LSampleBidder", QStringLiteral("Bidder:"));
+  LNone = sampleLabel("LSampleNone", QStringLiteral("(none)"));
+  LCounters = sampleLabel("LSampleCounters", QStringLiteral("Counters:"));
+  LFifteen = sampleLabel("LSampleFifteen", QStringLiteral("15"));
+  LLeads = sampleLabel("LSampleLeads", QStringLiteral("*Leads*"));
+  SampleCard = new TMhCardDeck(sScreenBack);
+  SampleCard->setObjectName(QStringLiteral("SampleCard"));
+  SampleCard->setFixedSize(TMhCardDeck::kWidth, TMhCardDeck::kHeight);
+  SampleCard->SetSuit(3);
+  SampleCard->SetValue(12);
+  auto* sampleGrid = new QGridLayout(sScreenBack);
+  sampleGrid->setContentsMargins(12, 10, 12, 10);
+  sampleGrid->setHorizontalSpacing(10);
+  sampleGrid->addWidget(LBidder, 0, 0);
+  sampleGrid->addWidget(LNone, 0, 1);
+  sampleGrid->addWidget(LCounters, 1, 0);
+  sampleGrid->addWidget(LFifteen, 1, 1);
+  sampleGrid->setRowMinimumHeight(2, 10);
+  sampleGrid->addWidget(LLeads, 3, 0, 1, 2, Qt::AlignHCenter);
+  sampleGrid->addWidget(SampleCard, 4, 0, 1, 2, Qt::AlignHCenter);
+  sampleGrid->setRowStretch(5, 1);
+  (new QVBoxLayout(sample))->addWidget(sScreenBack);
+
+  auto* left = new QVBoxLayout;
+  left->addWidget(table);
+  left->addWidget(fonts);
+  left->addStretch();
+  auto* layout = new QHBoxLayout(page);
+  layout->addLayout(left);
+  layout->addWidget(sample);
+  return page;
+}
+
+// ---- filling and reading ------------------------------------------------
+
+void TSetupExtDlg::Fill(const TOptionsControls& c) {
+  const QSignalBlocker blockBidBy(rgBidBy);
+  ebNameS->setText(Text(c.NameS));
+  ebNameN->setText(Text(c.NameN));
+  ebNameE->setText(Text(c.NameE));
+  ebNameW->setText(Text(c.NameW));
+  cbNewAtStart->setChecked(c.NewAtStart);
+  ebScoreToWin->setText(Text(c.ScoreToWin));
+  Select(rgDealMethod, c.DealMethod);
+  Select(rgRotateDeal, c.RotateDeal);
+  cbDealSequential->setChecked(c.DealSequential);
+  ebDealNum->setText(Text(c.DealNum));
+  lDealNum->setEnabled(c.DealNumEnabled);
+  ebDealNum->setEnabled(c.DealNumEnabled);
+  cbLimitGame->setChecked(c.LimitGame);
+  cbBestToSouth->setChecked(c.BestToSouth);
+  cbShowBeginBid->setChecked(c.ShowBeginBid);
+  cbReverse->setChecked(c.Reverse);
+  Select(rgBidBy, c.BidBy);
+  ebMinimumBid->setText(Text(c.MinimumBid));
+  cbMarrToWinBid->setChecked(c.MarrToWinBid);
+  cbMarrForAnyBid->setChecked(c.MarrForAnyBid);
+  cbConfirmPass->setChecked(c.ConfirmPass);
+  cbScaleBid->setChecked(c.ScaleBid);
+  cbPass4->setChecked(c.Pass4);
+  Select(rgCardSelect, c.CardSelect);
+  Select(rgTrumpPlay, c.TrumpPlay);
+  ebCountersToSave->setText(Text(c.CountersToSave));
+  ebCountersForMeld->setText(Text(c.CountersForMeld));
+  ebLastTrickPoints->setText(Text(c.LastTrickPoints));
+  ebPointsForSave->setText(Text(c.PointsForSave));
+  cbScoreClick->setChecked(c.ScoreClick);
+  Select(rgRequiredToWin, c.RequiredToWin);
+  MhCardSelected->SetCardBack(c.SelectedBack);
+  tableColor_ = c.TableColor;
+  fontColors_ = {c.GeneralColor, c.ScoringColor, c.DataColor, c.OtherColor};
+  ShowColours();
+}
+
+void TSetupExtDlg::Read(TOptionsControls& c) const {
+  c.NameS = Text(ebNameS);
+  c.NameN = Text(ebNameN);
+  c.NameE = Text(ebNameE);
+  c.NameW = Text(ebNameW);
+  c.NewAtStart = cbNewAtStart->isChecked();
+  c.ScoreToWin = Text(ebScoreToWin);
+  c.DealMethod = std::max(0, rgDealMethod->checkedId());
+  c.RotateDeal = std::max(0, rgRotateDeal->checkedId());
+  c.DealNum = Text(ebDealNum);
+  c.LimitGame = cbLimitGame->isChecked();
+  c.BestToSouth = cbBestToSouth->isChecked();
+  c.ShowBeginBid = cbShowBeginBid->isChecked();
+  c.Reverse = cbReverse->isChecked();
+  c.MinimumBid = Text(ebMinimumBid);
+  c.MarrToWinBid = cbMarrToWinBid->isChecked();
+  c.MarrForAnyBid = cbMarrForAnyBid->isChecked();
+  c.ConfirmPass = cbConfirmPass->isChecked();
+  c.ScaleBid = cbScaleBid->isChecked();
+  c.Pass4 = cbPass4->isChecked();
+  c.CardSelect = std::max(0, rgCardSelect->checkedId());
+  c.TrumpPlay = std::max(0, rgTrumpPlay->checkedId());
+  c.CountersToSave = Text(ebCountersToSave);
+  c.CountersForMeld = Text(ebCountersForMeld);
+  c.LastTrickPoints = Text(ebLastTrickPoints);
+  c.PointsForSave = Text(ebPointsForSave);
+  c.ScoreClick = cbScoreClick->isChecked();
+  c.RequiredToWin = std::max(0, rgRequiredToWin->checkedId());
+  c.SelectedBack = MhCardSelected->CardBack();
+  c.TableColor = tableColor_;
+  c.GeneralColor = fontColors_[0];
+  c.ScoringColor = fontColors_[1];
+  c.DataColor = fontColors_[2];
+  c.OtherColor = fontColors_[3];
+}
+
+bool TSetupExtDlg::Run(TOptionsControls& c, TProfileView& view) {
+  controls_ = &c;
+  view_ = &view;
+  Fill(c);
+  PageControl1->setCurrentIndex(std::clamp(c.Page, 0, PageControl1->count() - 1));
+  const bool ok = exec() == QDialog::Accepted;
+  Read(c);
+  c.Page = PageControl1->currentIndex();
+  controls_ = nullptr;
+  view_ = nullptr;
+  return ok;
+}
+
+int TSetupExtDlg::HelpContext() const { return kOptionsHelpContext + PageControl1->currentIndex(); }
+
+// ---- the dialog's events ------------------------------------------------
+
+void TSetupExtDlg::rgBidByClick(int item) {
+  if (controls_ && view_) ::rgBidByClick(*controls_, item, *view_);
+}
+
+void TSetupExtDlg::cbDealSequentialClick() {
+  if (!controls_) return;
+  ::cbDealSequentialClick(*controls_);
+  cbDealSequential->setChecked(controls_->DealSequential);
+  lDealNum->setEnabled(controls_->DealNumEnabled);
+  ebDealNum->setEnabled(controls_->DealNumEnabled);
+}
+
+void TSetupExtDlg::MhCardDeckClick(int image) {
+  TOptionsControls c;
+  c.SelectedBack = MhCardSelected->CardBack();
+  PickCardBack(c, image);
+  MhCardSelected->SetCardBack(c.SelectedBack);
+}
+
+void TSetupExtDlg::RestoreClick() {
+  if (!controls_ || !view_) return;
+  Read(*controls_);
+  RestoreOptions(*controls_, *view_);
+  Fill(*controls_);
+}
+
+void TSetupExtDlg::ShowColours() {
+  QPalette p = sScreenBack->palette();
+  p.setColor(QPalette::Window, ColorFromConfig(tableColor_));
+  sScreenBack->setPalette(p);
+  for (int row = 0; row < 4; ++row)
+    SetTextColour(RowLabels[static_cast<std::size_t>(row)], fontColors_[static_cast<std::size_t>(row)]);
+  SetTextColour(LBidder, fontColors_[0]);
+  SetTextColour(LCounters, fontColors_[0]);
+  SetTextColour(LFifteen, fontColors_[1]);
+  SetTextColour(LNone, fontColors_[2]);
+  SetTextColour(LLeads, fontColors_[3]);
+}
+
+void TSetupExtDlg::MarkSwatches(int tag, uint32_t colour) {
+  auto mark = [colour](TColorSwatch* s) { s->SetFrameWidth(s->Colour() == colour ? 2 : 1); };
+  if (tag == 1) {
+    for (TColorSwatch* s : TableSwatches) mark(s);
+  } else {
+    for (TColorSwatch* s : FontSwatches[static_cast<std::size_t>(tag - 2)]) mark(s);
+  }
+}
+
+void TSetupExtDlg::SwatchClick(TColorSwatch* swatch) {
+  if (swatch->Tag() == 1) {
+    tableColor_ = swatch->Colour();
+  } else {
+    fontColors_[static_cast<std::size_t>(swatch->Tag() - 2)] = swatch->Colour();
+  }
+  ShowColours();
+  MarkSwatches(swatch->Tag(), swatch->Colour());
+}
+
+void TSetupExtDlg::OtherColorClick() {
+  QColorDialog chooser(ColorFromConfig(tableColor_), this);
+  chooser.setObjectName(QStringLiteral("ColorDialog1"));
+  chooser.setOption(QColorDialog::DontUseNativeDialog);
+  if (chooser.exec() != QDialog::Accepted) return;
+  tableColor_ = ConfigFromColor(chooser.selectedColor());
+  ShowColours();
+}
+
+void TSetupExtDlg::showEvent(QShowEvent* e) {
+  // The swatches of the colours in use are marked as the dialog opens.
+  MarkSwatches(1, tableColor_);
+  for (int tag = 2; tag <= 5; ++tag) MarkSwatches(tag, fontColors_[static_cast<std::size_t>(tag - 2)]);
+  TSettingsDialog::showEvent(e);
+}
