@@ -17,6 +17,7 @@
 #include "engine/array1.h"
 #include "engine/cards.h"
 #include "engine/game_state.h"
+#include "engine/keyboard_choice.h"
 #include "engine/table_model.h"
 #include "engine/view.h"
 #include "players/bidder_memory.h"
@@ -60,6 +61,9 @@ struct TGame {
   TArray<TCard, 1, 4> PassedCards{};
   TArray<TCard, 1, 4> ReturnedCards{};
   TExchangeRecord LastExchange;
+
+  // South's card as chosen by keys so far.
+  TKeyboardChoice Keyboard;
 
   // South's trump choice and exchange are made by the computer, as for a
   // computer seat (the headless tool; the window leaves this off).

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/auto_play.h"
+#include "engine/keyboard_play.h"
 #include "engine/legality.h"
 #include "engine/meld_phase.h"
 #include "players/card_play.h"
@@ -145,6 +146,8 @@ void ComputerCardTurn(TGame& game) {
 
 void HumanPlay(TGame& game, int slot) {
   TGameState& g = S(game);
+  // Whatever becomes of this card, a choice typed for it is used up.
+  if (game.Config.KeyboardPlay) ResetKeyboardChoice(game);
   if (game.Table.Visible(TControl::PNextTrick)) {
     NextTrick(game);
     return;
