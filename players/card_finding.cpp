@@ -2,12 +2,6 @@
 
 namespace {
 
-bool WasDealtSuit(const THand& hand, int suit) {
-  for (const TCard& c : hand)
-    if (c.Suit == suit) return true;
-  return false;
-}
-
 void TurnRotationRight(TGameState& g) {
   const TSuit last = g.SuitRotation[3];
   for (int i = 3; i > 0; --i) g.SuitRotation[i] = g.SuitRotation[i - 1];
@@ -34,72 +28,86 @@ bool RankInClass(int rank, int cardClass) {
   return rank >= 0 && rank <= 13 && (ClassRanks(cardClass) & Bit(rank)) != 0;
 }
 
-TSuitHolding::TSuitHolding(const THand& hand, int suit) : hand_(hand) {
+THandIndex::THandIndex(const THand& hand) : hand_(hand) {
+  // Counted in locals and stored once: stores through int8_t may alias the
+  // hand and would make every slot's loads wait for them.
+  TArray<TArray<int8_t, 0, 13>, 0, 3> top{};
+  TArray<int8_t, 0, 3> length{};
+  unsigned dealt = 0;
+  int highest = 0;
   for (int slot = 1; slot <= 20; ++slot) {
     const TCard& c = hand[slot];
-    if (c.Suit == suit && !c.Played && c.Rank >= 0 && c.Rank <= 13) top_[c.Rank] = static_cast<int8_t>(slot);
+    const bool realSuit = IsSuit(c.Suit);
+    if (realSuit) dealt |= 1u << c.Suit;
+    if (c.Played) continue;
+    highest = slot;
+    if (!realSuit) continue;
+    ++length[c.Suit];
+    if (c.Rank >= 0 && c.Rank <= 13) top[c.Suit][c.Rank] = static_cast<int8_t>(slot);
   }
+  top_ = top;
+  length_ = length;
+  dealt_ = dealt;
+  highest_ = static_cast<int8_t>(highest);
 }
 
-TCard TSuitHolding::Find(int cardClass) const {
+TCard THandIndex::Find(int suit, int cardClass) const {
+  if (!IsSuit(suit)) return EmptyCard();
   const uint16_t ranks = ClassRanks(cardClass);
   int best = 0;
   for (int rank : {kAce, kTen, kKing, kQueen, kJack})
-    if ((ranks & Bit(rank)) != 0 && top_[rank] > best) best = top_[rank];
+    if ((ranks & Bit(rank)) != 0 && top_[suit][rank] > best) best = top_[suit][rank];
   return best == 0 ? EmptyCard() : hand_[best];
 }
 
-TSuit RotateSuit(TGameState& g, int seat) {
-  const THand& hand = g.Hands[seat];
+TSuit RotateSuit(TGameState& g, const THandIndex& hand) {
   for (int turn = 1; turn <= 5; ++turn) {
     TurnRotationRight(g);
-    if (WasDealtSuit(hand, g.SuitRotation[0])) break;
+    if (hand.WasDealt(g.SuitRotation[0])) break;
   }
   return g.SuitRotation[0];
 }
 
-TCard FindCard(TGameState& g, int seat, int suit, int cardClass) {
+TSuit RotateSuit(TGameState& g, int seat) { return RotateSuit(g, THandIndex(g.Hands[seat])); }
+
+TCard FindCard(TGameState& g, const THandIndex& hand, int suit, int cardClass) {
   if (suit == kNoSuit) {
-    suit = RotateSuit(g, seat);
-    for (int calls = 1; calls < 5 && suit == g.Trump; ++calls) suit = RotateSuit(g, seat);
+    suit = RotateSuit(g, hand);
+    for (int calls = 1; calls < 5 && suit == g.Trump; ++calls) suit = RotateSuit(g, hand);
   }
-  const THand& hand = g.Hands[seat];
-  const uint16_t ranks = ClassRanks(cardClass);
-  for (int slot = 20; slot >= 1; --slot) {
-    const TCard& c = hand[slot];
-    if (c.Suit == suit && !c.Played && c.Rank >= 0 && c.Rank <= 13 && (ranks & Bit(c.Rank)) != 0) return c;
-  }
-  return EmptyCard();
+  return hand.Find(suit, cardClass);
 }
 
-TCard AnyCard(TGameState& g, int seat) {
-  const TCard found = FindCard(g, seat, kNoSuit, kClassAny);
+TCard FindCard(TGameState& g, int seat, int suit, int cardClass) {
+  return FindCard(g, THandIndex(g.Hands[seat]), suit, cardClass);
+}
+
+TCard AnyCard(TGameState& g, const THandIndex& hand) {
+  const TCard found = FindCard(g, hand, kNoSuit, kClassAny);
   if (!IsNoCard(found)) return found;
-  const THand& hand = g.Hands[seat];
-  for (int slot = 20; slot >= 1; --slot)
-    if (!hand[slot].Played) return hand[slot];
-  return EmptyCard();
+  return hand.HighestUnplayed();
 }
 
-TSuit LongestSuit(const TGameState& g, int seat) {
-  TArray<int, 0, 4> count{};
-  for (const TCard& c : g.Hands[seat])
-    if (!c.Played && c.Suit >= kClubs && c.Suit <= kSpades) ++count[c.Suit];
+TCard AnyCard(TGameState& g, int seat) { return AnyCard(g, THandIndex(g.Hands[seat])); }
+
+TSuit LongestSuit(const TGameState& g, const THandIndex& hand) {
   TSuit longest = kNoSuit;
   int most = 0;
   for (TSuit s = kClubs; s <= kSpades; ++s) {
-    if (s != g.Trump && count[s] > most) {
-      most = count[s];
+    if (s != g.Trump && hand.Length(s) > most) {
+      most = hand.Length(s);
       longest = s;
     }
   }
   return longest;
 }
 
-bool HasLeadableAce(const TGameState& g, int seat) {
-  for (const TCard& c : g.Hands[seat])
-    if (c.Rank == kAce && !c.Played && c.Suit != g.Trump && c.Suit >= kClubs && c.Suit <= kSpades &&
-        !g.SuitTrumped[c.Suit])
-      return true;
+TSuit LongestSuit(const TGameState& g, int seat) { return LongestSuit(g, THandIndex(g.Hands[seat])); }
+
+bool HasLeadableAce(const TGameState& g, const THandIndex& hand) {
+  for (TSuit s = kClubs; s <= kSpades; ++s)
+    if (s != g.Trump && !g.SuitTrumped[s] && hand.Holds(s, kAce)) return true;
   return false;
 }
+
+bool HasLeadableAce(const TGameState& g, int seat) { return HasLeadableAce(g, THandIndex(g.Hands[seat])); }

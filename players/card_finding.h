@@ -26,31 +26,52 @@ enum TCardClass : int {
 bool RankInClass(int rank, int cardClass);
 inline bool IsNoCard(const TCard& c) { return c.Suit == kNoSuit; }
 
-// One seat's unplayed cards of one suit: the highest slot holding each rank.
-// Answers FindCard for that suit without scanning the hand again, as long
-// as the hand does not change.
-class TSuitHolding {
+// One seat's hand, indexed in one pass for the searches of play: the highest
+// slot holding each rank of each suit and the unplayed cards of each suit
+// (unplayed cards only), the suits dealt (played or not) and the highest
+// unplayed slot. Answers every search of one decision without scanning the
+// hand again, as long as the hand does not change.
+class THandIndex {
  public:
-  TSuitHolding(const THand& hand, int suit);
-  // What FindCard(g, seat, suit, cardClass) would return.
-  TCard Find(int cardClass) const;
+  explicit THandIndex(const THand& hand);
+  // What FindCard would return for a suit 0..3; no card for any other suit.
+  TCard Find(int suit, int cardClass) const;
+  // An unplayed card of the suit and rank.
+  bool Holds(int suit, int rank) const { return IsSuit(suit) && top_[suit][rank] != 0; }
+  int Length(int suit) const { return IsSuit(suit) ? length_[suit] : 0; }
+  bool WasDealt(int suit) const { return IsSuit(suit) && (dealt_ >> suit & 1u) != 0; }
+  // The unplayed card in the highest slot, or no card.
+  TCard HighestUnplayed() const { return highest_ == 0 ? EmptyCard() : hand_[highest_]; }
 
  private:
+  static bool IsSuit(int suit) { return suit >= kClubs && suit <= kSpades; }
+
   const THand& hand_;
-  TArray<int8_t, 0, 13> top_{};
+  TArray<TArray<int8_t, 0, 13>, 0, 3> top_{};
+  TArray<int8_t, 0, 3> length_{};
+  unsigned dealt_ = 0;  // bit s: the seat was dealt a card of suit s
+  int8_t highest_ = 0;
 };
+
+// Each search comes in two forms: of a seat's hand, and of a hand already
+// indexed (the seat's, unchanged since).
 
 // Turns the suit order one place to the right until its first suit is one the
 // seat was dealt (held in any of its twenty slots, played or not); five turns
 // at most. Returns the first suit.
 TSuit RotateSuit(TGameState& g, int seat);
+TSuit RotateSuit(TGameState& g, const THandIndex& hand);
 // The lowest card of the suit whose rank is in the class; suit 4 takes a suit
 // from the rotation, avoiding trump unless five turns give nothing else.
 TCard FindCard(TGameState& g, int seat, int suit, int cardClass);
+TCard FindCard(TGameState& g, const THandIndex& hand, int suit, int cardClass);
 // A card of a rotating suit, else the unplayed card in the highest slot.
 TCard AnyCard(TGameState& g, int seat);
+TCard AnyCard(TGameState& g, const THandIndex& hand);
 // The non-trump suit with most unplayed cards (ties to the lower code); 4 when
 // the seat holds only trump.
 TSuit LongestSuit(const TGameState& g, int seat);
+TSuit LongestSuit(const TGameState& g, const THandIndex& hand);
 // The seat holds an unplayed Ace of a non-trump suit that nobody has trumped.
 bool HasLeadableAce(const TGameState& g, int seat);
+bool HasLeadableAce(const TGameState& g, const THandIndex& hand);

@@ -37,14 +37,6 @@ bool AnyAceAmong(const TGameState& g, int count) {
   return false;
 }
 
-// Bit s set: the hand holds an unplayed Ace of suit s.
-unsigned SuitsWithAce(const THand& hand) {
-  unsigned suits = 0;
-  for (const TCard& c : hand)
-    if (c.Rank == kAce && !c.Played && c.Suit >= kClubs && c.Suit <= kSpades) suits |= 1u << c.Suit;
-  return suits;
-}
-
 bool IsAvoided(const TArray<TSuit, 0, 3>& avoided, int suit) {
   for (TSuit s : avoided)
     if (s == suit) return true;
@@ -57,69 +49,133 @@ void TurnRotationRight(TGameState& g) {
   g.SuitRotation[0] = last;
 }
 
-TCard PlayAtRandom(TGameState& g, int seat) {
+// The card routines, for a seat whose hand is indexed once per decision.
+TCard PlayCounter(TGameState& g, const THandIndex& hand, int suit) {
+  return FirstFound([&] { return FindCard(g, hand, suit, kClassTenKing); },
+                    [&] { return FindCard(g, hand, suit, kClassAny); },
+                    [&] { return FindCard(g, hand, g.Trump, kClassAny); }, [&] { return AnyCard(g, hand); });
+}
+
+TCard PlayLow(TGameState& g, const THandIndex& hand, int suit) {
+  return FirstFound([&] { return FindCard(g, hand, suit, kClassQueen); },
+                    [&] { return FindCard(g, hand, suit, kClassLow); },
+                    [&] { return FindCard(g, hand, suit, kClassAny); },
+                    [&] { return FindCard(g, hand, g.Trump, kClassAny); }, [&] { return AnyCard(g, hand); });
+}
+
+TCard PlayToWin(TGameState& g, const THandIndex& hand, int seat, int suit) {
+  // Opponents' signals mark suits their partners will trump: no Ace there.
+  const int next = NextSeat(seat);
+  const int nextPartner = Partner(next);
+  const TArray<TSuit, 0, 3> avoided{{g.Signals[next].First, g.Signals[next].Second,
+                                     g.Signals[nextPartner].First, g.Signals[nextPartner].Second}};
+  if (suit == kNoSuit) {
+    for (TSuit q : g.SuitRotation) {
+      if (hand.Holds(q, kAce) && q != g.Trump && !g.SuitTrumped[q] && !IsAvoided(avoided, q)) {
+        suit = q;
+        break;
+      }
+    }
+    if (suit != kNoSuit) TurnRotationRight(g);
+  }
+  TCard card;
+  if (suit == kNoSuit) {
+    suit = LongestSuit(g, hand);
+    card = FindCard(g, hand, suit, kClassQueen);
+  } else {
+    card = FindCard(g, hand, suit, kClassAce);
+  }
+  if (!IsNoCard(card)) return card;
+  return FirstFound([&] { return FindCard(g, hand, suit, kClassLow); },
+                    [&] { return FindCard(g, hand, kNoSuit, kClassLow); }, [&] { return AnyCard(g, hand); });
+}
+
+TCard PlayWhenVoid(TGameState& g, const THandIndex& hand, int seat, int position) {
+  const auto trumps = [&](int cardClass) { return hand.Find(g.Trump, cardClass); };
+  TCard card = trumps(kClassTenKing);
+  if (IsAce(g.WinningCard)) {
+    if (position >= 3 && g.TrickWinner == Partner(seat)) {
+      card = trumps(kClassTenKing);
+    } else {
+      card = trumps(kClassLow);
+    }
+    if (IsNoCard(card)) card = trumps(kClassAny);
+  } else {
+    if (position <= 3 && g.TrumpedIn[NextSeat(seat)][g.LedSuit]) card = trumps(kClassAceTen);
+    if (!BeatsInGame(g, card, g.WinningCard)) card = trumps(kClassTenKing);
+    if (!BeatsInGame(g, card, g.WinningCard)) {
+      card = trumps(kClassAce);
+      if (IsNoCard(card)) card = trumps(kClassAny);
+    }
+  }
+  if (IsNoCard(card)) card = AnyCard(g, hand);
+  return card;
+}
+
+TCard PlayAtRandom(TGameState& g, const THandIndex& hand, int seat) {
   uint32_t copy = g.Seed;
   const int style = Random(copy, 5);
   const TSuit s = DrawSuitAvoidingTrump(copy, g.Trump);
   switch (style) {
-    case 0: return PlayToWin(g, seat, s);
-    case 2: return PlayLow(g, seat, s);
-    case 3: return PlayLow(g, seat, g.Trump);
-    default: return PlayCounter(g, seat, s);
+    case 0: return PlayToWin(g, hand, seat, s);
+    case 2: return PlayLow(g, hand, s);
+    case 3: return PlayLow(g, hand, g.Trump);
+    default: return PlayCounter(g, hand, s);
   }
 }
 
-TCard Lead(TGameState& g, int seat, bool sandbag) {
+TCard Lead(TGameState& g, const THandIndex& hand, int seat, bool sandbag) {
   const int partner = Partner(seat);
   const int trump = g.Trump;
-  if (HasLeadableAce(g, seat) && !sandbag) return PlayToWin(g, seat, kNoSuit);
-  if (HasAce(g, seat, trump) && partner == g.Bidder && !sandbag) return PlayToWin(g, seat, trump);
+  if (HasLeadableAce(g, hand) && !sandbag) return PlayToWin(g, hand, seat, kNoSuit);
+  if (hand.Holds(trump, kAce) && partner == g.Bidder && !sandbag) return PlayToWin(g, hand, seat, trump);
   for (TSuit s : {kSpades, kHearts, kDiamonds, kClubs}) {
     TSignals& signals = g.Signals[partner];
     const bool signalled = signals.First == s;
     if (g.TrumpedIn[partner][s] || signalled) {
       // The signal is answered; it is not answered twice.
       if (signalled) signals = TSignals{signals.Second, kNoSuit};
-      return PlayCounter(g, seat, s);
+      return PlayCounter(g, hand, s);
     }
   }
   if (seat == g.Bidder && !g.BidderLedTrump) {
     g.BidderLedTrump = true;
-    return PlayLow(g, seat, trump);
+    return PlayLow(g, hand, trump);
   }
-  if (!sandbag) return PlayToWin(g, seat, kNoSuit);
+  if (!sandbag) return PlayToWin(g, hand, seat, kNoSuit);
   uint32_t copy = g.Seed;
-  return PlayLow(g, seat, DrawSuitAvoidingTrump(copy, trump));
+  return PlayLow(g, hand, DrawSuitAvoidingTrump(copy, trump));
 }
 
-TCard FollowTrumpLeadHoldingAce(TGameState& g, int seat, int position) {
+TCard FollowTrumpLeadHoldingAce(TGameState& g, const THandIndex& hand, int seat, int position) {
   const int led = g.LedSuit;
-  if (position == 2) return IsAce(g.Trick[1]) ? PlayLow(g, seat, led) : PlayToWin(g, seat, led);
-  if (!AnyAceAmong(g, position - 1)) return PlayToWin(g, seat, led);
-  return g.TrickWinner == Partner(seat) ? PlayCounter(g, seat, led) : PlayLow(g, seat, led);
+  if (position == 2) return IsAce(g.Trick[1]) ? PlayLow(g, hand, led) : PlayToWin(g, hand, seat, led);
+  if (!AnyAceAmong(g, position - 1)) return PlayToWin(g, hand, seat, led);
+  return g.TrickWinner == Partner(seat) ? PlayCounter(g, hand, led) : PlayLow(g, hand, led);
 }
 
-TCard FollowLast(TGameState& g, int seat) {
+TCard FollowLast(TGameState& g, const THandIndex& hand, int seat) {
   const int led = g.LedSuit;
-  if (g.TrickWinner == Partner(seat)) return PlayCounter(g, seat, led);
-  if (g.TrumpInTrick) return PlayLow(g, seat, led);
-  if (IsAce(g.WinningCard)) return PlayLow(g, seat, led);
-  if (HasAce(g, seat, led)) return PlayToWin(g, seat, led);
-  return PlayLow(g, seat, led);
+  if (g.TrickWinner == Partner(seat)) return PlayCounter(g, hand, led);
+  if (g.TrumpInTrick) return PlayLow(g, hand, led);
+  if (IsAce(g.WinningCard)) return PlayLow(g, hand, led);
+  if (hand.Holds(led, kAce)) return PlayToWin(g, hand, seat, led);
+  return PlayLow(g, hand, led);
 }
 
-TCard FollowSecondOrThird(TGameState& g, int seat, int position, bool sandbag) {
+TCard FollowSecondOrThird(TGameState& g, const THandIndex& hand, int seat, int position, bool sandbag) {
   const int led = g.LedSuit;
   const int partner = Partner(seat);
-  if (g.TrumpedIn[NextSeat(seat)][led]) return PlayLow(g, seat, led);
+  if (g.TrumpedIn[NextSeat(seat)][led]) return PlayLow(g, hand, led);
   if (g.TrickWinner == partner) {
-    if (g.Leader == partner && IsAce(g.Trick[1])) return PlayCounter(g, seat, led);
-    if (HasAce(g, seat, led) && !sandbag) return PlayToWin(g, seat, led);
-    return PlayLow(g, seat, led);
+    if (g.Leader == partner && IsAce(g.Trick[1])) return PlayCounter(g, hand, led);
+    if (hand.Holds(led, kAce) && !sandbag) return PlayToWin(g, hand, seat, led);
+    return PlayLow(g, hand, led);
   }
-  if (g.TrumpInTrick) return PlayLow(g, seat, led);
-  if (HasAce(g, seat, led) && !IsAce(g.Trick[position - 1]) && !sandbag) return PlayToWin(g, seat, led);
-  return PlayLow(g, seat, led);
+  if (g.TrumpInTrick) return PlayLow(g, hand, led);
+  if (hand.Holds(led, kAce) && !IsAce(g.Trick[position - 1]) && !sandbag)
+    return PlayToWin(g, hand, seat, led);
+  return PlayLow(g, hand, led);
 }
 
 }  // namespace
@@ -133,78 +189,31 @@ bool Randomly(const TGameState& g, const TPersonality& personality, int seat) {
 }
 
 TCard PlayCounter(TGameState& g, int seat, int suit) {
-  return FirstFound([&] { return FindCard(g, seat, suit, kClassTenKing); },
-                    [&] { return FindCard(g, seat, suit, kClassAny); },
-                    [&] { return FindCard(g, seat, g.Trump, kClassAny); }, [&] { return AnyCard(g, seat); });
+  return PlayCounter(g, THandIndex(g.Hands[seat]), suit);
 }
 
-TCard PlayLow(TGameState& g, int seat, int suit) {
-  return FirstFound([&] { return FindCard(g, seat, suit, kClassQueen); },
-                    [&] { return FindCard(g, seat, suit, kClassLow); },
-                    [&] { return FindCard(g, seat, suit, kClassAny); },
-                    [&] { return FindCard(g, seat, g.Trump, kClassAny); }, [&] { return AnyCard(g, seat); });
-}
+TCard PlayLow(TGameState& g, int seat, int suit) { return PlayLow(g, THandIndex(g.Hands[seat]), suit); }
 
 TCard PlayToWin(TGameState& g, int seat, int suit) {
-  // Opponents' signals mark suits their partners will trump: no Ace there.
-  const int next = NextSeat(seat);
-  const int nextPartner = Partner(next);
-  const TArray<TSuit, 0, 3> avoided{{g.Signals[next].First, g.Signals[next].Second,
-                                     g.Signals[nextPartner].First, g.Signals[nextPartner].Second}};
-  if (suit == kNoSuit) {
-    const unsigned aces = SuitsWithAce(g.Hands[seat]);
-    for (TSuit q : g.SuitRotation) {
-      if ((aces >> q & 1u) != 0 && q != g.Trump && !g.SuitTrumped[q] && !IsAvoided(avoided, q)) {
-        suit = q;
-        break;
-      }
-    }
-    if (suit != kNoSuit) TurnRotationRight(g);
-  }
-  TCard card;
-  if (suit == kNoSuit) {
-    suit = LongestSuit(g, seat);
-    card = FindCard(g, seat, suit, kClassQueen);
-  } else {
-    card = FindCard(g, seat, suit, kClassAce);
-  }
-  if (!IsNoCard(card)) return card;
-  return FirstFound([&] { return FindCard(g, seat, suit, kClassLow); },
-                    [&] { return FindCard(g, seat, kNoSuit, kClassLow); }, [&] { return AnyCard(g, seat); });
+  return PlayToWin(g, THandIndex(g.Hands[seat]), seat, suit);
 }
 
 TCard PlayWhenVoid(TGameState& g, int seat, int position) {
-  const TSuitHolding trumps(g.Hands[seat], g.Trump);
-  TCard card = trumps.Find(kClassTenKing);
-  if (IsAce(g.WinningCard)) {
-    if (position >= 3 && g.TrickWinner == Partner(seat)) {
-      card = trumps.Find(kClassTenKing);
-    } else {
-      card = trumps.Find(kClassLow);
-    }
-    if (IsNoCard(card)) card = trumps.Find(kClassAny);
-  } else {
-    if (position <= 3 && g.TrumpedIn[NextSeat(seat)][g.LedSuit]) card = trumps.Find(kClassAceTen);
-    if (!BeatsInGame(g, card, g.WinningCard)) card = trumps.Find(kClassTenKing);
-    if (!BeatsInGame(g, card, g.WinningCard)) {
-      card = trumps.Find(kClassAce);
-      if (IsNoCard(card)) card = trumps.Find(kClassAny);
-    }
-  }
-  if (IsNoCard(card)) card = AnyCard(g, seat);
-  return card;
+  return PlayWhenVoid(g, THandIndex(g.Hands[seat]), seat, position);
 }
 
 TCard ComputerPlay(TGameState& g, const TPersonality& personality, int seat, int position) {
+  // The decision only reads the hand: one index serves every search of it.
+  const THandIndex hand(g.Hands[seat]);
   // Sandbag and Randomly, drawn in this order: both compare the same draw.
   const double u = ChanceDraw(g);
   const int index = PersonalityIndex(seat);
   const bool sandbag = u < personality.Sandbag[index] / 33.0;
-  if (u < personality.Randomness[index] / 33.0) return PlayAtRandom(g, seat);
-  if (position == 1) return Lead(g, seat, sandbag);
+  if (u < personality.Randomness[index] / 33.0) return PlayAtRandom(g, hand, seat);
+  if (position == 1) return Lead(g, hand, seat, sandbag);
   const int led = g.LedSuit;
-  if (led == g.Trump && HasAce(g, seat, led)) return FollowTrumpLeadHoldingAce(g, seat, position);
-  if (g.Void[seat][led]) return PlayWhenVoid(g, seat, position);
-  if (position == 4) return FollowLast(g, seat);
-  return FollowSecondOrThird(g, seat, position, sandbag);
+  if (led == g.Trump && hand.Holds(led, kAce)) return FollowTrumpLeadHoldingAce(g, hand, seat, position);
+  if (g.Void[seat][led]) return PlayWhenVoid(g, hand, seat, position);
+  if (position == 4) return FollowLast(g, hand, seat);
+  return FollowSecondOrThird(g, hand, seat, position, sandbag);
 }
