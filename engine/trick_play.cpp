@@ -15,14 +15,9 @@ TGameState& S(TGame& game) { return game.State; }
 
 void RecomputeVoid(TGameState& g, int seat, int suit) {
   if (suit < kClubs || suit > kSpades) return;
-  bool holds = false;
-  for (const TCard& c : g.Hands[seat]) {
-    if (c.Suit == suit && !c.Played) {
-      holds = true;
-      break;
-    }
-  }
-  g.Void[seat][suit] = !holds;
+  // Every slot, without an early exit: where the suit's last card sits is
+  // unpredictable, a branch for it costs more than the scan.
+  g.Void[seat][suit] = CountSuitIn(g.Hands[seat], suit) == 0;
 }
 
 void HideLeadLabels(TGame& game) {
