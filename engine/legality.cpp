@@ -1,5 +1,8 @@
 #include "engine/legality.h"
 
+#include <bit>
+#include <cstdint>
+
 TCard Legalize(const TGameState& g, const TConfigRec& config, int seat, const TCard& card) {
   const int led = g.LedSuit;
   const int trump = g.Trump;
@@ -15,13 +18,25 @@ TCard Legalize(const TGameState& g, const TConfigRec& config, int seat, const TC
 
   if (!settled) {
     // A card that takes the trick; a trump only when the seat cannot follow.
-    for (int slot = 20; slot >= 1; --slot) {
+    // The test is worked out for the winning card once, and every slot is
+    // tested into a set of slots: which slot takes the trick is unpredictable,
+    // and a scan that stops at it pays for a mispredicted branch every card.
+    const bool trumpMayTake = voidLed || led == trump;
+    const bool trumpTakes = trump != kNoSuit && winning.Suit != trump;  // Beats: any trump takes
+    const int winningPower = RankPower(winning.Rank);
+    uint32_t takers = 0;  // bit s: slot s may and does take the trick
+    for (int slot = 1; slot <= 20; ++slot) {
       const TCard& h = hand[slot];
-      if (!h.Played && (!isTrump(h) || voidLed || led == trump) && BeatsInGame(g, h, winning)) {
-        c = h;
-        settled = legal = true;
-        break;
-      }
+      const bool trumpCard = h.Suit == trump;
+      const bool takes =
+          (trumpCard & trumpTakes) | ((h.Suit == winning.Suit) & (RankPower(h.Rank) < winningPower));
+      const bool allowed = !trumpCard | trumpMayTake;
+      const bool unplayed = !h.Played;
+      takers |= static_cast<uint32_t>(unplayed & allowed & takes) << slot;
+    }
+    if (takers != 0) {
+      c = hand[std::bit_width(takers) - 1];  // the highest such slot
+      settled = legal = true;
     }
   }
   if (!legal) {
