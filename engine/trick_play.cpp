@@ -1,6 +1,8 @@
 #include "engine/trick_play.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "engine/auto_play.h"
@@ -45,9 +47,15 @@ int SlotOfPlayedCard(const TGameState& g, int seat, const TCard& card) {
     const TCard& held = hand[card.Slot];
     if (!held.Played && CardEquals(held, card)) return card.Slot;
   }
-  for (int slot = 1; slot <= 20; ++slot)
-    if (!hand[slot].Played && CardEquals(hand[slot], card)) return slot;
-  return 0;
+  // Every slot is tested into a set of slots (as in Legalize): which copy
+  // is the first is unpredictable.
+  uint32_t equal = 0;  // bit s: slot s holds an unplayed card equal to it
+  for (int slot = 1; slot <= 20; ++slot) {
+    const TCard& c = hand[slot];
+    const bool unplayed = !c.Played;
+    equal |= static_cast<uint32_t>(unplayed & (c.Suit == card.Suit) & (c.Rank == card.Rank)) << slot;
+  }
+  return equal == 0 ? 0 : std::countr_zero(equal);
 }
 
 void UpdateSignals(TGameState& g, int seat, const TCard& card) {
