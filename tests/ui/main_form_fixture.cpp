@@ -66,7 +66,7 @@ void TDialogAnswerer::Answer() {
     if (b) ClickOn(b);
     return;
   }
-  for (const char* okName : {"OKBtn", "OKButton", "OKBtn1"}) {
+  for (const char* okName : {"OKBtn", "OKButton", "CloseBtn"}) {
     if (auto* ok = modal->findChild<QPushButton*>(QString::fromLatin1(okName))) {
       ClickOn(ok);
       return;

@@ -383,3 +383,48 @@ TEST_F(MainForm, ScoreBoxOnDemandBeforeAnyHand) {
 }
 
 }  // namespace
+
+namespace {
+
+bool WaitFor(const std::function<bool()>& done) {
+  for (int i = 0; i < 500 && !done(); ++i) QTest::qWait(10);
+  return done();
+}
+
+// Closing with a game in progress and choosing Cancel keeps playing, yet the
+// window's place has been stored and the profile written.
+TEST_F(MainForm, CloseCancelledKeepsTheGameButStoresThePlace) {
+  StartGame(1234);
+  form_->resize(801, 602);
+  answers_->Custom = [](QWidget* modal) {
+    if (modal->objectName() != QStringLiteral("ForfExitDlg")) return false;
+    ClickOn(modal->findChild<QPushButton*>(QStringLiteral("CancelBtn")));
+    return true;
+  };
+  form_->Action(QStringLiteral("Exit1"))->trigger();
+  EXPECT_TRUE(answers_->Seen.contains(QStringLiteral("ForfExitDlg")));
+  EXPECT_TRUE(form_->isVisible());
+  EXPECT_TRUE(form_->Game().State.GameInProgress);
+  EXPECT_EQ(form_->Config().WinWidth, 801);
+  EXPECT_EQ(form_->Config().WinHeight, 602);
+  EXPECT_TRUE(std::filesystem::exists("Velmoran40.CFG"));
+}
+
+// The start-up timer: the first tick loads the profile (the player dialog
+// comes up), and with "begin a new game at start-up" a second tick deals.
+TEST_F(MainForm, StartupTimerLoadsTheProfileThenStartsAGame) {
+  form_->FinishCreation(nullptr);
+  EXPECT_TRUE(form_->Timer1()->isActive());
+  ASSERT_TRUE(WaitFor([this] { return answers_->Seen.contains(QStringLiteral("ProfileDlg")); }));
+  ASSERT_TRUE(WaitFor([this] { return !form_->EngineBusy() && !form_->Timer1()->isActive(); }));
+  EXPECT_FALSE(form_->Game().State.GameInProgress) << "a new profile waits for New Game";
+  EXPECT_TRUE(form_->HandCardControl(1)->isVisible()) << "the hand shows the configured back";
+  EXPECT_EQ(form_->HandCardControl(1)->Value(), 0);
+
+  form_->Config().NewAtStart = true;
+  form_->Profiles().WriteConfig();
+  form_->Arm(kStepLoadConfiguration);
+  ASSERT_TRUE(WaitFor([this] { return form_->Game().State.GameInProgress; }));
+}
+
+}  // namespace
