@@ -29,35 +29,33 @@ bool RankInClass(int rank, int cardClass) {
 }
 
 THandIndex::THandIndex(const THand& hand) : hand_(hand) {
-  // Counted in locals and stored once: stores through int8_t may alias the
-  // hand and would make every slot's loads wait for them.
-  TArray<TArray<int8_t, 0, 13>, 0, 3> top{};
-  TArray<int8_t, 0, 3> length{};
+  // Built in locals and stored once: the compiler then keeps them in registers.
+  TArray<uint32_t, 0, 4> suits{};
+  TArray<uint32_t, 0, 5> ranks{};
+  uint32_t unplayed = 0;
   unsigned dealt = 0;
-  int highest = 0;
   for (int slot = 1; slot <= 20; ++slot) {
     const TCard& c = hand[slot];
     const bool realSuit = IsSuit(c.Suit);
-    if (realSuit) dealt |= 1u << c.Suit;
-    if (c.Played) continue;
-    highest = slot;
-    if (!realSuit) continue;
-    ++length[c.Suit];
-    if (c.Rank >= 0 && c.Rank <= 13) top[c.Suit][c.Rank] = static_cast<int8_t>(slot);
+    dealt |= static_cast<unsigned>(realSuit) << (c.Suit & 3);
+    const uint32_t bit = static_cast<uint32_t>(!c.Played) << slot;
+    unplayed |= bit;
+    suits[realSuit ? c.Suit : kNoSuit] |= bit;
+    ranks[RankIndex(c.Rank)] |= bit;
   }
-  top_ = top;
-  length_ = length;
+  suit_ = suits;
+  rank_ = ranks;
+  unplayed_ = unplayed;
   dealt_ = dealt;
-  highest_ = static_cast<int8_t>(highest);
 }
 
 TCard THandIndex::Find(int suit, int cardClass) const {
   if (!IsSuit(suit)) return EmptyCard();
-  const uint16_t ranks = ClassRanks(cardClass);
-  int best = 0;
+  const uint16_t classRanks = ClassRanks(cardClass);
+  uint32_t slots = 0;
   for (int rank : {kAce, kTen, kKing, kQueen, kJack})
-    if ((ranks & Bit(rank)) != 0 && top_[suit][rank] > best) best = top_[suit][rank];
-  return best == 0 ? EmptyCard() : hand_[best];
+    if ((classRanks & Bit(rank)) != 0) slots |= rank_[RankIndex(rank)];
+  return Highest(slots & suit_[suit]);
 }
 
 TSuit RotateSuit(TGameState& g, const THandIndex& hand) {
