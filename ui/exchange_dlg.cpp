@@ -128,9 +128,15 @@ TExchangeOut TExchangeDlg::Result() const {
   return out;
 }
 
+void TExchangeDlg::reject() {
+  if (ChosenCount() == 4) accept();
+}
+
 void TExchangeDlg::closeEvent(QCloseEvent* e) {
-  // Only OK with exactly four cards chosen ends the exchange.
-  if (isVisible()) e->ignore();
+  // Only with exactly four cards chosen may the exchange end.
+  if (!isVisible()) return;
+  e->ignore();
+  reject();
 }
 
 void TExchangeDlg::keyPressEvent(QKeyEvent* e) {

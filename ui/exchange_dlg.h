@@ -36,7 +36,8 @@ class TExchangeDlg : public TPlayDialog {
   QPushButton* OKBtn = nullptr;
 
  public slots:
-  void reject() override {}
+  // Esc and the close box end the dialog only as OK would.
+  void reject() override;
 
  protected:
   void showEvent(QShowEvent* e) override;

@@ -85,7 +85,16 @@ void TMainForm::BuildTable() {
   Register(table_);
   layout_ = std::make_unique<TTableLayout>(table_);
   connect(table_, &TTableArea::clicked, this, &TMainForm::FormClick);
-  connect(table_, &TTableArea::resized, this, [this] { layout_->Apply(); });
+  connect(table_, &TTableArea::resized, this, [this] {
+    layout_->Apply();
+    // The spin button's arrows grow with the table too.
+    const int arrow = std::max(6, int(10 * layout_->Scale()));
+    for (const char* name : {"SBBidUp", "SBBidDown"}) {
+      if (auto* b = qobject_cast<QToolButton*>(controls_.value(QString::fromLatin1(name)))) {
+        b->setIconSize(QSize(arrow, arrow));
+      }
+    }
+  });
 
   BuildSeatMarkers();
   BuildInformationPanels();

@@ -148,6 +148,11 @@ TEST_F(Exchange, ClosingIsRefusedUntilFourAreChosenAndResultIsReadBack) {
   d_.CardClick(10);
   ClickOn(d_.OKBtn);
   EXPECT_FALSE(d_.isVisible());
+  // With four chosen the close box ends it as OK does.
+  d_.show();
+  d_.close();
+  EXPECT_FALSE(d_.isVisible());
+  EXPECT_EQ(d_.result(), QDialog::Accepted);
   const TExchangeOut out = d_.Result();
   EXPECT_EQ(CardCode(out.Passed[1]), "AH");
   EXPECT_EQ(CardCode(out.Passed[4]), "QH");
