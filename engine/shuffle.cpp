@@ -6,13 +6,16 @@ void ShuffleA(TDeck& deck, uint32_t& seed) {
   const TDeck old = deck;
   TArray<bool, 1, 80> taken;
   taken.Fill(false);
-  for (int pos = 1; pos <= 80; ++pos) {
-    int x;
-    do {
-      x = Random(seed, 80) + 1;
-    } while (taken[x]);
+  // Every draw is written to the position being filled, which moves on only
+  // after a card not yet taken: the next draw overwrites a taken one. Whether
+  // a draw is free is a coin toss a branch predictor cannot learn.
+  int pos = 1;
+  while (pos <= 80) {
+    const int x = Random(seed, 80) + 1;
+    const bool fresh = !taken[x];
     taken[x] = true;
     deck[pos] = old[x];
+    pos += static_cast<int>(fresh);
   }
 }
 
