@@ -45,17 +45,16 @@ THandIndex::THandIndex(const THand& hand) : hand_(hand) {
   }
   suit_ = suits;
   rank_ = ranks;
+  const auto ace = ranks[0], ten = ranks[1], king = ranks[2], queen = ranks[3], jack = ranks[4];
+  class_ = {
+      {ace, ten | king, queen, queen | jack, ace | ten | king | queen | jack, ace | ten}};  // kClassRanks
   unplayed_ = unplayed;
   dealt_ = dealt;
 }
 
 TCard THandIndex::Find(int suit, int cardClass) const {
-  if (!IsSuit(suit)) return EmptyCard();
-  const uint16_t classRanks = ClassRanks(cardClass);
-  uint32_t slots = 0;
-  for (int rank : {kAce, kTen, kKing, kQueen, kJack})
-    if ((classRanks & Bit(rank)) != 0) slots |= rank_[RankIndex(rank)];
-  return Highest(slots & suit_[suit]);
+  if (!IsSuit(suit) || cardClass < kClassAce || cardClass > kClassAceTen) return EmptyCard();
+  return Highest(class_[cardClass] & suit_[suit]);
 }
 
 TSuit RotateSuit(TGameState& g, const THandIndex& hand) {

@@ -56,6 +56,7 @@ class THandIndex {
   // of the rank index, or any unplayed card.
   TArray<uint32_t, 0, 4> suit_{};
   TArray<uint32_t, 0, 5> rank_{};
+  TArray<uint32_t, 0, 5> class_{};  // by card class
   uint32_t unplayed_ = 0;
   unsigned dealt_ = 0;  // bit s: the seat was dealt a card of suit s
 };
