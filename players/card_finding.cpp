@@ -45,9 +45,9 @@ THandIndex::THandIndex(const THand& hand) : hand_(hand) {
   }
   suit_ = suits;
   rank_ = ranks;
+  // The card classes in TCardClass order, as kClassRanks defines them.
   const auto ace = ranks[0], ten = ranks[1], king = ranks[2], queen = ranks[3], jack = ranks[4];
-  class_ = {
-      {ace, ten | king, queen, queen | jack, ace | ten | king | queen | jack, ace | ten}};  // kClassRanks
+  class_ = {{ace, ten | king, queen, queen | jack, ace | ten | king | queen | jack, ace | ten}};
   unplayed_ = unplayed;
   dealt_ = dealt;
 }
