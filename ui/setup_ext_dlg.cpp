@@ -123,7 +123,14 @@ void TColorSwatch::SetFrameWidth(int pixels) {
 void TColorSwatch::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), Qt::black);
-  p.fillRect(rect().adjusted(frame_, frame_, -frame_, -frame_), ColorFromConfig(colour_));
+  const QRect inside = rect().adjusted(frame_, frame_, -frame_, -frame_);
+  p.fillRect(inside, ColorFromConfig(colour_));
+  // A thin light line inside the heavier frame, so the mark shows on dark
+  // swatches too.
+  if (frame_ > 1) {
+    p.setPen(QColor(0xFF, 0xFF, 0xFF));
+    p.drawRect(inside.adjusted(0, 0, -1, -1));
+  }
 }
 
 void TColorSwatch::mouseReleaseEvent(QMouseEvent* e) {
@@ -441,8 +448,9 @@ QWidget* TSetupExtDlg::BuildColors() {
   sampleGrid->setRowMinimumHeight(2, 10);
   sampleGrid->addWidget(LLeads, 3, 0, 1, 2, Qt::AlignHCenter);
   sampleGrid->addWidget(SampleCard, 4, 0, 1, 2, Qt::AlignHCenter);
-  sampleGrid->setRowStretch(5, 1);
-  (new QVBoxLayout(sample))->addWidget(sScreenBack);
+  auto* sampleLayout = new QVBoxLayout(sample);
+  sampleLayout->addWidget(sScreenBack);
+  sampleLayout->addStretch();
 
   auto* left = new QVBoxLayout;
   left->addWidget(table);

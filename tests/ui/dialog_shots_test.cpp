@@ -5,6 +5,8 @@
 // instead shows that dialog for a few seconds, for screenshots:
 //   forfeit forfexit selectgame loadgame record record-teal tips tips-de
 //   profile newuser deleteplayer
+//   options-0 .. options-6 (the options pages General .. Colors; options-6
+//   on a green table), meld-0 .. meld-2, personalities-0 .. personalities-2
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -15,24 +17,32 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "config/config_rec.h"
 #include "config/cp1252.h"
+#include "config/meld_dialog.h"
+#include "config/options_dialog.h"
+#include "config/personality_dialog.h"
 #include "config/player_dialog.h"
 #include "config/profile_view.h"
 #include "config/profiles.h"
 #include "ui/forf_exit_dlg.h"
 #include "ui/forfeit_dlg.h"
 #include "ui/load_game_dlg.h"
+#include "ui/pers_dlg.h"
 #include "ui/profile_d_dlg.h"
 #include "ui/profile_dlg.h"
 #include "ui/profile_n_dlg.h"
 #include "ui/record_dlg.h"
 #include "ui/select_game_dlg.h"
+#include "ui/setup_ext_dlg.h"
+#include "ui/setup_mld_dlg.h"
 #include "ui/tip_form.h"
 #include "ui/tips.h"
 #include "ui/tips_text.h"
@@ -108,6 +118,54 @@ TEST(DialogTexts, GameGuardsAndRecordKeepTheirTextsWhole) {
   }
 }
 
+// A view that answers every question with its default and shows nothing.
+struct TSilentView : TProfileView {
+  TMsgResult ShowMessage(const std::string&, TMsgKind, TMsgButtons) override { return TMsgResult::Ok; }
+  void ShowPlayerDialog(TPlayerDialog&) override {}
+  std::optional<std::string> ShowNewUserDialog(const std::string&) override { return std::nullopt; }
+  bool ShowDeletePlayerDialog(const std::string&) override { return false; }
+  bool ShowOptionsDialog(TOptionsControls&) override { return false; }
+  void ShowBidStyleNote() override {}
+  bool ShowMeldDialog(TMeldControls&) override { return false; }
+  bool ShowPersonalityDialog(TPersonalityControls&) override { return false; }
+  TRecordDialogResult ShowRecordDialog(const TRecordFigures&) override { return TRecordDialogResult::Ok; }
+  TSaveOrForfeit ShowSaveOrForfeitDialog() override { return TSaveOrForfeit::Cancel; }
+  TLoadGameChoice ShowLoadGameDialog() override { return TLoadGameChoice::Forfeit; }
+};
+
+// Runs a settings dialog through its Run(), checking each page in turn.
+template <typename TDialog, typename TRun>
+void CheckEveryPage(TDialog& dlg, TRun run) {
+  QTimer::singleShot(0, &dlg, [&] {
+    for (int page = 0; page < dlg.PageControl1->count(); ++page) {
+      dlg.PageControl1->setCurrentIndex(page);
+      SCOPED_TRACE(dlg.PageControl1->tabText(page).toStdString());
+      ExpectTextsWhole(dlg);
+    }
+    dlg.reject();
+  });
+  run();
+}
+
+TEST(DialogTexts, SettingsDialogsKeepTheirTextsWholeOnEveryPage) {
+  App();
+  TSilentView view;
+  TConfigRec config;
+  config.PlayerName = "Annabel Lee-Hartmann";
+  TSetupExtDlg options;
+  TOptionsControls optionControls;
+  ApplyExtConfig(config, optionControls, view);
+  CheckEveryPage(options, [&] { options.Run(optionControls, view); });
+  TSetupMldDlg meld;
+  TMeldControls meldControls;
+  ApplyMldConfig(config, meldControls);
+  CheckEveryPage(meld, [&] { meld.Run(meldControls, view); });
+  TPersonalityDlg personalities;
+  TPersonalityControls personalityControls;
+  ApplyPersConfig(config, personalityControls);
+  CheckEveryPage(personalities, [&] { personalities.Run(personalityControls, view); });
+}
+
 TEST(DialogTexts, EveryTipFitsTheTipBox) {
   App();
   uint32_t seed = 0;
@@ -132,19 +190,7 @@ int ShowForScreenshot(const std::string& whichName) {
   // The profile dialog needs a profile file to list.
   std::string folder = (std::filesystem::temp_directory_path() / "velmoran-shot-XXXXXX").string();
   if (::mkdtemp(folder.data()) == nullptr) return 1;
-  struct TSilentView : TProfileView {
-    TMsgResult ShowMessage(const std::string&, TMsgKind, TMsgButtons) override { return TMsgResult::Ok; }
-    void ShowPlayerDialog(TPlayerDialog&) override {}
-    std::optional<std::string> ShowNewUserDialog(const std::string&) override { return std::nullopt; }
-    bool ShowDeletePlayerDialog(const std::string&) override { return false; }
-    bool ShowOptionsDialog(TOptionsControls&) override { return false; }
-    void ShowBidStyleNote() override {}
-    bool ShowMeldDialog(TMeldControls&) override { return false; }
-    bool ShowPersonalityDialog(TPersonalityControls&) override { return false; }
-    TRecordDialogResult ShowRecordDialog(const TRecordFigures&) override { return TRecordDialogResult::Ok; }
-    TSaveOrForfeit ShowSaveOrForfeitDialog() override { return TSaveOrForfeit::Cancel; }
-    TLoadGameChoice ShowLoadGameDialog() override { return TLoadGameChoice::Forfeit; }
-  } view;
+  TSilentView view;
   TProfiles profiles(view, folder);
   TPlayerDialog model(profiles, view);
   // "record-teal": the record on a teal table with white figures.
@@ -154,6 +200,41 @@ int ShowForScreenshot(const std::string& whichName) {
     config.DataColor = 0x00FFFFFF;
     config.GeneralColor = 0x00000000;
     which = "record";
+  }
+
+  // "options-N", "meld-N", "personalities-N": a settings dialog at page N.
+  const auto dash = which.rfind('-');
+  const std::string settings = dash == std::string::npos ? std::string() : which.substr(0, dash);
+  if (settings == "options" || settings == "meld" || settings == "personalities") {
+    const int page = std::atoi(which.c_str() + dash + 1);
+    config.PlayerName = "Annabel Lee-Hartmann";
+    std::filesystem::remove_all(folder);
+    auto show = [page](TSettingsDialog& d, const std::function<void()>& run) {
+      QTimer::singleShot(100, &d, [&d, page] { d.PageControl1->setCurrentIndex(page); });
+      QTimer::singleShot(6000, &d, [&d] { d.reject(); });
+      run();
+    };
+    if (settings == "options") {
+      if (page == TSetupExtDlg::Colors) {
+        config.TableColor = 0x00008000;
+        config.DataColor = 0x00FFFFFF;
+      }
+      TSetupExtDlg d;
+      TOptionsControls c;
+      ApplyExtConfig(config, c, view);
+      show(d, [&] { d.Run(c, view); });
+    } else if (settings == "meld") {
+      TSetupMldDlg d;
+      TMeldControls c;
+      ApplyMldConfig(config, c);
+      show(d, [&] { d.Run(c, view); });
+    } else {
+      TPersonalityDlg d;
+      TPersonalityControls c;
+      ApplyPersConfig(config, c);
+      show(d, [&] { d.Run(c, view); });
+    }
+    return 0;
   }
 
   if (which == "forfeit") {
