@@ -378,6 +378,29 @@ TEST_F(SettingsDialogs, SeatNamesTakeOnlyWhatTheFileCanHold) {
   EXPECT_EQ(form_->Game().Table.Text(TControl::LNorth), "Zoë Maximili");
 }
 
+TEST_F(SettingsDialogs, ALongPlayerNameIsCutToTwelveForTheSouthSeat) {
+  form_->Config().PlayerName = "Maximilianusz";  // 13 characters, NameSouth "South"
+  form_->Profiles().WriteConfig();
+  RunCommand("Setupextended1", {[&](QDialog& d) {
+               EXPECT_EQ(Options().ebNameS->text(), "Maximilianus");
+               PressOk(d);
+             }});
+  EXPECT_EQ(form_->Config().NameSouth.Str(), "Maximilianus");
+  EXPECT_EQ(form_->Game().Table.Text(TControl::LSouth), "Maximilianus");
+  EXPECT_EQ(Stored().NameSouth.Str(), "Maximilianus");
+}
+
+TEST_F(SettingsDialogs, BackNineHasNoImageYetIsShownAndKept) {
+  form_->Config().CardBack = 9;
+  RunCommand("Setupextended1", {[&](QDialog& d) {
+               EXPECT_EQ(Options().MhCardSelected->CardBack(), 9);
+               for (TMhCardDeck* image : Options().MhCardDeck) EXPECT_NE(image->CardBack(), 9);
+               PressOk(d);
+             }});
+  EXPECT_EQ(form_->Config().CardBack, 9);
+  EXPECT_EQ(form_->HandCardControl(20)->CardBack(), 9);
+}
+
 // ---- meld table ----------------------------------------------------------
 
 TEST_F(SettingsDialogs, MeldOkStoresReloadsTheWorkingTableAndWrites) {
