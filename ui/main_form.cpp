@@ -22,6 +22,7 @@
 #include "engine/game.h"
 #include "engine/game_number.h"
 #include "engine/hand_cycle.h"
+#include "engine/keyboard_play.h"
 #include "engine/meld_phase.h"
 #include "engine/profile_commands.h"
 #include "engine/scoring.h"
@@ -35,6 +36,8 @@
 #include "ui/exchange_dlg.h"
 #include "ui/forfeit_dlg.h"
 #include "ui/help_window.h"
+#include "ui/key_preview.h"
+#include "ui/keyboard_box.h"
 #include "ui/last_trick_dlg.h"
 #include "ui/not_legal_dlg.h"
 #include "ui/pick_trump_dlg.h"
@@ -80,6 +83,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   BuildMenus();
   BuildPopupMenu();
   BuildDialogs();
+  new TKeyPreview(this, [this](char key) { FormKeyPress(key); });
   for (int i = 0; i < kControlCount; ++i) {
     bound_[static_cast<std::size_t>(i)] =
         controls_.value(QString::fromLatin1(ControlName(static_cast<TControl>(i))));
@@ -216,8 +220,10 @@ void TMainForm::SelectGame1Click() {
 }
 
 void TMainForm::btnKbdCardClick() {
-  // The keyboard's card choice comes with keyboard play; the button stays
-  // disabled until then.
+  RunEngine([this] { ::btnKbdCardClick(Game()); });
+}
+void TMainForm::FormKeyPress(char key) {
+  RunEngine([this, key] { ::FormKeyPress(Game(), key); });
 }
 
 void TMainForm::ShowLastScore1Click() {
@@ -287,6 +293,7 @@ bool TMainForm::RefreshFromModel() {
   }
   shown_ = model;
   shownOnce_ = true;
+  ShowKeyboardChoice(Game(), controls_.value(QStringLiteral("btnKbdCard")), Bound(TControl::LKbdSuit));
   layout_->FitLabels();
   return computerActed;
 }

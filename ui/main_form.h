@@ -180,6 +180,9 @@ class TMainForm : public QMainWindow,
   void BNextTrickClick();
   void BScoreClick();
   void btnKbdCardClick();
+  // Every character typed in the window, before the control with the focus
+  // sees it (Enter as '\r').
+  void FormKeyPress(char key);
   void New1Click();
   void ChangePlayer1Click();
   void showrecord1Click();
