@@ -321,6 +321,13 @@ TEST_F(SettingsDialogs, BidStyleNoteAtEachChangeAndAgainAfterACancelledChange) {
                PressCancel(d);
              }});
   EXPECT_TRUE(messages_.isEmpty());
+  // Restore goes back to "Bid by 1's": a change too.
+  RunCommand("Setupextended1", {PressRestore, [&](QDialog& d) {
+                                  EXPECT_EQ(Options().rgBidBy->checkedId(), 0);
+                                  PressCancel(d);
+                                }});
+  EXPECT_EQ(messages_, (QStringList{"Reset all options to defaults?", "Note"}));
+  EXPECT_TRUE(form_->Config().BidByTens);
 }
 
 TEST_F(SettingsDialogs, CurrentGameBoxFollowsSequentialDealing) {
