@@ -568,12 +568,7 @@ void TSetupExtDlg::cbDealSequentialClick() {
   ebDealNum->setEnabled(controls_->DealNumEnabled);
 }
 
-void TSetupExtDlg::MhCardDeckClick(int image) {
-  TOptionsControls c;
-  c.SelectedBack = MhCardSelected->CardBack();
-  PickCardBack(c, image);
-  MhCardSelected->SetCardBack(c.SelectedBack);
-}
+void TSetupExtDlg::MhCardDeckClick(int image) { MhCardSelected->SetCardBack(CardBackOfImage(image)); }
 
 void TSetupExtDlg::RestoreClick() {
   if (!controls_ || !view_) return;
