@@ -85,16 +85,7 @@ void TMainForm::BuildTable() {
   Register(table_);
   layout_ = std::make_unique<TTableLayout>(table_);
   connect(table_, &TTableArea::clicked, this, &TMainForm::FormClick);
-  connect(table_, &TTableArea::resized, this, [this] {
-    layout_->Apply();
-    // The spin button's arrows grow with the table too.
-    const int arrow = std::max(6, int(10 * layout_->Scale()));
-    for (const char* name : {"SBBidUp", "SBBidDown"}) {
-      if (auto* b = qobject_cast<QToolButton*>(controls_.value(QString::fromLatin1(name)))) {
-        b->setIconSize(QSize(arrow, arrow));
-      }
-    }
-  });
+  connect(table_, &TTableArea::resized, this, [this] { layout_->Apply(); });
 
   BuildSeatMarkers();
   BuildInformationPanels();
@@ -184,20 +175,16 @@ void TMainForm::BuildHandCycleControls() {
   Register(bid);
   auto* spin = new QWidget(bidBox);
   spin->setObjectName(QStringLiteral("SBBid"));
-  auto* spinLayout = new QVBoxLayout(spin);
-  spinLayout->setContentsMargins(0, 0, 0, 0);
-  spinLayout->setSpacing(0);
+  // Two halves, each with an arrow drawn as text so it scales with the table.
   auto* up = new QToolButton(spin);
   up->setObjectName(QStringLiteral("SBBidUp"));
-  up->setArrowType(Qt::UpArrow);
-  up->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  up->setText(QStringLiteral("\u25B2"));
   auto* down = new QToolButton(spin);
   down->setObjectName(QStringLiteral("SBBidDown"));
-  down->setArrowType(Qt::DownArrow);
-  down->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  spinLayout->addWidget(up);
-  spinLayout->addWidget(down);
+  down->setText(QStringLiteral("\u25BC"));
   layout_->Add(spin, {79, 20, 31, 44}, 0);
+  layout_->Add(up, {0, 0, 31, 22}, 9);
+  layout_->Add(down, {0, 22, 31, 22}, 9);
   Register(spin);
   Register(up);
   Register(down);
