@@ -111,11 +111,17 @@ void TMainForm::FinishCreation(QWidget* splash) {
 
 void TMainForm::Arm(int step) {
   timer1Tag_ = step;
-  timer1_.start();
+  timer1_.start(1000);
 }
 
 void TMainForm::Timer1Timer() {
   timer1_.stop();
+  // A tick that comes while an engine step lets paint run is not lost: it
+  // runs once that step has ended.
+  if (busy_ > 0) {
+    timer1_.start(50);
+    return;
+  }
   const int step = timer1Tag_;
   RunEngine([this, step] { StartupTick(engine_->Startup, step); });
 }

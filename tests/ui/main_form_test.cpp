@@ -428,3 +428,28 @@ TEST_F(MainForm, StartupTimerLoadsTheProfileThenStartsAGame) {
 }
 
 }  // namespace
+
+namespace {
+
+// A start-up tick that falls due while an engine step is letting paint run
+// waits for the step and then runs; it is not lost.
+TEST_F(MainForm, StartupTickDuringAnEngineStepRunsAfterIt) {
+  PlayUntilFirstCard(1234);
+  bool armed = false;
+  form_->SetRepaintObserver([&] {
+    if (armed) return;
+    armed = true;
+    form_->Arm(kStepNewGame);
+    QTest::qWait(1200);  // the tick comes due in the middle of the step
+    EXPECT_LT(VisibleHandTags().size(), 20u) << "the new game did not start inside the step";
+  });
+  ASSERT_NE(ClickSomeLegalCard(), 0);
+  form_->SetRepaintObserver(nullptr);
+  ASSERT_TRUE(armed);
+  // A new hand is dealt and its bidding is under way.
+  ASSERT_TRUE(
+      WaitFor([this] { return VisibleHandTags().size() == 20u && !form_->Game().State.SouthToPlay; }));
+  EXPECT_EQ(form_->Game().State.HandsDealt, 1);
+}
+
+}  // namespace
