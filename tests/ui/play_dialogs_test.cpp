@@ -104,56 +104,58 @@ class Exchange : public PlayDialogs {
     for (int i = 1; i <= 20; ++i) in.Cards[i] = Code(hand[i - 1]);
     for (int i = 21; i <= 24; ++i) in.Cards[i] = MakeCard(0, 0);
     in.CardBack = 5;
-    d_.Fill(in);
-    d_.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d_));
+    dialog_ = std::make_unique<TExchangeDlg>();
+    dialog_->Fill(in);
+    dialog_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog_.get()));
   }
-  TMhCardDeck* Card(int i) { return d_.Card[static_cast<std::size_t>(i - 1)]; }
-  TMhCardDeck* Pass(int i) { return d_.Pass[static_cast<std::size_t>(i - 1)]; }
-  TExchangeDlg d_;
+  TMhCardDeck* Card(int i) { return dialog_->Card[static_cast<std::size_t>(i - 1)]; }
+  TMhCardDeck* Pass(int i) { return dialog_->Pass[static_cast<std::size_t>(i - 1)]; }
+  // Made after the application exists.
+  std::unique_ptr<TExchangeDlg> dialog_;
 };
 
 TEST_F(Exchange, FiveClicksFillFourPlacesAndTheFifthCardStays) {
-  EXPECT_EQ(d_.LTrumps->text(), QStringLiteral("Spades"));
-  EXPECT_FALSE(d_.OKBtn->isEnabled());
+  EXPECT_EQ(dialog_->LTrumps->text(), QStringLiteral("Spades"));
+  EXPECT_FALSE(dialog_->OKBtn->isEnabled());
   for (int i : {20, 19, 18, 17}) ClickOn(Card(i));  // the top cards, each fully shown
-  EXPECT_TRUE(d_.OKBtn->isEnabled());
-  d_.CardClick(3);  // a fifth
+  EXPECT_TRUE(dialog_->OKBtn->isEnabled());
+  dialog_->CardClick(3);  // a fifth
   EXPECT_FALSE(Card(3)->isHidden());
-  EXPECT_EQ(d_.ChosenCount(), 4);
+  EXPECT_EQ(dialog_->ChosenCount(), 4);
   EXPECT_EQ(Pass(1)->Value(), kQueen);  // QD went first
-  d_.CardClick(21);                     // an inert blank place
+  dialog_->CardClick(21);               // an inert blank place
   EXPECT_FALSE(Card(21)->isHidden());
 }
 
 TEST_F(Exchange, ReturningACardShowsTheFirstHiddenEqualOne) {
-  d_.CardClick(2);  // the second Ace of Spades
-  d_.CardClick(1);  // the first
+  dialog_->CardClick(2);  // the second Ace of Spades
+  dialog_->CardClick(1);  // the first
   EXPECT_TRUE(Card(1)->isHidden() && Card(2)->isHidden());
-  d_.PassClick(1);  // holds the one clicked first (slot 2)
+  dialog_->PassClick(1);  // holds the one clicked first (slot 2)
   EXPECT_FALSE(Card(1)->isHidden()) << "the first hidden equal card comes back";
   EXPECT_TRUE(Card(2)->isHidden());
   EXPECT_EQ(Pass(1)->Value(), 0);
-  d_.PassClick(1);  // empty: nothing
-  EXPECT_EQ(d_.ChosenCount(), 1);
+  dialog_->PassClick(1);  // empty: nothing
+  EXPECT_EQ(dialog_->ChosenCount(), 1);
 }
 
 TEST_F(Exchange, ClosingIsRefusedUntilFourAreChosenAndResultIsReadBack) {
-  for (int i : {7, 8, 9}) d_.CardClick(i);
-  d_.close();
-  QTest::keyClick(&d_, Qt::Key_Escape);
-  EXPECT_TRUE(d_.isVisible());
-  ClickOn(d_.OKBtn);
-  EXPECT_TRUE(d_.isVisible());
-  d_.CardClick(10);
-  ClickOn(d_.OKBtn);
-  EXPECT_FALSE(d_.isVisible());
+  for (int i : {7, 8, 9}) dialog_->CardClick(i);
+  dialog_->close();
+  QTest::keyClick(dialog_.get(), Qt::Key_Escape);
+  EXPECT_TRUE(dialog_->isVisible());
+  ClickOn(dialog_->OKBtn);
+  EXPECT_TRUE(dialog_->isVisible());
+  dialog_->CardClick(10);
+  ClickOn(dialog_->OKBtn);
+  EXPECT_FALSE(dialog_->isVisible());
   // With four chosen the close box ends it as OK does.
-  d_.show();
-  d_.close();
-  EXPECT_FALSE(d_.isVisible());
-  EXPECT_EQ(d_.result(), QDialog::Accepted);
-  const TExchangeOut out = d_.Result();
+  dialog_->show();
+  dialog_->close();
+  EXPECT_FALSE(dialog_->isVisible());
+  EXPECT_EQ(dialog_->result(), QDialog::Accepted);
+  const TExchangeOut out = dialog_->Result();
   EXPECT_EQ(CardCode(out.Passed[1]), "AH");
   EXPECT_EQ(CardCode(out.Passed[4]), "QH");
   // Sixteen kept cards and the four blank places, read as rank 0.
@@ -164,17 +166,17 @@ TEST_F(Exchange, ClosingIsRefusedUntilFourAreChosenAndResultIsReadBack) {
 }
 
 TEST_F(Exchange, KeysChooseTheLastMatchingCardAndSlashReturnsAll) {
-  QTest::keyClicks(&d_, "as");
+  QTest::keyClicks(dialog_.get(), "as");
   EXPECT_TRUE(Card(2)->isHidden()) << "the last Ace of Spades";
   EXPECT_FALSE(Card(1)->isHidden());
-  QTest::keyClicks(&d_, "sa");
+  QTest::keyClicks(dialog_.get(), "sa");
   EXPECT_TRUE(Card(1)->isHidden());
-  QTest::keyClicks(&d_, "qd");
-  QTest::keyClicks(&d_, "tc");
-  EXPECT_TRUE(d_.OKBtn->isEnabled());
-  QTest::keyClicks(&d_, "/");
-  EXPECT_EQ(d_.ChosenCount(), 0);
-  EXPECT_FALSE(d_.OKBtn->isEnabled());
+  QTest::keyClicks(dialog_.get(), "qd");
+  QTest::keyClicks(dialog_.get(), "tc");
+  EXPECT_TRUE(dialog_->OKBtn->isEnabled());
+  QTest::keyClicks(dialog_.get(), "/");
+  EXPECT_EQ(dialog_->ChosenCount(), 0);
+  EXPECT_FALSE(dialog_->OKBtn->isEnabled());
   for (int i = 1; i <= 20; ++i) EXPECT_FALSE(Card(i)->isHidden()) << i;
 }
 
