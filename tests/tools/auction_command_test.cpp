@@ -12,42 +12,22 @@
 #include <string>
 #include <vector>
 
+#include "tools/run_sim_fixture.h"
+
 namespace {
 
 using nlohmann::json;
 
-struct Result {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using Result = SimResult;
 
-// Arguments are plain words; each is single-quoted for the shell.
-Result RunSim(const std::vector<std::string>& args) {
-  char errPath[] = "/tmp/velmoran_auction_test_XXXXXX";
-  const int fd = mkstemp(errPath);
-  if (fd >= 0) close(fd);
-  std::string command = std::string("'") + VELMORAN_SIM + "' auction";
-  for (const std::string& a : args) command += " '" + a + "'";
-  command += std::string(" 2>'") + errPath + "'";
-  Result r;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return r;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, n);
-  const int raw = pclose(pipe);
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::ifstream err(errPath);
-  std::stringstream ss;
-  ss << err.rdbuf();
-  r.err = ss.str();
-  std::remove(errPath);
-  return r;
+Result RunAuction(std::vector<std::string> args) {
+  args.insert(args.begin(), "auction");
+  return RunSim(args);
 }
 
+
 std::vector<json> Hands(const std::vector<std::string>& args) {
-  const Result r = RunSim(args);
+  const Result r = RunAuction(args);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   std::vector<json> hands;
@@ -132,8 +112,8 @@ TEST(AuctionCommand, OneLinePerHandWithTheDealPassingOn) {
 }
 
 TEST(AuctionCommand, SameGameSameOutput) {
-  const Result a = RunSim({"--game", "4321", "--hands", "5", "--set", "PassFour=1"});
-  const Result b = RunSim({"--game", "4321", "--hands", "5", "--set", "PassFour=1"});
+  const Result a = RunAuction({"--game", "4321", "--hands", "5", "--set", "PassFour=1"});
+  const Result b = RunAuction({"--game", "4321", "--hands", "5", "--set", "PassFour=1"});
   EXPECT_EQ(a.status, 0);
   EXPECT_EQ(a.out, b.out);
 }
@@ -202,7 +182,7 @@ TEST(AuctionCommand, BadInputIsOneLineOnStandardErrorAndStatusTwo) {
       {"--game", "5", "--bogus"},
   };
   for (const auto& args : cases) {
-    const Result r = RunSim(args);
+    const Result r = RunAuction(args);
     std::string shown;
     for (const auto& a : args) shown += a + " ";
     EXPECT_EQ(r.status, 2) << shown;

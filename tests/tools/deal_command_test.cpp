@@ -12,45 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "tools/run_sim_fixture.h"
+
 namespace {
 
-struct Result {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using Result = SimResult;
 
-// Arguments are plain words; each is single-quoted for the shell.
-Result RunSim(const std::vector<std::string>& args) {
-  char errPath[] = "/tmp/velmoran_deal_test_XXXXXX";
-  const int fd = mkstemp(errPath);
-  if (fd >= 0) close(fd);
-  std::string command = std::string("'") + VELMORAN_SIM + "'";
-  for (const std::string& a : args) command += " '" + a + "'";
-  command += std::string(" 2>'") + errPath + "'";
-  Result r;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return r;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, n);
-  const int raw = pclose(pipe);
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::ifstream err(errPath);
-  std::stringstream ss;
-  ss << err.rdbuf();
-  r.err = ss.str();
-  std::remove(errPath);
-  return r;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::stringstream ss(text);
-  std::string line;
-  while (std::getline(ss, line)) lines.push_back(line);
-  return lines;
-}
 
 TEST(DealCommand, PrintsFiveLinesPerHand) {
   const Result r = RunSim({"deal", "--game", "1"});

@@ -12,52 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "tools/run_sim_fixture.h"
+
 namespace {
 
-struct Result {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using Result = SimResult;
 
-std::string ReadAll(const char* path) {
-  std::ifstream in(path);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+Result RunMeld(std::vector<std::string> args) {
+  args.insert(args.begin(), "meld");
+  return ::RunSim(args);
 }
 
-// Runs "velmoran-sim meld ARGS..." without a shell, so any argument is passed as it is.
-Result RunMeld(const std::vector<std::string>& args) {
-  char outPath[] = "/tmp/velmoran_meld_out_XXXXXX";
-  char errPath[] = "/tmp/velmoran_meld_err_XXXXXX";
-  const int outFd = mkstemp(outPath);
-  const int errFd = mkstemp(errPath);
-  Result r;
-  if (outFd < 0 || errFd < 0) return r;
-  std::vector<std::string> argv = {VELMORAN_SIM, "meld"};
-  argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<char*> cargs;
-  for (std::string& a : argv) cargs.push_back(a.data());
-  cargs.push_back(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(outFd, STDOUT_FILENO);
-    dup2(errFd, STDERR_FILENO);
-    execv(cargs[0], cargs.data());
-    _exit(127);
-  }
-  int raw = 0;
-  if (pid > 0) waitpid(pid, &raw, 0);
-  close(outFd);
-  close(errFd);
-  r.status = pid > 0 && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  r.out = ReadAll(outPath);
-  r.err = ReadAll(errPath);
-  std::remove(outPath);
-  std::remove(errPath);
-  return r;
-}
 
 std::vector<std::string> Words(const std::string& text) {
   std::vector<std::string> words;

@@ -15,46 +15,19 @@
 #include <string>
 #include <vector>
 
+#include "tools/run_sim_fixture.h"
+
 namespace {
 
 using nlohmann::json;
 
-struct Result {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using Result = SimResult;
 
-Result RunSim(const std::string& command, const std::vector<std::string>& args) {
-  char errPath[] = "/tmp/velmoran_play_test_XXXXXX";
-  const int fd = mkstemp(errPath);
-  if (fd >= 0) close(fd);
-  std::string line = std::string("'") + VELMORAN_SIM + "' " + command;
-  for (const std::string& a : args) line += " '" + a + "'";
-  line += std::string(" 2>'") + errPath + "'";
-  Result r;
-  FILE* pipe = popen(line.c_str(), "r");
-  if (pipe == nullptr) return r;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, n);
-  const int raw = pclose(pipe);
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::ifstream err(errPath);
-  std::stringstream ss;
-  ss << err.rdbuf();
-  r.err = ss.str();
-  std::remove(errPath);
-  return r;
+Result RunSim(const std::string& command, std::vector<std::string> args) {
+  args.insert(args.begin(), command);
+  return ::RunSim(args);
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::stringstream ss(text);
-  std::string line;
-  while (std::getline(ss, line)) lines.push_back(line);
-  return lines;
-}
 
 std::vector<json> Play(const std::vector<std::string>& args) {
   const Result r = RunSim("play", args);

@@ -16,46 +16,14 @@
 
 #include "config/config_codec.h"
 
+#include "tools/run_sim_fixture.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using Result = SimResult;
 
-Result RunSim(const std::vector<std::string>& args) {
-  char errPath[] = "/tmp/velmoran_profiles_test_XXXXXX";
-  const int fd = mkstemp(errPath);
-  if (fd >= 0) close(fd);
-  std::string command = std::string("'") + VELMORAN_SIM + "'";
-  for (const std::string& a : args) command += " '" + a + "'";
-  command += std::string(" 2>'") + errPath + "'";
-  Result r;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return r;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, n);
-  const int raw = pclose(pipe);
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::ifstream err(errPath);
-  std::stringstream ss;
-  ss << err.rdbuf();
-  r.err = ss.str();
-  std::remove(errPath);
-  return r;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::stringstream ss(text);
-  std::string line;
-  while (std::getline(ss, line)) lines.push_back(line);
-  return lines;
-}
 
 class ProfilesCommand : public ::testing::Test {
  protected:
