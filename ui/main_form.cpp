@@ -418,8 +418,9 @@ void TMainForm::SetBounds(const TWindowBounds& b) {
   }
   if (b.Width > 0 && b.Height > 0 && onScreen) {
     setWindowState(Qt::WindowNoState);
-    move(b.Left, b.Top);
-    resize(b.Width, b.Height);
+    // The stored place is the client area's, as Bounds() reports it, so a
+    // window put back where it was closed does not creep by its frame.
+    setGeometry(b.Left, b.Top, b.Width, b.Height);
     return;
   }
   resize(kDesignWindowSize);
@@ -429,7 +430,7 @@ void TMainForm::SetBounds(const TWindowBounds& b) {
 }
 
 TWindowBounds TMainForm::Bounds() const {
-  const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : QRect(pos(), size());
+  const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : geometry();
   return {normal.left(), normal.top(), normal.width(), normal.height()};
 }
 

@@ -239,7 +239,13 @@ TEST_F(MainForm, ResetWindowGivesTheResetSize) {
 TEST_F(MainForm, StoredPlacementIsUsedOnlyWhenItCanBeSeen) {
   form_->SetBounds({40, 30, 900, 700});
   EXPECT_EQ(form_->size(), QSize(900, 700));
-  EXPECT_EQ(form_->Bounds().Width, 900);
+  const TWindowBounds back = form_->Bounds();
+  EXPECT_EQ(back.Width, 900);
+  EXPECT_EQ(back.Height, 700);
+  // What is stored is what comes back, so closing and starting again keeps the place.
+  form_->SetBounds(back);
+  EXPECT_EQ(form_->Bounds().Left, back.Left);
+  EXPECT_EQ(form_->Bounds().Top, back.Top);
   for (TWindowBounds bad : {TWindowBounds{40, 30, 900, 0}, TWindowBounds{40, 30, -5, 700},
                             TWindowBounds{30000, 30000, 800, 600}}) {
     form_->resize(1000, 800);
