@@ -1,7 +1,6 @@
 #include "ui/forfeit_dlg.h"
 
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -9,55 +8,30 @@
 
 #include "config/config_rec.h"
 #include "ui/colour_rule.h"
+#include "ui/game_dialog_parts.h"
 
 TForfeitDlg::TForfeitDlg(QWidget* parent) : QDialog(parent) {
   setObjectName("ForfeitDlg");
   setWindowTitle("Cancel Current Game");
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  SetFixedDialogFlags(this);
 
-  auto* bevel = new QFrame(this);
-  bevel->setObjectName("Bevel1");
-  bevel->setFrameShape(QFrame::Box);
-  bevel->setFrameShadow(QFrame::Sunken);
-
-  auto* label3 = new QLabel("Warning", bevel);
-  label3->setObjectName("Label3");
-  QFont bold = label3->font();
-  bold.setBold(true);
-  label3->setFont(bold);
+  QFrame* bevel = SunkenBevel(this);
+  QLabel* label3 = BoldLabel(bevel, "Label3", "Warning");
   SetTag(label3, 2);
-  auto* label1 = new QLabel("Your action will forfeit the current game.", bevel);
-  label1->setObjectName("Label1");
-  auto* label2 = new QLabel("Do you wish to forfeit?", bevel);
-  label2->setObjectName("Label2");
-
-  auto* inner = new QVBoxLayout(bevel);
+  QVBoxLayout* inner =
+      CentredLines(bevel,
+                   {label3, NamedLabel(bevel, "Label1", "Your action will forfeit the current game."),
+                    NamedLabel(bevel, "Label2", "Do you wish to forfeit?")},
+                   8);
   inner->setContentsMargins(20, 12, 20, 14);
-  inner->setSpacing(8);
-  inner->addWidget(label3, 0, Qt::AlignHCenter);
-  inner->addWidget(label1, 0, Qt::AlignHCenter);
-  inner->addWidget(label2, 0, Qt::AlignHCenter);
 
-  OKBtn = new QPushButton("Yes", this);
-  OKBtn->setObjectName("OKBtn");
-  CancelBtn = new QPushButton("No", this);
-  CancelBtn->setObjectName("CancelBtn");
+  OKBtn = NamedButton(this, "OKBtn", "Yes");
+  CancelBtn = NamedButton(this, "CancelBtn", "No");
   OKBtn->setDefault(true);
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(OKBtn);
-  buttons->addSpacing(16);
-  buttons->addWidget(CancelBtn);
-  buttons->addStretch();
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(8, 8, 8, 10);
-  layout->addWidget(bevel);
-  layout->addLayout(buttons);
+  BevelOverButtons(this, bevel, CentredButtons({OKBtn, CancelBtn}, 16));
   setFixedSize(sizeHint().expandedTo(QSize(281, 164)));
 }
 

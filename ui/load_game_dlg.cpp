@@ -1,7 +1,6 @@
 #include "ui/load_game_dlg.h"
 
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -9,63 +8,34 @@
 
 #include "config/config_rec.h"
 #include "ui/colour_rule.h"
+#include "ui/game_dialog_parts.h"
 
 TLoadGameDlg::TLoadGameDlg(QWidget* parent) : QDialog(parent) {
   setObjectName("LoadGameDlg");
   setWindowTitle("Velmoran Game Saved");
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  SetFixedDialogFlags(this);
 
-  auto* bevel = new QFrame(this);
-  bevel->setObjectName("Bevel1");
-  bevel->setFrameShape(QFrame::Box);
-  bevel->setFrameShadow(QFrame::Sunken);
-
-  auto* label1 = new QLabel("Game Saved in Previous Session", bevel);
-  label1->setObjectName("Label1");
-  QFont bold = label1->font();
-  bold.setBold(true);
-  label1->setFont(bold);
+  QFrame* bevel = SunkenBevel(this);
+  QLabel* label1 = BoldLabel(bevel, "Label1", "Game Saved in Previous Session");
   SetTag(label1, 2);
-  auto* label2 = new QLabel("Your previous game was saved to disk", bevel);
-  label2->setObjectName("Label2");
-  auto* label5 = new QLabel("while in progress.", bevel);
-  label5->setObjectName("Label5");
-  auto* label3 = new QLabel("Do you wish to load and restart that game, or", bevel);
-  label3->setObjectName("Label3");
-  auto* label4 = new QLabel("forfeit it to begin a new game?", bevel);
-  label4->setObjectName("Label4");
+  QLabel* label2 = NamedLabel(bevel, "Label2", "Your previous game was saved to disk");
+  QLabel* label5 = NamedLabel(bevel, "Label5", "while in progress.");
+  QLabel* label3 = NamedLabel(bevel, "Label3", "Do you wish to load and restart that game, or");
+  QLabel* label4 = NamedLabel(bevel, "Label4", "forfeit it to begin a new game?");
 
-  auto* inner = new QVBoxLayout(bevel);
+  QVBoxLayout* inner = CentredLines(bevel, {label1, label2, label5, label3, label4}, 2);
   inner->setContentsMargins(16, 10, 16, 12);
-  inner->setSpacing(2);
-  inner->addWidget(label1, 0, Qt::AlignHCenter);
-  inner->addSpacing(8);
-  inner->addWidget(label2, 0, Qt::AlignHCenter);
-  inner->addWidget(label5, 0, Qt::AlignHCenter);
-  inner->addSpacing(6);
-  inner->addWidget(label3, 0, Qt::AlignHCenter);
-  inner->addWidget(label4, 0, Qt::AlignHCenter);
+  // Space between the heading, the first sentence and the question.
+  inner->insertSpacing(1, 8);
+  inner->insertSpacing(4, 6);
 
-  OKBtn = new QPushButton("Load Game", this);
-  OKBtn->setObjectName("OKBtn");
+  OKBtn = NamedButton(this, "OKBtn", "Load Game");
   OKBtn->setDefault(true);
-  CancelBtn = new QPushButton("Forfeit Game", this);
-  CancelBtn->setObjectName("CancelBtn");
+  CancelBtn = NamedButton(this, "CancelBtn", "Forfeit Game");
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(OKBtn);
-  buttons->addSpacing(16);
-  buttons->addWidget(CancelBtn);
-  buttons->addStretch();
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(8, 8, 8, 10);
-  layout->addWidget(bevel);
-  layout->addLayout(buttons);
+  BevelOverButtons(this, bevel, CentredButtons({OKBtn, CancelBtn}, 16));
   setFixedSize(sizeHint().expandedTo(QSize(299, 170)));
 }
 
