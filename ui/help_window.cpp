@@ -11,13 +11,19 @@
 namespace {
 
 constexpr char kHelpFile[] = "velmoran_help.html";
+constexpr char kHelpResource[] = ":/help/velmoran_help.html";
 
-QString FindHelpDocument() {
+// A document beside the program (or in the current directory) overrides the
+// one compiled in, so the help can be corrected without a rebuild.
+QUrl FindHelpDocument() {
   const QString beside =
       QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kHelpFile));
-  if (QFileInfo::exists(beside)) return beside;
+  if (QFileInfo::exists(beside)) return QUrl::fromLocalFile(beside);
   const QString here = QDir::current().filePath(QString::fromLatin1(kHelpFile));
-  return QFileInfo::exists(here) ? here : QString();
+  if (QFileInfo::exists(here)) return QUrl::fromLocalFile(here);
+  if (QFileInfo::exists(QString::fromLatin1(kHelpResource)))
+    return QUrl(QStringLiteral("qrc:/help/velmoran_help.html"));
+  return {};
 }
 
 }  // namespace
@@ -35,25 +41,38 @@ THelpWindow::THelpWindow(QWidget* parent) : QDialog(parent), browser_(new QTextB
   resize(560, 420);
 }
 
+// The headings of the document's topics, word for word.
 QString THelpWindow::TopicName(int context) {
   switch (context) {
     case kHelpContents: return QStringLiteral("Contents");
-    case 10: return QStringLiteral("Meld table");
-    case 20: return QStringLiteral("How to play");
-    case 30: return QStringLiteral("What's new in 4.0");
+    case 10: return QStringLiteral("Meld Table");
+    case 20: return QStringLiteral("How to Play");
+    case 30: return QStringLiteral("What's New in 4.0");
+    case 50: return QStringLiteral("Options: General");
+    case 51: return QStringLiteral("Options: Dealing");
+    case 52: return QStringLiteral("Options: Bidding");
+    case 53: return QStringLiteral("Options: Playing");
+    case 54: return QStringLiteral("Options: Scoring");
+    case 55: return QStringLiteral("Options: Card Backs");
+    case 56: return QStringLiteral("Options: Colors");
+    case 60: return QStringLiteral("Meld Values: Arounds");
+    case 61: return QStringLiteral("Meld Values: Runs and Marriages");
+    case 62: return QStringLiteral("Meld Values: Miscellaneous");
+    case 70: return QStringLiteral("Computer Personalities");
     default: return QStringLiteral("Topic %1").arg(context);
   }
 }
 
+QString THelpWindow::AnchorName(int context) { return QStringLiteral("topic-%1").arg(context); }
+
 void THelpWindow::ShowTopic(int context) {
-  const QString document = FindHelpDocument();
-  if (document.isEmpty()) {
+  QUrl url = FindHelpDocument();
+  if (url.isEmpty()) {
     browser_->setHtml(QStringLiteral("<h3>%1</h3><p>No help text is installed yet.</p>"
                                      "<p>The help document (%2) was not found beside the program.</p>")
                           .arg(TopicName(context).toHtmlEscaped(), QString::fromLatin1(kHelpFile)));
   } else {
-    QUrl url = QUrl::fromLocalFile(document);
-    if (context != kHelpContents) url.setFragment(QStringLiteral("topic-%1").arg(context));
+    url.setFragment(context == kHelpContents ? QStringLiteral("contents") : AnchorName(context));
     browser_->setSource(url);
   }
   show();
