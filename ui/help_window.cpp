@@ -38,7 +38,7 @@ THelpWindow::THelpWindow(QWidget* parent) : QDialog(parent), browser_(new QTextB
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(browser_);
   layout->addWidget(close, 0, Qt::AlignRight);
-  resize(560, 420);
+  resize(680, 540);
 }
 
 // The headings of the document's topics, word for word.

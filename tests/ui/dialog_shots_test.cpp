@@ -7,6 +7,7 @@
 //   profile newuser deleteplayer
 //   options-0 .. options-6 (the options pages General .. Colors; options-6
 //   on a green table), meld-0 .. meld-2, personalities-0 .. personalities-2
+//   help (the help window's contents), help-N (the help at context number N)
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -34,6 +35,7 @@
 #include "config/profiles.h"
 #include "ui/forf_exit_dlg.h"
 #include "ui/forfeit_dlg.h"
+#include "ui/help_window.h"
 #include "ui/load_game_dlg.h"
 #include "ui/pers_dlg.h"
 #include "ui/profile_d_dlg.h"
@@ -200,6 +202,14 @@ int ShowForScreenshot(const std::string& whichName) {
     config.DataColor = 0x00FFFFFF;
     config.GeneralColor = 0x00000000;
     which = "record";
+  }
+
+  if (which == "help" || which.rfind("help-", 0) == 0) {
+    std::filesystem::remove_all(folder);
+    THelpWindow help;
+    help.ShowTopic(which == "help" ? kHelpContents : std::atoi(which.c_str() + 5));
+    QTimer::singleShot(6000, &help, [] { QApplication::quit(); });
+    return QApplication::exec();
   }
 
   // "options-N", "meld-N", "personalities-N": a settings dialog at page N.

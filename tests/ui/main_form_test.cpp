@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <filesystem>
 
@@ -304,15 +305,22 @@ TEST_F(MainForm, MenusHaveTheirCaptionsAndShortcuts) {
   EXPECT_EQ(titles, (QStringList{"&File", "&Play", "&Options", "&Network", "&Help"}));
 }
 
-TEST_F(MainForm, HelpCommandsSayThatNoHelpIsInstalled) {
-  for (const char* command :
-       {"Contents1", "HowtoPlay1", "ShowMeldTable1", "WhatsNewin211", "HelpContents1"}) {
-    SCOPED_TRACE(command);
-    form_->Action(QString::fromLatin1(command))->trigger();
-    ASSERT_NE(form_->HelpWindow(), nullptr);
-    EXPECT_TRUE(form_->HelpWindow()->isVisible());
-    EXPECT_TRUE(form_->HelpWindow()->ShownText().contains(QStringLiteral("No help text is installed yet.")));
-    form_->HelpWindow()->close();
+TEST_F(MainForm, HelpCommandsOpenTheirTopics) {
+  struct TCase {
+    const char* command;
+    const char* anchor;
+  };
+  for (const TCase& c : {TCase{"Contents1", "contents"}, TCase{"HowtoPlay1", "topic-20"},
+                         TCase{"ShowMeldTable1", "topic-10"}, TCase{"WhatsNewin211", "topic-30"},
+                         TCase{"ShowMeldTable2", "topic-10"}, TCase{"HelpContents1", "contents"}}) {
+    SCOPED_TRACE(c.command);
+    form_->Action(QString::fromLatin1(c.command))->trigger();
+    THelpWindow* help = form_->HelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->Browser()->source().fragment(), QString::fromLatin1(c.anchor));
+    EXPECT_FALSE(help->ShownText().contains(QStringLiteral("No help text is installed yet.")));
+    help->close();
   }
 }
 
