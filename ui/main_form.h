@@ -218,7 +218,7 @@ class TMainForm : public QMainWindow,
   std::function<void()> Engine(void (*op)(TGame&));
 
   QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint pos, int tag,
-                   int fontHeight, bool rightAligned, bool clickAnywhere);
+                   int fontHeight, bool rightAligned, bool clickAnywhere, int rightLimit = 0);
   QPushButton* AddButton(const char* name, const QString& text, QRect rect);
   TMhCardDeck* AddCard(const char* name, QPoint pos);
   QAction* AddAction(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,

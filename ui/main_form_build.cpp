@@ -38,14 +38,14 @@ QFont TableFont() {
 }  // namespace
 
 QLabel* TMainForm::AddLabel(QWidget* parent, const char* name, const QString& text, QPoint pos, int tag,
-                            int fontHeight, bool rightAligned, bool clickAnywhere) {
+                            int fontHeight, bool rightAligned, bool clickAnywhere, int rightLimit) {
   auto* label = new TTableLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
   label->setText(text);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment((rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
   SetTag(label, tag);
-  layout_->AddLabel(label, pos, fontHeight, rightAligned);
+  layout_->AddLabel(label, pos, fontHeight, rightAligned, rightLimit);
   if (clickAnywhere) connect(label, &TTableLabel::clicked, this, &TMainForm::FormClick);
   Register(label);
   return label;
@@ -118,10 +118,13 @@ void TMainForm::BuildSeatMarkers() {
     const char* text;
     QPoint pos;
     bool right;
+    int rightLimit = 0;
   };
   auto addAll = [this](const std::initializer_list<TLabelSpec>& specs, int tag, int fontHeight) {
     for (const TLabelSpec& s : specs) {
-      AddLabel(table_, s.name, QString::fromLatin1(s.text), s.pos, tag, fontHeight, s.right, true)->hide();
+      AddLabel(table_, s.name, QString::fromLatin1(s.text), s.pos, tag, fontHeight, s.right, true,
+               s.rightLimit)
+          ->hide();
     }
   };
   addAll({{"LWest", "West", {39, 116}, false},
@@ -129,10 +132,12 @@ void TMainForm::BuildSeatMarkers() {
           {"LEast", "East", {667, 116}, true},
           {"LSouth", "South", {306, 297}, true}},
          1, kFormFontHeight);
+  // The bid labels beside a trick card end a little short of the card,
+  // however wide the table's font sets their first text.
   addAll({{"LWestBid", "Pass", {120, 155}, false},
-          {"LNorthBid", "Pass", {307, 31}, true},
-          {"LEastBid", "Pass", {580, 155}, true},
-          {"LSouthBid", "Pass", {307, 272}, true}},
+          {"LNorthBid", "Pass", {307, 31}, true, 350},
+          {"LEastBid", "Pass", {580, 155}, true, 626},
+          {"LSouthBid", "Pass", {307, 272}, true, 350}},
          2, 20);
   addAll({{"LWestLead", "*Leads*", {118, 155}, false},
           {"LNorthLead", "*Leads*", {362, 119}, false},

@@ -19,7 +19,8 @@ void TTableLayout::Add(QWidget* w, QRect designRect, int fontHeight) {
   Place(item);
 }
 
-void TTableLayout::AddLabel(QLabel* label, QPoint designPos, int fontHeight, bool rightAligned) {
+void TTableLayout::AddLabel(QLabel* label, QPoint designPos, int fontHeight, bool rightAligned,
+                            int rightLimit) {
   TItem item;
   item.widget = label;
   item.rect = QRect(designPos, QSize(0, 0));
@@ -30,6 +31,7 @@ void TTableLayout::AddLabel(QLabel* label, QPoint designPos, int fontHeight, boo
     QFont f = table_->font();
     if (fontHeight > 0) f.setPixelSize(fontHeight);
     item.anchorWidth = QFontMetrics(f).horizontalAdvance(label->text()) + 2;
+    if (rightLimit > 0) item.anchorWidth = std::min(item.anchorWidth, rightLimit - designPos.x());
   }
   if (!items_.contains(label)) order_.append(label);
   items_[label] = item;
@@ -105,7 +107,11 @@ void TTableLayout::Place(const TItem& item) const {
   const int height = fm.height();
   int left = o.x() + px(item.rect.left());
   if (item.rightAligned) left = o.x() + px(item.rect.left() + item.anchorWidth) - width;
-  w->setGeometry(left, o.y() + px(item.rect.top()), width, height);
+  // The table's font sets its letters lower in the line than the font the
+  // positions were drawn for (whose ascent is about its pixel height): lift
+  // the label by the difference so a box's last row clears the box's frame.
+  const int lift = std::max(0, fm.ascent() - label->font().pixelSize());
+  w->setGeometry(left, o.y() + px(item.rect.top()) - lift, width, height);
 }
 
 namespace {

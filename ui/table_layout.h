@@ -31,8 +31,10 @@ class TTableLayout {
   // A control of fixed design size, positioned inside its parent.
   void Add(QWidget* w, QRect designRect, int fontHeight);
   // A label that takes the size of its text; the design font height decides
-  // its right edge when right-aligned.
-  void AddLabel(QLabel* label, QPoint designPos, int fontHeight, bool rightAligned);
+  // its right edge when right-aligned. A right-aligned label whose first
+  // text would reach past rightLimit (design units, 0 for none) ends there
+  // instead, so a wide font does not push it into its neighbour.
+  void AddLabel(QLabel* label, QPoint designPos, int fontHeight, bool rightAligned, int rightLimit = 0);
 
   void SetDesignTop(QWidget* w, int top);
   void SetDesignLeft(QWidget* w, int left);
