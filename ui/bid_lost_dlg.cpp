@@ -12,10 +12,10 @@ TBidLostDlg::TBidLostDlg(QWidget* parent)
   title->setFont(big);
   title->adjustSize();
   DialogLabel(this, "Label2", QStringLiteral("This bid cannot be won."), {20, 42}, 0);
-  DialogLabel(this, "Label3", QStringLiteral("Bidder:"), {20, 70}, 0);
-  LBidder = DialogLabel(this, "LBidder", QString(), {80, 70}, 3);
-  DialogLabel(this, "Label5", QStringLiteral("Reason:"), {20, 94}, 0);
-  LReason = DialogLabel(this, "LReason", QString(), {80, 94}, 3);
+  DialogLabel(this, "Label3", QStringLiteral("Bidder:"), {20, 66}, 0);
+  LBidder = DialogLabel(this, "LBidder", QString(), {80, 66}, 3);
+  DialogLabel(this, "Label5", QStringLiteral("Reason:"), {20, 88}, 0);
+  LReason = DialogLabel(this, "LReason", QString(), {80, 88}, 3);
   for (QLabel* l : {LBidder, LReason}) {
     QFont f = l->font();
     f.setBold(true);
@@ -23,7 +23,8 @@ TBidLostDlg::TBidLostDlg(QWidget* parent)
     l->setFixedWidth(230);
     l->setWordWrap(true);
   }
-  LReason->setFixedHeight(34);
+  // Room for a reason that takes two lines.
+  LReason->setFixedHeight(38);
   LReason->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   DialogLabel(this, "Label7", QStringLiteral("Press OK to score this hand."), {20, 132}, 0);
   OKBtn = DialogOk(this, {111, 158, 95, 33});
