@@ -534,6 +534,9 @@ void TMainForm::closeEvent(QCloseEvent* e) {
 
 void TMainForm::contextMenuEvent(QContextMenuEvent* e) {
   if (busy_ > 0) return;
+  // The table's menu belongs to the table, not to the menu bar or the
+  // status bar, whose right clicks also end up here.
+  if (!table_->rect().contains(table_->mapFromGlobal(e->globalPos()))) return;
   popup_->exec(e->globalPos());
 }
 

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -321,6 +322,33 @@ TEST_F(MainForm, HelpCommandsOpenTheirTopics) {
     EXPECT_EQ(help->Browser()->source().fragment(), QString::fromLatin1(c.anchor));
     EXPECT_FALSE(help->ShownText().contains(QStringLiteral("No help text is installed yet.")));
     help->close();
+  }
+}
+
+// A right click on the table opens its menu; one on the menu bar or the
+// status bar does not.
+TEST_F(MainForm, ContextMenuOpensOnlyOnTheTable) {
+  struct TCase {
+    const char* where;
+    bool opens;
+  };
+  const TCase cases[] = {{"Table", true}, {"GBScore", true}, {"MainMenu1", false}, {"StatusBar1", false}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.where);
+    QWidget* w = form_->findChild<QWidget*>(QString::fromLatin1(c.where));
+    ASSERT_NE(w, nullptr);
+    QString opened;
+    QTimer::singleShot(30, [&opened] {
+      if (QWidget* popup = QApplication::activePopupWidget()) {
+        opened = popup->objectName();
+        popup->close();
+      }
+    });
+    const QPoint at(w->width() / 2, w->height() / 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &event);
+    QTest::qWait(60);
+    EXPECT_EQ(opened, c.opens ? QStringLiteral("PopupMenu1") : QString());
   }
 }
 
