@@ -92,6 +92,18 @@ void TTableLayout::SetFont(const TItem& item) const {
   item.widget->setFont(f);
 }
 
+void TTableLayout::FitInBox(const TItem& item) const {
+  // A text too long for its box (a long player's name) takes a smaller
+  // font rather than running over the box's frame.
+  auto* label = static_cast<QLabel*>(item.widget.data());
+  const int room = label->parentWidget()->width() - 3 - int(std::lround(item.rect.left() * scale_));
+  QFont f = label->font();
+  int size = std::max(1, int(std::lround(item.fontHeight * scale_)));
+  f.setPixelSize(size);
+  while (size > 1 && QFontMetrics(f).horizontalAdvance(label->text()) + 2 > room) f.setPixelSize(--size);
+  if (f != label->font()) label->setFont(f);
+}
+
 void TTableLayout::Place(const TItem& item) const {
   QWidget* w = item.widget;
   const QPoint o = Offset(w);
@@ -101,7 +113,8 @@ void TTableLayout::Place(const TItem& item) const {
                    px(item.rect.height()));
     return;
   }
-  const auto* label = static_cast<const QLabel*>(w);
+  auto* label = static_cast<QLabel*>(w);
+  if (w->parentWidget() != table_ && !item.rightAligned && item.fontHeight > 0) FitInBox(item);
   const QFontMetrics fm(label->font());
   const int width = fm.horizontalAdvance(label->text()) + 2;
   const int height = fm.height();

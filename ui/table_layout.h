@@ -59,6 +59,7 @@ class TTableLayout {
   QPoint Offset(const QWidget* w) const;
   void Place(const TItem& item) const;
   void SetFont(const TItem& item) const;
+  void FitInBox(const TItem& item) const;
 
   QWidget* table_;
   QSize design_;

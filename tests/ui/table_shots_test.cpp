@@ -5,7 +5,8 @@
 // With VELMORAN_SHOW_TABLE set to one of the phases below, the program
 // instead brings the table to that phase and shows it maximised for a few
 // seconds, for screenshots (VELMORAN_SHOW_SECONDS changes how long):
-//   beginbid bidding continue meld trick keyboard score
+//   beginbid bidding continue meld trick keyboard score (long-meld etc.
+//   with long seat names)
 //   and the play dialogs: picktrump announce receive exchange bidlost
 //   notlegal lasttrick scorebox
 
@@ -20,6 +21,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "config/config_rec.h"
+#include "config/profiles.h"
 #include "engine/cards.h"
 #include "engine/game.h"
 #include "main_form_fixture.h"
@@ -48,6 +51,18 @@ class TableShots : public TMainFormTest {
   void Start() { SetUp(); }
   void Stop() { TearDown(); }
   TMainForm& Form() { return *form_; }
+
+  void CheckAtEverySize();
+
+  // Names as long as a profile takes them.
+  void UseLongNames() {
+    TConfigRec& c = form_->Config();
+    c.NameWest = "Wilhelmina M";
+    c.NameNorth = "Maximilian K";
+    c.NameEast = "Bartholomew";
+    c.NameSouth = "Montgomery W";
+    form_->ShowSeatLabels(SeatName(c, kSouth), SeatName(c, kNorth), SeatName(c, kEast), SeatName(c, kWest));
+  }
 
   // Brings the table to a phase of the hand; false when it cannot.
   bool ReachPhase(const std::string& phase) {
@@ -174,6 +189,21 @@ TEST_F(TableShots, NoTextRunsIntoAnotherControlInAnyPhase) {
   for (const char* phase : {"beginbid", "bidding", "continue", "meld", "trick", "keyboard", "score"}) {
     SCOPED_TRACE(phase);
     ASSERT_TRUE(ReachPhase(phase));
+    CheckAtEverySize();
+  }
+}
+
+TEST_F(TableShots, LongSeatNamesStayClearToo) {
+  UseLongNames();
+  for (const char* phase : {"continue", "meld", "trick"}) {
+    SCOPED_TRACE(phase);
+    ASSERT_TRUE(ReachPhase(phase));
+    CheckAtEverySize();
+  }
+}
+
+void TableShots::CheckAtEverySize() {
+  {
     for (QSize size : kTableSizes) {
       SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
       form_->resize(size);
@@ -283,7 +313,9 @@ int ShowForScreenshot(const std::string& which) {
   }
   TableShots shots;
   shots.Start();
-  const bool reached = shots.ReachPhase(which);
+  const bool longNames = which.starts_with("long-");
+  if (longNames) shots.UseLongNames();
+  const bool reached = shots.ReachPhase(longNames ? which.substr(5) : which);
   // No window manager maximises it under a bare X server: fill the screen.
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     shots.Form().setGeometry(screen->availableGeometry());
