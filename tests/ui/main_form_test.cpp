@@ -277,7 +277,14 @@ TEST_F(MainForm, MenusHaveTheirCaptionsAndShortcuts) {
       {"Setupextended1", "&General Setup ...", "", true},
       {"SetupPersonalities1", "&Personalities ...", "", true},
       {"SetupMeldTable1", "Setup &Meld Table ...", "", true},
+      {"ChangePlayer1", "&Change Player ...", "Ctrl+C", true},
+      {"showrecord1", "Show &Record ...", "Ctrl+R", true},
       {"ConnecttoServer1", "&Join a Game Server ...", "Ctrl+J", false},
+      {"Disconnect1", "&Disconnect from Server", "Ctrl+D", false},
+      {"BeaGameServer1", "Be a Game &Server ...", "", false},
+      {"ShowServerWindow1", "Show Server &Window", "", false},
+      {"EndGameServer1", "&End Game Server ...", "", false},
+      {"ShowTips1", "&Show Tips ...", "", true},
       {"Contents1", "&Contents", "Ctrl+H", true},
       {"HowtoPlay1", "&How to Play", "", true},
       {"ShowMeldTable1", "Show &Meld Table", "Ctrl+M", true},
@@ -304,6 +311,31 @@ TEST_F(MainForm, MenusHaveTheirCaptionsAndShortcuts) {
   QStringList titles;
   for (QAction* a : form_->menuBar()->actions()) titles << a->text();
   EXPECT_EQ(titles, (QStringList{"&File", "&Play", "&Options", "&Network", "&Help"}));
+}
+
+// Each menu in its order, "-" for a separator.
+TEST_F(MainForm, MenusHaveTheirItemsInOrderWithTheirSeparators) {
+  auto items = [](const QMenu* menu) {
+    QStringList list;
+    for (const QAction* a : menu->actions()) list << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return list.join(QStringLiteral(" | "));
+  };
+  auto menu = [this](const char* name) { return form_->findChild<QMenu*>(QString::fromLatin1(name)); };
+  EXPECT_EQ(items(menu("File1")),
+            "&New Game | &Select Game ... | - | &Change Player ... | - | 640 x 480 Taskbar &Mode | "
+            "Reset Main &Window | - | E&xit");
+  EXPECT_EQ(items(menu("Play1")),
+            "&Undo | Play &Next | &Finish All | - | Show &Last Trick ... | - | Show &Record ... | "
+            "Show &Score Box ...");
+  EXPECT_EQ(items(menu("Options1")), "&General Setup ... | &Personalities ... | - | Setup &Meld Table ...");
+  EXPECT_EQ(items(menu("Internet1")),
+            "&Join a Game Server ... | &Disconnect from Server | - | Be a Game &Server ... | "
+            "Show Server &Window | &End Game Server ...");
+  EXPECT_EQ(items(menu("Help1")),
+            "&Contents | &How to Play | Show &Meld Table | - | What's &New in 4.0 | &Show Tips ... | - | "
+            "&About...");
+  EXPECT_EQ(items(menu("PopupMenu1")),
+            "Undo | Show Last Trick | - | Play Next | Finish All | - | Show Meld Table | Help Contents");
 }
 
 TEST_F(MainForm, HelpCommandsOpenTheirTopics) {
