@@ -6,13 +6,15 @@
 // instead brings the table to that phase and shows it maximised for a few
 // seconds, for screenshots (VELMORAN_SHOW_SECONDS changes how long):
 //   beginbid bidding continue meld trick keyboard score (long-meld etc.
-//   with long seat names)
+//   with long seat names, compact-meld and normal-meld in the two table
+//   layouts)
 //   and the play dialogs: picktrump announce receive exchange bidlost
 //   notlegal lasttrick scorebox
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -313,9 +315,17 @@ int ShowForScreenshot(const std::string& which) {
   }
   TableShots shots;
   shots.Start();
-  const bool longNames = which.starts_with("long-");
-  if (longNames) shots.UseLongNames();
-  const bool reached = shots.ReachPhase(longNames ? which.substr(5) : which);
+  std::string phase = which;
+  // Prefixes: long- for long seat names, compact- and normal- for the two
+  // table layouts of the File menu.
+  for (const std::string prefix : {"long-", "compact-", "normal-"}) {
+    if (!phase.starts_with(prefix)) continue;
+    phase = phase.substr(prefix.size());
+    if (prefix == "long-") shots.UseLongNames();
+    const int toggles = prefix == "compact-" ? 1 : prefix == "normal-" ? 2 : 0;
+    for (int i = 0; i < toggles; ++i) shots.Form().Action(QStringLiteral("Windows95Mode1"))->trigger();
+  }
+  const bool reached = shots.ReachPhase(phase);
   // No window manager maximises it under a bare X server: fill the screen.
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     shots.Form().setGeometry(screen->availableGeometry());
