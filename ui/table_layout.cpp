@@ -58,12 +58,32 @@ QRect TTableLayout::DesignRect(const QWidget* w) const {
   return it == items_.end() ? QRect() : it->rect;
 }
 
+QSize TTableLayout::Extent() const {
+  // The design area, grown to hold controls that a table layout moved past
+  // it (the normal layout uses a taller table than the design's).
+  constexpr int kMargin = 7;
+  QSize extent = design_;
+  for (const QWidget* w : order_) {
+    const TItem& item = items_[w];
+    if (!item.widget || item.widget->parentWidget() != table_) continue;
+    QRect r = item.rect;
+    if (item.label) {
+      // A label's design size follows its text at the present scale.
+      const int width = item.rightAligned ? item.anchorWidth : int(std::ceil(item.widget->width() / scale_));
+      r.setSize(QSize(width, int(std::ceil(item.widget->height() / scale_))));
+    }
+    extent = extent.expandedTo(QSize(r.right() + 1 + kMargin, r.bottom() + 1 + kMargin));
+  }
+  return extent;
+}
+
 void TTableLayout::Apply() {
   const QSize now = table_->size();
+  const QSize extent = Extent();
   scale_ = std::max(0.05,
-                    std::min(double(now.width()) / design_.width(), double(now.height()) / design_.height()));
-  origin_ = QPoint(int(std::lround((now.width() - design_.width() * scale_) / 2)),
-                   int(std::lround((now.height() - design_.height() * scale_) / 2)));
+                    std::min(double(now.width()) / extent.width(), double(now.height()) / extent.height()));
+  origin_ = QPoint(int(std::lround((now.width() - extent.width() * scale_) / 2)),
+                   int(std::lround((now.height() - extent.height() * scale_) / 2)));
   for (const QWidget* w : order_) {
     const TItem& item = items_[w];
     if (!item.widget) continue;
@@ -151,17 +171,19 @@ constexpr TMove kMoves[] = {
 
 }  // namespace
 
+int LayoutToDesign(int screenPixels) { return (screenPixels * 5 + 2) / 4; }
+
 void ApplyArrangement(TTableLayout& layout, const QHash<QString, QWidget*>& controls,
                       TTableArrangement arrangement) {
   const bool compact = arrangement == TTableArrangement::Compact;
   for (int i = 1; i <= 20; ++i) {
     if (QWidget* w = controls.value(QStringLiteral("MhCardDeck%1").arg(i)))
-      layout.SetDesignTop(w, compact ? 267 : 300);
+      layout.SetDesignTop(w, LayoutToDesign(compact ? 267 : 300));
   }
   for (const TMove& m : kMoves) {
     QWidget* w = controls.value(QString::fromLatin1(m.name));
     if (!w) continue;
-    const int v = compact ? m.compact : m.normal;
+    const int v = LayoutToDesign(compact ? m.compact : m.normal);
     if (m.left) {
       layout.SetDesignLeft(w, v);
     } else {

@@ -10,8 +10,11 @@
 // table's labels always have.
 //
 // The two table layouts (normal and the compact one for a 640 x 480 screen)
-// move some controls vertically and a few horizontally; they are stored here
-// as design positions too.
+// move some controls vertically and a few horizontally. Their positions are
+// pixels of a 96-per-inch screen, on which the design (drawn for 120 per
+// inch) shows at four fifths of its size, so they are turned into design
+// units by five quarters. The normal layout reaches below the design area;
+// the area then grows to hold it and the whole table scales to fit.
 
 #include <QHash>
 #include <QPointer>
@@ -56,6 +59,7 @@ class TTableLayout {
     int anchorWidth = 0;  // design width of a right-aligned label's first text
   };
 
+  QSize Extent() const;
   QPoint Offset(const QWidget* w) const;
   void Place(const TItem& item) const;
   void SetFont(const TItem& item) const;
@@ -73,5 +77,7 @@ class TTableLayout {
 enum class TTableArrangement { Normal, Compact };
 void ApplyArrangement(TTableLayout& layout, const QHash<QString, QWidget*>& controls,
                       TTableArrangement arrangement);
+// A table layout's screen-pixel position in design units.
+int LayoutToDesign(int screenPixels);
 // Top of the trump dialog, relative to the main window, in each arrangement.
 int PickTrumpDialogTop(TTableArrangement arrangement);

@@ -195,11 +195,13 @@ TEST_F(MainForm, CompactLayoutToggleMovesTheTableAndIsStored) {
     const QRect r = layout.DesignRect(W(c.name));
     return c.left ? r.left() : r.top();
   };
-  for (const TCase& c : cases) EXPECT_EQ(at(c), c.compact) << c.name;
+  // The layouts are screen pixels at 96 per inch: five quarters in design units.
+  for (const TCase& c : cases) EXPECT_EQ(at(c), LayoutToDesign(c.compact)) << c.name;
   toggle->trigger();
   EXPECT_FALSE(toggle->isChecked());
   EXPECT_FALSE(form_->Config().Windows95Mode);
-  for (const TCase& c : cases) EXPECT_EQ(at(c), c.normal) << c.name;
+  for (const TCase& c : cases) EXPECT_EQ(at(c), LayoutToDesign(c.normal)) << c.name;
+  EXPECT_EQ(LayoutToDesign(300), 375);
   EXPECT_EQ(layout.DesignRect(W("MhCardDeck7")).left(), 65 + 29 * 6);  // lefts are kept
 }
 
