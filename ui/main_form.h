@@ -31,6 +31,8 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class TMhCardDeck;
+class TGameServer;
+class TVelClientForm;
 class TTableArea;
 class TTableLayout;
 class THelpWindow;
@@ -195,6 +197,16 @@ class TMainForm : public QMainWindow,
   void Setupextended1Click();
   void SetupMeldTable1Click();
   void SetupPersonalities1Click();
+  // The Network menu's commands; the menu itself stays disabled.
+  void ConnecttoServer1Click();
+  void Disconnect1Click();
+  void BeaGameServer1Click();
+  void ShowServerWindow1Click();
+  void Internet1Click();
+  // 2 single user, 1 server, 0 client while the client window is connected.
+  uint8_t NetMode() const { return netMode_; }
+  TGameServer* GameServer() const { return gameServer_; }
+  TVelClientForm* VelClientForm() const { return velClientForm_; }
   void ShowHelp(int context);
   bool CompactLayout() const;
 
@@ -215,6 +227,7 @@ class TMainForm : public QMainWindow,
   void BuildDialogs();
   void BuildProfileDialogs();
   void BuildSettingsDialogs();
+  void BuildNetwork();
   std::function<void()> Engine(void (*op)(TGame&));
 
   QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint pos, int tag,
@@ -235,6 +248,9 @@ class TMainForm : public QMainWindow,
   void ApplyControl(TControl c, const TControlState& s);
 
   std::unique_ptr<struct TFormEngine> engine_;
+  uint8_t netMode_ = 2;
+  TGameServer* gameServer_ = nullptr;
+  TVelClientForm* velClientForm_ = nullptr;
   TTableModel shown_;
   bool shownOnce_ = false;
   std::function<void()> repaintObserver_;
