@@ -33,6 +33,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Game Server Status"));
   setGeometry(0, 0, 1024, 768);
+  // Left open, it must not keep the program running after the table closes.
+  setAttribute(Qt::WA_QuitOnClose, false);
 
   clientListBox_ = new QListWidget(this);
   clientListBox_->setObjectName(QStringLiteral("ClientListBox"));
