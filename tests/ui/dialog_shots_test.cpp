@@ -48,17 +48,9 @@
 #include "ui/tip_form.h"
 #include "ui/tips.h"
 #include "ui/tips_text.h"
+#include "main_form_fixture.h"
 
 namespace {
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "dialog_shots_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app =
-      qobject_cast<QApplication*>(QApplication::instance()) ? nullptr : new QApplication(argc, argv);
-  return app ? *app : *qobject_cast<QApplication*>(QApplication::instance());
-}
 
 TRecordFigures SampleFigures() {
   TRecordFigures f;
@@ -103,7 +95,7 @@ void CheckShown(QDialog& dlg) {
 }
 
 TEST(DialogTexts, GameGuardsAndRecordKeepTheirTextsWhole) {
-  App();
+  EnsureApplication();
   TForfeitDlg forfeit;
   TForfExitDlg forfExit;
   TSelectGameDlg selectGame;
@@ -150,7 +142,7 @@ void CheckEveryPage(TDialog& dlg, TRun run) {
 }
 
 TEST(DialogTexts, SettingsDialogsKeepTheirTextsWholeOnEveryPage) {
-  App();
+  EnsureApplication();
   TSilentView view;
   TConfigRec config;
   config.PlayerName = "Annabel Lee-Hartmann";
@@ -169,7 +161,7 @@ TEST(DialogTexts, SettingsDialogsKeepTheirTextsWholeOnEveryPage) {
 }
 
 TEST(DialogTexts, EveryTipFitsTheTipBox) {
-  App();
+  EnsureApplication();
   uint32_t seed = 0;
   TTipForm form(seed, [](uint32_t&) {});
   for (const std::string& tip : VelmoranTips()) {
@@ -313,7 +305,7 @@ int ShowForScreenshot(const std::string& whichName) {
 
 int main(int argc, char** argv) {
   if (const char* which = std::getenv("VELMORAN_SHOW_DIALOG")) {
-    App();
+    EnsureApplication();
     return ShowForScreenshot(which);
   }
   ::testing::InitGoogleTest(&argc, argv);

@@ -24,17 +24,9 @@
 #include "ui/load_game_dlg.h"
 #include "ui/main_form.h"
 #include "ui/select_game_dlg.h"
+#include "main_form_fixture.h"
 
 namespace {
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "game_dialogs_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app =
-      qobject_cast<QApplication*>(QApplication::instance()) ? nullptr : new QApplication(argc, argv);
-  return app ? *app : *qobject_cast<QApplication*>(QApplication::instance());
-}
 
 // Runs the dialog modally; act runs once it is showing and should close it.
 // A dialog left open (a failed assertion in act) is closed with -1.
@@ -54,7 +46,7 @@ QStringList LabelTexts(const QWidget& w) {
 
 class GameDialogs : public ::testing::Test {
  protected:
-  void SetUp() override { App(); }
+  void SetUp() override { EnsureApplication(); }
 };
 
 TEST_F(GameDialogs, ForfeitAnswersYesOnlyByItsYesButton) {
@@ -212,7 +204,7 @@ TEST_F(GameDialogs, WarningsTakeTheScoringColourWhenShown) {
 class SelectGameInWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    App();
+    EnsureApplication();
     std::string pattern = (std::filesystem::temp_directory_path() / "velmoran-ui-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;

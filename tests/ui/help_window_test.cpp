@@ -22,17 +22,9 @@
 #include "ui/pers_dlg.h"
 #include "ui/setup_ext_dlg.h"
 #include "ui/setup_mld_dlg.h"
+#include "main_form_fixture.h"
 
 namespace {
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "help_window_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app =
-      qobject_cast<QApplication*>(QApplication::instance()) ? nullptr : new QApplication(argc, argv);
-  return app ? *app : *qobject_cast<QApplication*>(QApplication::instance());
-}
 
 QString CompiledInDocument() {
   QFile file(QStringLiteral(":/help/velmoran_help.html"));
@@ -77,7 +69,7 @@ QString TopLine(QTextBrowser& browser) {
 
 class HelpWindow : public ::testing::Test {
  protected:
-  void SetUp() override { App(); }
+  void SetUp() override { EnsureApplication(); }
 };
 
 TEST_F(HelpWindow, EveryContextNumberHasItsTopicAndTheContentsLinksResolve) {

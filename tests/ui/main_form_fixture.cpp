@@ -13,11 +13,12 @@
 #include "ui/exchange_dlg.h"
 #include "ui/pick_trump_dlg.h"
 
-void EnsureApplication() {
+QApplication& EnsureApplication() {
   static int argc = 1;
   static char name[] = "ui_test";
   static char* argv[] = {name, nullptr};
   if (!QApplication::instance()) new QApplication(argc, argv);
+  return *qobject_cast<QApplication*>(QApplication::instance());
 }
 
 void ClickOn(QWidget* w) {

@@ -17,7 +17,10 @@
 
 class QWidget;
 
-void EnsureApplication();
+class QApplication;
+
+// The one application of a test program, made on first use.
+QApplication& EnsureApplication();
 // A left click at a point of the widget (its left strip by default, the
 // part of an overlapped hand card that shows).
 void ClickOn(QWidget* w);

@@ -28,17 +28,9 @@
 #include "ui/load_game_dlg.h"
 #include "ui/profile_d_dlg.h"
 #include "ui/profile_n_dlg.h"
+#include "main_form_fixture.h"
 
 namespace {
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "profile_dlg_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app =
-      qobject_cast<QApplication*>(QApplication::instance()) ? nullptr : new QApplication(argc, argv);
-  return app ? *app : *qobject_cast<QApplication*>(QApplication::instance());
-}
 
 class TTempDir {
  public:
@@ -146,7 +138,7 @@ QStringList ListEntries(const QListWidget* list) {
 
 class ProfileDlg : public ::testing::Test {
  protected:
-  QApplication& app = App();
+  QApplication& app = EnsureApplication();
   TTempDir dir;
   TDialogView view;
   TProfiles profiles{view, dir.Path()};

@@ -17,17 +17,9 @@
 #include "config/config_rec.h"
 #include "config/profile_view.h"
 #include "config/record.h"
+#include "main_form_fixture.h"
 
 namespace {
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "record_dlg_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app =
-      qobject_cast<QApplication*>(QApplication::instance()) ? nullptr : new QApplication(argc, argv);
-  return app ? *app : *qobject_cast<QApplication*>(QApplication::instance());
-}
 
 // Answers message boxes from a queue and remembers what was asked.
 class TScriptedMessages : public TMessageSink {
@@ -102,7 +94,7 @@ class RecordDlg : public ::testing::Test {
     dlg.SetConfig(&config);
   }
   // The application exists before the dialog member is built.
-  QApplication& app = App();
+  QApplication& app = EnsureApplication();
   TConfigRec config;
   TSessionRecord session;
   TScriptedMessages messages;

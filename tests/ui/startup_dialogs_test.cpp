@@ -28,24 +28,16 @@
 #include "ui/profile_n_dlg.h"
 #include "ui/record_dlg.h"
 #include "ui/tip_form.h"
+#include "main_form_fixture.h"
 
 namespace {
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "startup_dialogs_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app =
-      qobject_cast<QApplication*>(QApplication::instance()) ? nullptr : new QApplication(argc, argv);
-  return app ? *app : *qobject_cast<QApplication*>(QApplication::instance());
-}
 
 using TStep = std::function<void(TPlayDialogs&)>;
 
 class StartupDialogs : public ::testing::Test {
  protected:
   void SetUp() override {
-    App();
+    EnsureApplication();
     std::string pattern = (std::filesystem::temp_directory_path() / "velmoran-ui-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;

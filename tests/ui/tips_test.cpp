@@ -19,17 +19,9 @@
 #include "engine/random.h"
 #include "ui/tip_form.h"
 #include "ui/tips_text.h"
+#include "main_form_fixture.h"
 
 namespace {
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "tips_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app =
-      qobject_cast<QApplication*>(QApplication::instance()) ? nullptr : new QApplication(argc, argv);
-  return app ? *app : *qobject_cast<QApplication*>(QApplication::instance());
-}
 
 // Runs the component; act gets the tip window while it is showing and must
 // close it.
@@ -51,7 +43,7 @@ TTips::TReseed FixedReseed(uint32_t value) {
 
 class Tips : public ::testing::Test {
  protected:
-  void SetUp() override { App(); }
+  void SetUp() override { EnsureApplication(); }
 };
 
 TEST(TipTexts, FortyEightTipsWithTheQuotedOnesInTheirPlaces) {
