@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/network_wiring.h"
 #include "ui/main_form.h"
 #include "ui/splash.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
 
   TMainForm form;
+  TNetworkWiring network(form);
   form.show();
   form.FinishCreation(splash);
   return QApplication::exec();

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "config/config_rec.h"
+#include "rules/config_rec.h"
 #include "engine/bidding.h"
 #include "engine/game.h"
 #include "engine/hand_cycle.h"

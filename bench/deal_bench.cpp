@@ -3,9 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "config/config_rec.h"
+#include "rules/config_rec.h"
 #include "engine/dealing.h"
-#include "engine/game_state.h"
+#include "rules/game_state.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "config/config_rec.h"
+#include "rules/config_rec.h"
 #include "engine/auto_play.h"
 #include "engine/bidding.h"
 #include "engine/dealing.h"

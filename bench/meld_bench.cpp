@@ -6,9 +6,9 @@
 #include <sstream>
 #include <string>
 
-#include "config/config_rec.h"
-#include "engine/cards.h"
-#include "engine/game_state.h"
+#include "rules/config_rec.h"
+#include "rules/cards.h"
+#include "rules/game_state.h"
 #include "players/meld_count.h"
 
 namespace {

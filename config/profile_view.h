@@ -14,7 +14,7 @@
 #include <string>
 
 #include "config/message_box.h"
-#include "engine/array1.h"
+#include "rules/array1.h"
 
 class TPlayerDialog;
 

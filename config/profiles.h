@@ -33,7 +33,7 @@
 #include <string_view>
 #include <vector>
 
-#include "config/config_rec.h"
+#include "rules/config_rec.h"
 #include "config/message_box.h"
 #include "config/profile_store.h"
 #include "config/profile_view.h"

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "config/config_rec.h"
+#include "rules/config_rec.h"
 #include "config/message_box.h"
 #include "config/profile_store.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "config/config_rec.h"
+#include "rules/config_rec.h"
 #include "config/profile_store.h"
 
 inline constexpr char kScoresFromSavedGame[] = "Scores from saved game.";

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/game_number.h"
-#include "engine/random.h"
+#include "rules/random.h"
 #include "engine/shuffle.h"
 #include "players/hand_evaluation.h"
 #include "players/meld_count.h"

@@ -25,8 +25,8 @@
 #include <functional>
 #include <string>
 
-#include "config/config_rec.h"
-#include "engine/game_state.h"
+#include "rules/config_rec.h"
+#include "rules/game_state.h"
 
 inline constexpr int32_t kContinuousDealFrom = 1'000'000;
 

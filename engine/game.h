@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "config/config_rec.h"
+#include "rules/config_rec.h"
 #include "config/profile_store.h"
-#include "engine/array1.h"
-#include "engine/cards.h"
-#include "engine/game_state.h"
+#include "rules/array1.h"
+#include "rules/cards.h"
+#include "rules/game_state.h"
 #include "engine/keyboard_choice.h"
 #include "engine/table_model.h"
 #include "engine/view.h"

@@ -1,7 +1,7 @@
 #include "engine/game_number.h"
 
 #include "config/cp1252.h"
-#include "engine/random.h"
+#include "rules/random.h"
 
 int32_t NextSequentialGameNumber(int64_t current) {
   const int64_t next = current + 1;

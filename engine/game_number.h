@@ -20,8 +20,8 @@
 #include <cstdint>
 #include <string>
 
-#include "config/config_rec.h"
-#include "engine/game_state.h"
+#include "rules/config_rec.h"
+#include "rules/game_state.h"
 
 inline constexpr int32_t kMaxGameNumber = 99'999'999;
 inline constexpr int32_t kMaxLimitedGameNumber = 999'999;

@@ -18,8 +18,8 @@
 
 #include <cstdint>
 
-#include "config/config_rec.h"
-#include "engine/array1.h"
+#include "rules/config_rec.h"
+#include "rules/array1.h"
 
 enum class THandResult { Continue, NorthSouthWon, EastWestWon, Tie };
 

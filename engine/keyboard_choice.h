@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/cards.h"
+#include "rules/cards.h"
 
 // The colour the suit label is drawn in: its colour class until a suit is
 // typed, then red for Hearts and Diamonds and black otherwise.

@@ -1,6 +1,6 @@
 #include "engine/shuffle.h"
 
-#include "engine/random.h"
+#include "rules/random.h"
 
 void ShuffleA(TDeck& deck, uint32_t& seed) {
   const TDeck old = deck;

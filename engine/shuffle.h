@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "engine/cards.h"
+#include "rules/cards.h"
 
 void ShuffleA(TDeck& deck, uint32_t& seed);
 void ShuffleB(TDeck& deck, uint32_t& seed);

@@ -7,7 +7,7 @@
 
 #include "engine/auto_play.h"
 #include "engine/keyboard_play.h"
-#include "engine/legality.h"
+#include "rules/legality.h"
 #include "engine/meld_phase.h"
 #include "players/card_play.h"
 

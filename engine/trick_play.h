@@ -16,7 +16,7 @@
 // tricks the table waits for a click on the next-trick panel; after the
 // twentieth it shows "Score ...".
 
-#include "engine/cards.h"
+#include "rules/cards.h"
 #include "engine/game.h"
 
 // "&Play ...": begins trick 1.

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "config/message_box.h"
-#include "engine/array1.h"
-#include "engine/cards.h"
+#include "rules/array1.h"
+#include "rules/cards.h"
 
 // The pick-trump dialog: four choice places, filled from the first with the
 // offered suits' cards; places left over hold a back (rank 0). The human

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "engine/array1.h"
+#include "rules/array1.h"
 
 // The auction can outlast twenty rounds; later calls are not recorded.
 inline constexpr int kBidHistoryRounds = 20;

@@ -11,9 +11,9 @@
 #include <bit>
 #include <cstdint>
 
-#include "engine/array1.h"
-#include "engine/cards.h"
-#include "engine/game_state.h"
+#include "rules/array1.h"
+#include "rules/cards.h"
+#include "rules/game_state.h"
 
 enum TCardClass : int {
   kClassAce = 0,      // Ace

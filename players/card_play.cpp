@@ -1,6 +1,6 @@
 #include "players/card_play.h"
 
-#include "engine/random.h"
+#include "rules/random.h"
 #include "players/card_finding.h"
 
 namespace {

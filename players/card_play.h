@@ -18,9 +18,9 @@
 // legality routine turns any preference the rules do not allow into the
 // card the rules require.
 
-#include "config/personality.h"
-#include "engine/cards.h"
-#include "engine/game_state.h"
+#include "rules/personality.h"
+#include "rules/cards.h"
+#include "rules/game_state.h"
 
 // Chance tests of the seat's personality: a draw u in [0, 1) below value / 33.
 bool Sandbag(const TGameState& g, const TPersonality& personality, int seat);

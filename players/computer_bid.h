@@ -12,8 +12,8 @@
 
 #include <cstdint>
 
-#include "config/config_rec.h"
-#include "engine/game_state.h"
+#include "rules/config_rec.h"
+#include "rules/game_state.h"
 #include "players/bidder_memory.h"
 
 inline constexpr int32_t kPassCode = -1;

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "engine/cards.h"
+#include "rules/cards.h"
 
 struct THandCounts {
   // Unplayed copies, by suit 0..3 and rank power - 1 (A 0, 10 1, K 2, Q 3, J 4).

@@ -11,8 +11,8 @@
 
 #include <cstdint>
 
-#include "config/config_rec.h"
-#include "engine/game_state.h"
+#include "rules/config_rec.h"
+#include "rules/game_state.h"
 #include "players/hand_counts.h"
 
 // Weight of every card of the suit among the seat's twenty, played or not.

@@ -19,11 +19,11 @@
 
 #include <cstdint>
 
-#include "config/config_rec.h"
-#include "config/meld_table.h"
-#include "engine/array1.h"
-#include "engine/cards.h"
-#include "engine/game_state.h"
+#include "rules/config_rec.h"
+#include "rules/meld_table.h"
+#include "rules/array1.h"
+#include "rules/cards.h"
+#include "rules/game_state.h"
 #include "players/hand_counts.h"
 
 // The bidder's twenty cards and the four received, counted together during

@@ -6,8 +6,8 @@
 // shorter; without a preferred trump it takes the allowed suit that wins the
 // BetterTrump comparisons. With no suit allowed at all it names Spades.
 
-#include "config/config_rec.h"
-#include "engine/game_state.h"
+#include "rules/config_rec.h"
+#include "rules/game_state.h"
 
 // Suit 0..3 may be named by the seat.
 bool TrumpAllowed(const TGameState& g, const TConfigRec& config, int seat, int suit);

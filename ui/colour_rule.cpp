@@ -8,7 +8,7 @@
 #include <QPalette>
 #include <QWidget>
 
-#include "config/config_rec.h"
+#include "rules/config_rec.h"
 
 namespace {
 

@@ -83,7 +83,6 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   BuildMenus();
   BuildPopupMenu();
   BuildDialogs();
-  BuildNetwork();
   new TKeyPreview(this, [this](char key) { FormKeyPress(key); });
   for (int i = 0; i < kControlCount; ++i) {
     bound_[static_cast<std::size_t>(i)] =

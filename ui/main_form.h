@@ -31,8 +31,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class TMhCardDeck;
-class TGameServer;
-class TVelClientForm;
+class TNetworkTarget;
 class TTableArea;
 class TTableLayout;
 class THelpWindow;
@@ -205,8 +204,9 @@ class TMainForm : public QMainWindow,
   void Internet1Click();
   // 2 single user, 1 server, 0 client while the client window is connected.
   uint8_t NetMode() const { return netMode_; }
-  TGameServer* GameServer() const { return gameServer_; }
-  TVelClientForm* VelClientForm() const { return velClientForm_; }
+  void SetNetMode(uint8_t mode) { netMode_ = mode; }
+  // What the Network menu reaches; the program sets it, tests may leave it unset.
+  void SetNetworkTarget(TNetworkTarget* target) { network_ = target; }
   void ShowHelp(int context);
   bool CompactLayout() const;
 
@@ -227,7 +227,6 @@ class TMainForm : public QMainWindow,
   void BuildDialogs();
   void BuildProfileDialogs();
   void BuildSettingsDialogs();
-  void BuildNetwork();
   std::function<void()> Engine(void (*op)(TGame&));
 
   QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint pos, int tag,
@@ -249,8 +248,7 @@ class TMainForm : public QMainWindow,
 
   std::unique_ptr<struct TFormEngine> engine_;
   uint8_t netMode_ = 2;
-  TGameServer* gameServer_ = nullptr;
-  TVelClientForm* velClientForm_ = nullptr;
+  TNetworkTarget* network_ = nullptr;
   TTableModel shown_;
   bool shownOnce_ = false;
   std::function<void()> repaintObserver_;

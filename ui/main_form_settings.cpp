@@ -2,9 +2,9 @@
 // The commands run through the profile's operations, which fill the dialogs
 // from the profile, show them here and on OK store and write the result.
 
-#include "config/meld_dialog.h"
-#include "config/options_dialog.h"
-#include "config/personality_dialog.h"
+#include "config/dialogs/meld_dialog.h"
+#include "config/dialogs/options_dialog.h"
+#include "config/dialogs/personality_dialog.h"
 #include "config/profiles.h"
 #include "engine/game.h"
 #include "players/meld_count.h"

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "config/personality_dialog.h"
+#include "config/dialogs/personality_dialog.h"
 
 namespace {
 

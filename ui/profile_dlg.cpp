@@ -9,7 +9,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "config/player_dialog.h"
+#include "config/dialogs/player_dialog.h"
 
 TProfileDlg::TProfileDlg(QWidget* parent) : QDialog(parent) {
   setObjectName("ProfileDlg");

@@ -10,7 +10,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "config/config_rec.h"
+#include "rules/config_rec.h"
 #include "config/record.h"
 #include "ui/colour_rule.h"
 

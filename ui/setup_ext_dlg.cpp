@@ -19,7 +19,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "config/options_dialog.h"
+#include "config/dialogs/options_dialog.h"
 #include "ui/card_deck.h"
 #include "ui/colour_rule.h"
 #include "ui/profile_n_dlg.h"

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "config/meld_dialog.h"
+#include "config/dialogs/meld_dialog.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "engine/random.h"
+#include "rules/random.h"
 
 quint16 TTipForm::currentTip_ = 0;
 

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPalette>
 
-#include "engine/random.h"
+#include "rules/random.h"
 #include "ui/tip_form.h"
 #include "ui/tips_text.h"
 

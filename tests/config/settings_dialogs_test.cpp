@@ -1,8 +1,8 @@
 // The meld table and personality dialogs.
 #include <gtest/gtest.h>
 
-#include "config/meld_dialog.h"
-#include "config/personality_dialog.h"
+#include "config/dialogs/meld_dialog.h"
+#include "config/dialogs/personality_dialog.h"
 #include "config/profiles.h"
 #include "profile_fixture.h"
 

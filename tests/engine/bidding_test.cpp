@@ -4,7 +4,7 @@
 
 #include "engine/hand_cycle.h"
 #include "engine/meld_phase.h"
-#include "tests/engine/fake_view_fixture.h"
+#include "engine/fake_view_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "players/meld_count.h"
-#include "tests/engine/fake_view_fixture.h"
+#include "engine/fake_view_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/game_number.h"
-#include "engine/random.h"
+#include "rules/random.h"
 #include "engine/shuffle.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/engine/fake_view_fixture.h"
+#include "engine/fake_view_fixture.h"
 
 #include <algorithm>
 #include <sstream>

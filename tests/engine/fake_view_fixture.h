@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "config/config_rec.h"
+#include "rules/config_rec.h"
 #include "config/profile_store.h"
 #include "engine/game.h"
 #include "engine/view.h"

@@ -2,7 +2,7 @@
 
 #include "engine/game.h"
 #include "engine/table_model.h"
-#include "tests/engine/fake_view_fixture.h"
+#include "engine/fake_view_fixture.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include "engine/auto_play.h"
 #include "engine/bidding.h"
 #include "engine/hand_cycle.h"
-#include "engine/legality.h"
+#include "rules/legality.h"
 #include "engine/scoring.h"
 #include "engine/trick_play.h"
 #include "engine/undo.h"
-#include "tests/engine/fake_view_fixture.h"
+#include "engine/fake_view_fixture.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "engine/meld_phase.h"
 #include "engine/trick_play.h"
 #include "players/meld_count.h"
-#include "tests/engine/fake_view_fixture.h"
-#include "tests/engine/play_fixture.h"
+#include "engine/fake_view_fixture.h"
+#include "engine/play_fixture.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "tests/engine/play_fixture.h"
+#include "engine/play_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/auto_play.h"
 #include "engine/dealing.h"
 #include "engine/trick_play.h"
-#include "tests/engine/fake_view_fixture.h"
+#include "engine/fake_view_fixture.h"
 
 void SteadyPersonalities(TConfigRec& config) {
   for (int i = 1; i <= 4; ++i) config.Personality.Randomness[i] = config.Personality.Sandbag[i] = 0;

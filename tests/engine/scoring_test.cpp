@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/hand_scoring.h"
-#include "tests/engine/fake_view_fixture.h"
+#include "engine/fake_view_fixture.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <fstream>
 
 #include "config/config_codec.h"
-#include "config/player_dialog.h"
+#include "config/dialogs/player_dialog.h"
 #include "engine/profile_commands.h"
-#include "tests/engine/fake_view_fixture.h"
+#include "engine/fake_view_fixture.h"
 
 namespace {
 

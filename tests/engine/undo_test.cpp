@@ -7,8 +7,8 @@
 #include "engine/auto_play.h"
 #include "engine/scoring.h"
 #include "engine/trick_play.h"
-#include "tests/engine/fake_view_fixture.h"
-#include "tests/engine/play_fixture.h"
+#include "engine/fake_view_fixture.h"
+#include "engine/play_fixture.h"
 
 namespace {
 

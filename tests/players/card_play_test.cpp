@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/random.h"
+#include "rules/random.h"
 #include "players/card_finding.h"
 
 namespace {

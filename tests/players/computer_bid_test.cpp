@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "config/config_rec.h"
+#include "rules/config_rec.h"
 #include "players/bidder_memory.h"
 #include "players/hand_codes_fixture.h"
 #include "players/hand_evaluation.h"

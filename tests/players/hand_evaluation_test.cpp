@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "config/config_rec.h"
+#include "rules/config_rec.h"
 #include "players/hand_codes_fixture.h"
 #include "players/meld_count.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "config/config_rec.h"
+#include "rules/config_rec.h"
 #include "players/hand_codes_fixture.h"
 
 namespace {

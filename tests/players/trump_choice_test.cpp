@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "config/config_rec.h"
+#include "rules/config_rec.h"
 #include "players/hand_codes_fixture.h"
 
 namespace {

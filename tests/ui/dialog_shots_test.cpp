@@ -25,12 +25,12 @@
 #include <functional>
 #include <memory>
 
-#include "config/config_rec.h"
+#include "rules/config_rec.h"
 #include "config/cp1252.h"
-#include "config/meld_dialog.h"
-#include "config/options_dialog.h"
-#include "config/personality_dialog.h"
-#include "config/player_dialog.h"
+#include "config/dialogs/meld_dialog.h"
+#include "config/dialogs/options_dialog.h"
+#include "config/dialogs/personality_dialog.h"
+#include "config/dialogs/player_dialog.h"
 #include "config/profile_view.h"
 #include "config/profiles.h"
 #include "ui/forf_exit_dlg.h"

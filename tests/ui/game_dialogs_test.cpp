@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "config/config_rec.h"
+#include "rules/config_rec.h"
 #include "config/profiles.h"
 #include "engine/game.h"
 #include "ui/colour_rule.h"

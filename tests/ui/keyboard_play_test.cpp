@@ -8,7 +8,7 @@
 #include <cctype>
 
 #include "engine/game.h"
-#include "engine/legality.h"
+#include "rules/legality.h"
 #include "main_form_fixture.h"
 #include "ui/card_deck.h"
 

@@ -15,7 +15,7 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "config/config_rec.h"
+#include "rules/config_rec.h"
 #include "engine/game.h"
 #include "main_form_fixture.h"
 #include "ui/card_deck.h"

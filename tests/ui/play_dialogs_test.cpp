@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "engine/cards.h"
+#include "rules/cards.h"
 #include "main_form_fixture.h"
 #include "ui/card_deck.h"
 #include "ui/exchange_dlg.h"

@@ -21,7 +21,7 @@
 #include <functional>
 
 #include "config/apply_config.h"
-#include "config/player_dialog.h"
+#include "config/dialogs/player_dialog.h"
 #include "config/profile_view.h"
 #include "config/profile_window.h"
 #include "config/profiles.h"

@@ -23,9 +23,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "config/config_rec.h"
+#include "rules/config_rec.h"
 #include "config/profiles.h"
-#include "engine/cards.h"
+#include "rules/cards.h"
 #include "engine/game.h"
 #include "main_form_fixture.h"
 #include "ui/bid_lost_dlg.h"

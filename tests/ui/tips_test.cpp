@@ -16,7 +16,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "engine/random.h"
+#include "rules/random.h"
 #include "ui/tip_form.h"
 #include "ui/tips_text.h"
 #include "main_form_fixture.h"

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "config/config_rec.h"
+#include "rules/config_rec.h"
 #include "engine/bidding.h"
 #include "engine/dealing.h"
 #include "engine/game.h"

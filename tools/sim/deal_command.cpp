@@ -5,11 +5,11 @@
 #include <iostream>
 #include <string>
 
-#include "config/config_rec.h"
-#include "engine/cards.h"
+#include "rules/config_rec.h"
+#include "rules/cards.h"
 #include "engine/dealing.h"
 #include "engine/game_number.h"
-#include "engine/game_state.h"
+#include "rules/game_state.h"
 #include "tools/sim/command.h"
 
 namespace {

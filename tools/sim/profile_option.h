@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "config/config_rec.h"
+#include "rules/config_rec.h"
 #include "tools/sim/command.h"
 
 namespace sim {

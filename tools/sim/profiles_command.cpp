@@ -10,7 +10,7 @@
 
 #include "config/config_codec.h"
 #include "config/cp1252.h"
-#include "config/player_dialog.h"
+#include "config/dialogs/player_dialog.h"
 #include "config/profiles.h"
 #include "tools/sim/command.h"
 

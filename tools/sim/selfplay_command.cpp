@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "config/config_rec.h"
+#include "rules/config_rec.h"
 #include "engine/game_number.h"
 #include "tools/sim/command.h"
 #include "tools/sim/hand_play.h"

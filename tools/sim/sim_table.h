@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "config/config_rec.h"
+#include "rules/config_rec.h"
 #include "config/profile_store.h"
 #include "engine/game.h"
 #include "engine/view.h"

@@ -1,4 +1,4 @@
-#include "config/player_dialog.h"
+#include "config/dialogs/player_dialog.h"
 
 #include <algorithm>
 #include <cctype>

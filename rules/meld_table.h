@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "engine/array1.h"
+#include "rules/array1.h"
 
 struct TMeldTable {
   TArray<int32_t, 1, 4> AcesAround;

@@ -1,10 +1,10 @@
-#include "engine/cards.h"
+#include "rules/cards.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "engine/game_state.h"
+#include "rules/game_state.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
-// The Network menu's commands on the main window. The menu stays disabled;
-// its handlers start the server (here on loopback), show and hide the
-// server window, open the client window and enable items by network mode.
+// The Network menu's commands on the main window, wired to the network pieces as
+// the program wires them. The menu stays disabled; its handlers start the server
+// (here on loopback), show and hide the server window, open the client window and
+// enable items by network mode.
 
 #include <QAction>
 #include <QLabel>
@@ -8,14 +9,22 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "main_form_fixture.h"
+#include "app/network_wiring.h"
+#include "ui/main_form_fixture.h"
 #include "net/game_server.h"
 #include "net/server_form.h"
 #include "net/vel_client_form.h"
 
 namespace {
 
-using NetworkMenu = TMainFormTest;
+class NetworkMenu : public TMainFormTest {
+ protected:
+  void SetUp() override {
+    TMainFormTest::SetUp();
+    network_ = std::make_unique<TNetworkWiring>(*form_);
+  }
+  std::unique_ptr<TNetworkWiring> network_;
+};
 
 QStringList EnabledNetworkItems(TMainForm& form) {
   QStringList enabled;
@@ -40,12 +49,12 @@ TEST_F(NetworkMenu, StartingTheServerShowsItsWindowAndServerMode) {
   TServerSettings loopback;
   loopback.Address = QHostAddress(QHostAddress::LocalHost);
   loopback.Port = 0;
-  form_->GameServer()->SetSettings(loopback);
+  network_->GameServer()->SetSettings(loopback);
   form_->BeaGameServer1Click();
-  EXPECT_TRUE(form_->GameServer()->IsListening());
+  EXPECT_TRUE(network_->GameServer()->IsListening());
   EXPECT_EQ(form_->findChild<QLabel*>(QStringLiteral("StatusPanel1"))->text(), "Server Mode");
   EXPECT_EQ(form_->NetMode(), 1);
-  TForm1* window = form_->GameServer()->Window();
+  TForm1* window = network_->GameServer()->Window();
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->windowTitle(), "Game Server Status");
   EXPECT_NE(window->MyIP()->text(), "(none)");
@@ -72,7 +81,7 @@ TEST_F(NetworkMenu, TheClientWindowSetsTheNetworkMode) {
   TClientSettings peer;
   peer.Address = QHostAddress(QHostAddress::LocalHost);
   peer.Port = server.Port();
-  TVelClientForm* client = form_->VelClientForm();
+  TVelClientForm* client = network_->ClientForm();
   client->SetSettings(peer);
 
   form_->ConnecttoServer1Click();

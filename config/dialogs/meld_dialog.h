@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "config/config_rec.h"
+#include "rules/config_rec.h"
 #include "config/message_box.h"
 #include "config/profile_view.h"
 

@@ -8,9 +8,9 @@
 #include <array>
 #include <cstdint>
 
-#include "config/meld_table.h"
-#include "config/personality.h"
-#include "config/text_field.h"
+#include "rules/meld_table.h"
+#include "rules/personality.h"
+#include "rules/text_field.h"
 
 inline constexpr int kConfigRecordSize = 764;
 inline constexpr uint8_t kConfigFormatTag = 31;

@@ -13,9 +13,9 @@
 // (in a sorted hand the cheapest), else a card of the led suit or a trump.
 // A lead is always legal; call it only for the second card on.
 
-#include "config/config_rec.h"
-#include "engine/cards.h"
-#include "engine/game_state.h"
+#include "rules/config_rec.h"
+#include "rules/cards.h"
+#include "rules/game_state.h"
 
 TCard Legalize(const TGameState& g, const TConfigRec& config, int seat, const TCard& card);
 

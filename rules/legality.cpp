@@ -1,4 +1,4 @@
-#include "engine/legality.h"
+#include "rules/legality.h"
 
 #include <bit>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "config/personality_dialog.h"
+#include "config/dialogs/personality_dialog.h"
 
 #include "config/profiles.h"
 

@@ -1,4 +1,4 @@
-#include "engine/cards.h"
+#include "rules/cards.h"
 
 #include <array>
 #include <cctype>

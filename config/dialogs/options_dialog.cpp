@@ -1,4 +1,4 @@
-#include "config/options_dialog.h"
+#include "config/dialogs/options_dialog.h"
 
 #include <array>
 #include <string>

@@ -1,4 +1,4 @@
-#include "config/config_rec.h"
+#include "rules/config_rec.h"
 
 TMeldTable DefaultMeldTable() {
   TMeldTable t;

@@ -1,9 +1,9 @@
-#include "config/meld_dialog.h"
+#include "config/dialogs/meld_dialog.h"
 
 #include <string>
 
 #include "config/integer_text.h"
-#include "config/options_dialog.h"
+#include "config/dialogs/options_dialog.h"
 #include "config/profiles.h"
 
 namespace {

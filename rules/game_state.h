@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "config/meld_table.h"
-#include "engine/array1.h"
-#include "engine/cards.h"
+#include "rules/meld_table.h"
+#include "rules/array1.h"
+#include "rules/cards.h"
 
 struct TSignals {
   TSuit First = kNoSuit;

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/array1.h"
+#include "rules/array1.h"
 
 using TSuit = int16_t;
 using TRank = int16_t;

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "engine/array1.h"
+#include "rules/array1.h"
 
 struct TPersonality {
   int32_t PlaySkill = 3;
