@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/card_passing.h"
+#include "engine/hint.h"
 #include "engine/meld_phase.h"
 #include "players/computer_bid.h"
 #include "players/meld_count.h"
@@ -295,6 +296,9 @@ void PickTrump(TGame& game) {
     const bool marriagesOnly = (c.MarrToWinBid || c.MarrForAnyBid) && !c.PassFour;
     TPickTrumpIn in;
     in.CardBack = c.CardBack;
+    const THint hint = TrumpHint(game);
+    in.HintSuit = hint.Trump;
+    in.Hint = hint.Choice + ". " + hint.Reason;
     for (int i = 1; i <= 4; ++i) in.Offered[i] = MakeCard(0, 0);
     int offered = 0;
     for (TSuit suit : {kSpades, kHearts, kClubs, kDiamonds}) {

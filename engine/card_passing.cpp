@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "engine/hint.h"
 #include "engine/meld_phase.h"
 #include "players/meld_count.h"
 
@@ -59,11 +60,14 @@ TArray<TCard, 1, 4> FreshCards(const TArray<TCard, 1, 4>& cards) {
 
 // Moves the first copy of a card that may go (allowed, or not in a meld)
 // from the cards into PassedCards, while fewer than four have gone.
+// Each card chosen notes the line of the list that chose it, when asked.
 template <class THolding>
 struct TPicker {
   THolding& cards;
   TArray<TCard, 1, 4>& passed;
+  TPassReasons* reasons = nullptr;
   int n = 0;
+  TPassReason line = TPassReason::None;
 
   void Give(TSuit suit, TRank rank, bool allowed) {
     if (n >= 4) return;
@@ -72,6 +76,7 @@ struct TPicker {
       if (c.Played || c.Rank == kStruckRank || !CardEquals(c, wanted)) continue;
       if (!allowed && c.InMeld) continue;
       passed[++n] = Fresh(c);
+      if (reasons) (*reasons)[n] = line;
       Strike(c);
       return;
     }
@@ -82,43 +87,53 @@ struct TPicker {
 
 }  // namespace
 
-void ChoosePartnerPass(TGame& game, int p) {
-  TGameState& g = game.State;
-  const TMeldTable& m = g.WorkingMeldTable;
+void PickPartnerPass(const TGameState& g, int p, THand& hand, TArray<TCard, 1, 4>& passed,
+                     TPassReasons* reasons) {
   const TSuit t = static_cast<TSuit>(g.Trump);
-  const bool a = g.Meld[p] < (m.Pinochles[2] + m.Runs[1] + m.AcesAround[1]) / 2;
-  TPicker<THand> pick{g.Hands[p], game.PassedCards};
+  const bool a = PartnerMayPassMeld(g, p);
+  TPicker<THand> pick{hand, passed, reasons};
 
+  pick.line = TPassReason::TrumpForBidder;
   pick.Give(t, kAce, a);
   pick.Give(t, kTen, true);
   pick.Give(t, kKing, a);
   pick.Give(t, kQueen, a);
   if (t == kSpades) {
+    pick.line = TPassReason::PinochleJackForBidder;
     pick.Give(JD, a);
     pick.Give(JD, a);
   }
+  pick.line = TPassReason::TrumpForBidder;
   pick.Give(t, kJack, a);
   if (t == kDiamonds) {
+    pick.line = TPassReason::PinochleQueenForBidder;
     pick.Give(QS, a);
     pick.Give(QS, a);
   }
+  pick.line = TPassReason::SideAceForBidder;
   for (TSuit s : {kDiamonds, kSpades, kHearts, kClubs})
     if (s != t) pick.Give(s, kAce, a);
+  pick.line = TPassReason::PinochleCardForBidder;
   pick.Give(JD, a);
   pick.Give(QS, a);
 
   // Every card may go on the last line, so a twenty-card hand always
   // completes the four in one round; the bound only guards the loop.
   for (int round = 0; round < 4 && !pick.Full(); ++round) {
+    pick.line = t == kSpades ? TPassReason::PinochleJackForBidder : TPassReason::PinochleQueenForBidder;
     if (t == kSpades) pick.Give(JD, a);
     if (t == kDiamonds) pick.Give(QS, a);
+    pick.line = TPassReason::TrumpForBidder;
     for (TRank r : {kAce, kTen, kKing, kQueen, kJack}) pick.Give(t, r, r == kTen ? true : a);
     if (pick.Full()) break;
+    pick.line = TPassReason::SideAceForBidder;
     for (TSuit s : {kDiamonds, kSpades, kHearts, kClubs}) pick.Give(s, kAce, a);
+    pick.line = TPassReason::KingOrPinochleCard;
     for (const TCard& c : {QS, JD, MakeCard(kSpades, kKing), MakeCard(kHearts, kKing),
                            MakeCard(kDiamonds, kKing), MakeCard(kClubs, kKing)})
       pick.Give(c, true);
     if (pick.Full()) break;
+    pick.line = TPassReason::WhatIsLeft;
     for (const TCard& c : {QS, JD, MakeCard(kHearts, kQueen), MakeCard(kDiamonds, kQueen),
                            MakeCard(kClubs, kQueen), MakeCard(kDiamonds, kAce), MakeCard(kSpades, kAce),
                            MakeCard(kHearts, kAce), MakeCard(kClubs, kAce), MakeCard(kSpades, kJack),
@@ -128,10 +143,9 @@ void ChoosePartnerPass(TGame& game, int p) {
   }
 }
 
-void ChooseBidderReturn(TGame& game) {
-  TGameState& g = game.State;
-  const TSuit t = static_cast<TSuit>(g.Trump);
-  TPicker<TPassHand> pick{game.PassHand, game.PassedCards};
+void PickBidderReturn(int trump, TPassHand& holding, TArray<TCard, 1, 4>& passed, TPassReasons* reasons) {
+  const TSuit t = static_cast<TSuit>(trump);
+  TPicker<TPassHand> pick{holding, passed, reasons};
   constexpr bool kProtected = false;
   constexpr bool kFree = true;
   const std::initializer_list<TSuit> all = {kClubs, kDiamonds, kHearts, kSpades};
@@ -143,29 +157,72 @@ void ChooseBidderReturn(TGame& game) {
     for (TSuit s : all) pick.Give(s, r, allowed);
   };
 
+  pick.line = TPassReason::SparePinochleCard;
   for (int i = 0; i < 3; ++i) {
     if (t != kSpades) pick.Give(QS, kProtected);
     if (t != kDiamonds) pick.Give(JD, kProtected);
   }
   for (int i = 0; i < 2; ++i) {
+    pick.line = TPassReason::SideCardOutsideMeld;
     side(kKing, kProtected);
     side(kTen, kProtected);
     side(kQueen, kProtected);
     side(kJack, kProtected);
+    pick.line = TPassReason::PinochleCardOutsideMeld;
     for (const TCard& c : {QS, QS, JD, JD}) pick.Give(c, kProtected);
+    pick.line = TPassReason::CardOutsideMeld;
     every(kTen, kProtected);
     every(kKing, kProtected);
     every(kQueen, kProtected);
     every(kJack, kProtected);
+    pick.line = TPassReason::SideAceOutsideMeld;
     side(kAce, kProtected);
+    pick.line = TPassReason::SideCardFromMeld;
     side(kTen, kFree);
     side(kKing, kFree);
     side(kQueen, kFree);
     side(kJack, kFree);
   }
   // Every card may go here; 24 cards always complete the four.
+  pick.line = TPassReason::AnyCardAcesLast;
   for (int round = 0; round < 4 && !pick.Full(); ++round)
     for (TRank r : {kTen, kKing, kQueen, kJack, kAce}) every(r, kFree);
+}
+
+bool PartnerMayPassMeld(const TGameState& g, int p) {
+  const TMeldTable& m = g.WorkingMeldTable;
+  return g.Meld[p] < (m.Pinochles[2] + m.Runs[1] + m.AcesAround[1]) / 2;
+}
+
+void SortPassHolding(const TDeck& reference, TPassHand& holding) { SortHolding(reference, holding); }
+
+void ChoosePartnerPass(TGame& game, int p) {
+  PickPartnerPass(game.State, p, game.State.Hands[p], game.PassedCards);
+}
+
+void ChooseBidderReturn(TGame& game) { PickBidderReturn(game.State.Trump, game.PassHand, game.PassedCards); }
+
+std::string PassReasonText(TPassReason reason) {
+  switch (reason) {
+    case TPassReason::None: return "";
+    case TPassReason::TrumpForBidder: return "a trump for the bidder";
+    case TPassReason::PinochleJackForBidder:
+      return "with Spades trump the Jack of Diamonds makes pinochle for the bidder";
+    case TPassReason::PinochleQueenForBidder:
+      return "with Diamonds trump the Queen of Spades makes pinochle for the bidder";
+    case TPassReason::SideAceForBidder: return "a side Ace takes a trick for the bidder";
+    case TPassReason::PinochleCardForBidder: return "a pinochle card may make pinochle for the bidder";
+    case TPassReason::KingOrPinochleCard: return "out of trumps and Aces to give: a King or a pinochle card";
+    case TPassReason::WhatIsLeft: return "nothing better to give";
+    case TPassReason::SparePinochleCard: return "a spare pinochle card, not trump, that you do not meld";
+    case TPassReason::SideCardOutsideMeld: return "a side-suit card outside your meld";
+    case TPassReason::PinochleCardOutsideMeld: return "a pinochle card outside your meld";
+    case TPassReason::CardOutsideMeld: return "a card outside your meld";
+    case TPassReason::SideAceOutsideMeld: return "a side Ace outside your meld";
+    case TPassReason::SideCardFromMeld: return "a side-suit card, even from your meld";
+    case TPassReason::AnyCardAcesLast: return "whatever is left, Aces last";
+  }
+  return "";
 }
 
 TExchangeIn FillExchangeDialog(const TGame& game, int seat, bool withReceived) {
@@ -187,6 +244,18 @@ TExchangeIn FillExchangeDialog(const TGame& game, int seat, bool withReceived) {
   return in;
 }
 
+namespace {
+
+// The dialog's hint: what the computer would pass in South's place.
+TExchangeIn WithHint(const TGame& game, TExchangeIn in) {
+  const THint hint = PassHint(game);
+  in.HintCards = hint.Pass;
+  in.Hint = hint.Choice + ". " + hint.Reason;
+  return in;
+}
+
+}  // namespace
+
 void PassCards(TGame& game) {
   TGameState& g = game.State;
   const TConfigRec& c = game.Config;
@@ -196,7 +265,7 @@ void PassCards(TGame& game) {
   game.LastExchange = TExchangeRecord{};
 
   if (humanSouth && bidder == kNorth) {
-    const TExchangeOut out = game.View.Exchange(FillExchangeDialog(game, kSouth, false));
+    const TExchangeOut out = game.View.Exchange(WithHint(game, FillExchangeDialog(game, kSouth, false)));
     for (int i = 1; i <= 20; ++i) game.PassHand[i] = Fresh(g.Hands[kNorth][i]);
     for (int i = 1; i <= 4; ++i) game.PassHand[20 + i] = Fresh(out.Passed[i]);
     for (int i = 1; i <= 20; ++i) g.Hands[kSouth][i] = Fresh(out.Kept[i]);
@@ -214,7 +283,7 @@ void PassCards(TGame& game) {
   } else if (humanSouth && bidder == kSouth) {
     ChoosePartnerPass(game, kNorth);
     game.View.Receive({game.PassedCards});
-    const TExchangeOut out = game.View.Exchange(FillExchangeDialog(game, kSouth, true));
+    const TExchangeOut out = game.View.Exchange(WithHint(game, FillExchangeDialog(game, kSouth, true)));
     game.ReturnedCards = FreshCards(out.Passed);
     for (int i = 1; i <= 20; ++i) g.Hands[kSouth][i] = Fresh(out.Kept[i]);
     FillOpenSlots(g.Hands[kNorth], game.ReturnedCards);

@@ -9,7 +9,33 @@
 // cards outside its meld, Aces last. Afterwards the two hands are sorted
 // and the meld phase starts.
 
+#include <string>
+
 #include "engine/game.h"
+
+// Why a card was chosen to pass: the line of the list that took it.
+enum class TPassReason {
+  None,
+  // The partner's four.
+  TrumpForBidder,
+  PinochleJackForBidder,
+  PinochleQueenForBidder,
+  SideAceForBidder,
+  PinochleCardForBidder,
+  KingOrPinochleCard,
+  WhatIsLeft,
+  // The bidder's four back.
+  SparePinochleCard,
+  SideCardOutsideMeld,
+  PinochleCardOutsideMeld,
+  CardOutsideMeld,
+  SideAceOutsideMeld,
+  SideCardFromMeld,
+  AnyCardAcesLast,
+};
+using TPassReasons = TArray<TPassReason, 1, 4>;
+// The reason in a few words ("a side Ace takes a trick for the bidder").
+std::string PassReasonText(TPassReason reason);
 
 // The whole exchange for game.State.Bidder and Trump, then the meld phase.
 void PassCards(TGame& game);
@@ -17,6 +43,19 @@ void PassCards(TGame& game);
 void ChoosePartnerPass(TGame& game, int partner);
 // A computer bidder moves four cards of PassHand into PassedCards.
 void ChooseBidderReturn(TGame& game);
+// The choices themselves, on any hand or holding: the partner p's four from
+// `hand` (the state gives trump, the meld table and p's estimate), and the
+// bidder's four back from its sorted, meld-marked 24-card holding. Each card
+// goes from its place into `passed`, its reason into `reasons` when given.
+void PickPartnerPass(const TGameState& g, int p, THand& hand, TArray<TCard, 1, 4>& passed,
+                     TPassReasons* reasons = nullptr);
+void PickBidderReturn(int trump, TPassHand& holding, TArray<TCard, 1, 4>& passed,
+                      TPassReasons* reasons = nullptr);
+// The partner's estimate is small enough that it may give away melded cards.
+bool PartnerMayPassMeld(const TGameState& g, int p);
+// The 24-card holding in reference order, as the exchange sorts it.
+void SortPassHolding(const TDeck& reference, TPassHand& holding);
+
 // The exchange dialog's places for South: its 20 cards and four blanks, or
 // the 24-card holding when it has received four (PassHand).
 TExchangeIn FillExchangeDialog(const TGame& game, int seat, bool withReceived);

@@ -18,6 +18,9 @@
 struct TPickTrumpIn {
   TArray<TCard, 1, 4> Offered;
   int CardBack = 0;
+  // The hint: the suit the computer would name in South's place, and why.
+  int HintSuit = kNoSuit;
+  std::string Hint;
 };
 struct TPickTrumpOut {
   // The suit of the card chosen; one that was not offered counts as the
@@ -45,6 +48,9 @@ struct TExchangeIn {
   std::string Trumps;  // the trump suit's name
   TArray<TCard, 1, 24> Cards;
   int CardBack = 0;
+  // The hint: the four cards the computer would pass in South's place, and why.
+  TArray<TCard, 1, 4> HintCards;
+  std::string Hint;
 };
 struct TExchangeOut {
   TArray<TCard, 1, 4> Passed;  // Pass1 .. Pass4

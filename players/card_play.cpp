@@ -1,7 +1,7 @@
 #include "players/card_play.h"
 
-#include "rules/random.h"
 #include "players/card_finding.h"
+#include "rules/random.h"
 
 namespace {
 
@@ -63,7 +63,28 @@ TCard PlayLow(TGameState& g, const THandIndex& hand, int suit) {
                     [&] { return FindCard(g, hand, g.Trump, kClassAny); }, [&] { return AnyCard(g, hand); });
 }
 
-TCard PlayToWin(TGameState& g, const THandIndex& hand, int seat, int suit) {
+// Where a decision says which rule chose the card. Play itself passes the
+// silent kind, which compiles away; the hint passes one that keeps it.
+struct TSilentTrace {
+  void Rule(TPlayRule, int) {}
+  void NoAceToLead(int) {}
+  void ThrewOff() {}
+};
+
+struct TKeptTrace {
+  TPlayTrace& trace;
+  void Rule(TPlayRule rule, int suit) { trace = TPlayTrace{rule, suit}; }
+  // A lead to win found no Ace it may lead: it leads from length instead.
+  void NoAceToLead(int longest) {
+    trace.Rule =
+        trace.Rule == TPlayRule::LeadAce ? TPlayRule::LeadAceAvoidingSignals : TPlayRule::LeadFromLength;
+    trace.Suit = longest;
+  }
+  void ThrewOff() { trace = TPlayTrace{TPlayRule::VoidThrowOff, kNoSuit}; }
+};
+
+template <class TTrace>
+TCard PlayToWin(TGameState& g, const THandIndex& hand, int seat, int suit, TTrace& trace) {
   // Opponents' signals mark suits their partners will trump: no Ace there.
   const int next = NextSeat(seat);
   const int nextPartner = Partner(next);
@@ -81,6 +102,7 @@ TCard PlayToWin(TGameState& g, const THandIndex& hand, int seat, int suit) {
   TCard card;
   if (suit == kNoSuit) {
     suit = LongestSuit(g, hand);
+    trace.NoAceToLead(suit);
     card = FindCard(g, hand, suit, kClassQueen);
   } else {
     card = FindCard(g, hand, suit, kClassAce);
@@ -90,92 +112,187 @@ TCard PlayToWin(TGameState& g, const THandIndex& hand, int seat, int suit) {
                     [&] { return FindCard(g, hand, kNoSuit, kClassLow); }, [&] { return AnyCard(g, hand); });
 }
 
-TCard PlayWhenVoid(TGameState& g, const THandIndex& hand, int seat, int position) {
+template <class TTrace>
+TCard PlayWhenVoid(TGameState& g, const THandIndex& hand, int seat, int position, TTrace& trace) {
   const auto trumps = [&](int cardClass) { return hand.Find(g.Trump, cardClass); };
   TCard card = trumps(kClassTenKing);
   if (IsAce(g.WinningCard)) {
     if (position >= 3 && g.TrickWinner == Partner(seat)) {
+      trace.Rule(TPlayRule::VoidCounterOnPartnersAce, g.Trump);
       card = trumps(kClassTenKing);
     } else {
+      trace.Rule(TPlayRule::VoidTrumpLowUnderAce, g.Trump);
       card = trumps(kClassLow);
     }
     if (IsNoCard(card)) card = trumps(kClassAny);
   } else {
-    if (position <= 3 && g.TrumpedIn[NextSeat(seat)][g.LedSuit]) card = trumps(kClassAceTen);
+    if (position <= 3 && g.TrumpedIn[NextSeat(seat)][g.LedSuit]) {
+      trace.Rule(TPlayRule::VoidTrumpHighBeforeNext, g.Trump);
+      card = trumps(kClassAceTen);
+    } else {
+      trace.Rule(TPlayRule::VoidTrumpToWin, g.Trump);
+    }
     if (!BeatsInGame(g, card, g.WinningCard)) card = trumps(kClassTenKing);
     if (!BeatsInGame(g, card, g.WinningCard)) {
       card = trumps(kClassAce);
       if (IsNoCard(card)) card = trumps(kClassAny);
     }
   }
-  if (IsNoCard(card)) card = AnyCard(g, hand);
+  if (IsNoCard(card)) {
+    trace.ThrewOff();
+    card = AnyCard(g, hand);
+  }
   return card;
 }
 
-TCard PlayAtRandom(TGameState& g, const THandIndex& hand, int seat) {
+template <class TTrace>
+TCard PlayAtRandom(TGameState& g, const THandIndex& hand, int seat, TTrace& trace) {
   uint32_t copy = g.Seed;
   const int style = Random(copy, 5);
   const TSuit s = DrawSuitAvoidingTrump(copy, g.Trump);
   switch (style) {
-    case 0: return PlayToWin(g, hand, seat, s);
-    case 2: return PlayLow(g, hand, s);
-    case 3: return PlayLow(g, hand, g.Trump);
-    default: return PlayCounter(g, hand, s);
+    case 0: trace.Rule(TPlayRule::RandomToWin, s); return PlayToWin(g, hand, seat, s, trace);
+    case 2: trace.Rule(TPlayRule::RandomLow, s); return PlayLow(g, hand, s);
+    case 3: trace.Rule(TPlayRule::RandomLowTrump, g.Trump); return PlayLow(g, hand, g.Trump);
+    default: trace.Rule(TPlayRule::RandomCounter, s); return PlayCounter(g, hand, s);
   }
 }
 
-TCard Lead(TGameState& g, const THandIndex& hand, int seat, bool sandbag) {
+template <class TTrace>
+TCard Lead(TGameState& g, const THandIndex& hand, int seat, bool sandbag, TTrace& trace) {
   const int partner = Partner(seat);
   const int trump = g.Trump;
-  if (HasLeadableAce(g, hand) && !sandbag) return PlayToWin(g, hand, seat, kNoSuit);
-  if (hand.Holds(trump, kAce) && partner == g.Bidder && !sandbag) return PlayToWin(g, hand, seat, trump);
+  if (HasLeadableAce(g, hand) && !sandbag) {
+    trace.Rule(TPlayRule::LeadAce, kNoSuit);
+    return PlayToWin(g, hand, seat, kNoSuit, trace);
+  }
+  if (hand.Holds(trump, kAce) && partner == g.Bidder && !sandbag) {
+    trace.Rule(TPlayRule::LeadTrumpAceForBidder, trump);
+    return PlayToWin(g, hand, seat, trump, trace);
+  }
   for (TSuit s : {kSpades, kHearts, kDiamonds, kClubs}) {
     TSignals& signals = g.Signals[partner];
     const bool signalled = signals.First == s;
     if (g.TrumpedIn[partner][s] || signalled) {
+      trace.Rule(signalled ? TPlayRule::LeadCounterPartnerSignalled : TPlayRule::LeadCounterPartnerTrumps, s);
       // The signal is answered; it is not answered twice.
       if (signalled) signals = TSignals{signals.Second, kNoSuit};
       return PlayCounter(g, hand, s);
     }
   }
   if (seat == g.Bidder && !g.BidderLedTrump) {
+    trace.Rule(TPlayRule::LeadBidderLowTrump, trump);
     g.BidderLedTrump = true;
     return PlayLow(g, hand, trump);
   }
-  if (!sandbag) return PlayToWin(g, hand, seat, kNoSuit);
+  if (!sandbag) {
+    trace.Rule(TPlayRule::LeadFromLength, kNoSuit);
+    return PlayToWin(g, hand, seat, kNoSuit, trace);
+  }
   uint32_t copy = g.Seed;
-  return PlayLow(g, hand, DrawSuitAvoidingTrump(copy, trump));
+  const TSuit s = DrawSuitAvoidingTrump(copy, trump);
+  trace.Rule(TPlayRule::LeadSandbagLow, s);
+  return PlayLow(g, hand, s);
 }
 
-TCard FollowTrumpLeadHoldingAce(TGameState& g, const THandIndex& hand, int seat, int position) {
+template <class TTrace>
+TCard FollowTrumpLeadHoldingAce(TGameState& g, const THandIndex& hand, int seat, int position,
+                                TTrace& trace) {
   const int led = g.LedSuit;
-  if (position == 2) return IsAce(g.Trick[1]) ? PlayLow(g, hand, led) : PlayToWin(g, hand, seat, led);
-  if (!AnyAceAmong(g, position - 1)) return PlayToWin(g, hand, seat, led);
-  return g.TrickWinner == Partner(seat) ? PlayCounter(g, hand, led) : PlayLow(g, hand, led);
-}
-
-TCard FollowLast(TGameState& g, const THandIndex& hand, int seat) {
-  const int led = g.LedSuit;
-  if (g.TrickWinner == Partner(seat)) return PlayCounter(g, hand, led);
-  if (g.TrumpInTrick) return PlayLow(g, hand, led);
-  if (IsAce(g.WinningCard)) return PlayLow(g, hand, led);
-  if (hand.Holds(led, kAce)) return PlayToWin(g, hand, seat, led);
-  return PlayLow(g, hand, led);
-}
-
-TCard FollowSecondOrThird(TGameState& g, const THandIndex& hand, int seat, int position, bool sandbag) {
-  const int led = g.LedSuit;
-  const int partner = Partner(seat);
-  if (g.TrumpedIn[NextSeat(seat)][led]) return PlayLow(g, hand, led);
-  if (g.TrickWinner == partner) {
-    if (g.Leader == partner && IsAce(g.Trick[1])) return PlayCounter(g, hand, led);
-    if (hand.Holds(led, kAce) && !sandbag) return PlayToWin(g, hand, seat, led);
+  const bool aceDown = position == 2 ? IsAce(g.Trick[1]) : AnyAceAmong(g, position - 1);
+  if (!aceDown) {
+    trace.Rule(TPlayRule::TrumpLedTakeWithAce, led);
+    return PlayToWin(g, hand, seat, led, trace);
+  }
+  if (position == 2) {
+    trace.Rule(TPlayRule::TrumpAceLedPlayLow, led);
     return PlayLow(g, hand, led);
   }
-  if (g.TrumpInTrick) return PlayLow(g, hand, led);
-  if (hand.Holds(led, kAce) && !IsAce(g.Trick[position - 1]) && !sandbag)
-    return PlayToWin(g, hand, seat, led);
+  if (g.TrickWinner == Partner(seat)) {
+    trace.Rule(TPlayRule::TrumpLedAceDownGiveCounter, led);
+    return PlayCounter(g, hand, led);
+  }
+  trace.Rule(TPlayRule::TrumpLedAceDownPlayLow, led);
   return PlayLow(g, hand, led);
+}
+
+template <class TTrace>
+TCard FollowLast(TGameState& g, const THandIndex& hand, int seat, TTrace& trace) {
+  const int led = g.LedSuit;
+  if (g.TrickWinner == Partner(seat)) {
+    trace.Rule(TPlayRule::LastPartnerWinning, led);
+    return PlayCounter(g, hand, led);
+  }
+  if (g.TrumpInTrick) {
+    trace.Rule(TPlayRule::LastTrickTrumped, led);
+    return PlayLow(g, hand, led);
+  }
+  if (IsAce(g.WinningCard)) {
+    trace.Rule(TPlayRule::LastAceWinning, led);
+    return PlayLow(g, hand, led);
+  }
+  if (hand.Holds(led, kAce)) {
+    trace.Rule(TPlayRule::LastTakeWithAce, led);
+    return PlayToWin(g, hand, seat, led, trace);
+  }
+  trace.Rule(TPlayRule::LastPlayLow, led);
+  return PlayLow(g, hand, led);
+}
+
+template <class TTrace>
+TCard FollowSecondOrThird(TGameState& g, const THandIndex& hand, int seat, int position, bool sandbag,
+                          TTrace& trace) {
+  const int led = g.LedSuit;
+  const int partner = Partner(seat);
+  const bool ace = hand.Holds(led, kAce);
+  if (g.TrumpedIn[NextSeat(seat)][led]) {
+    trace.Rule(TPlayRule::NextPlayerTrumps, led);
+    return PlayLow(g, hand, led);
+  }
+  if (g.TrickWinner == partner) {
+    if (g.Leader == partner && IsAce(g.Trick[1])) {
+      trace.Rule(TPlayRule::PartnerLedAce, led);
+      return PlayCounter(g, hand, led);
+    }
+    if (ace && !sandbag) {
+      trace.Rule(TPlayRule::PartnerWinningPlayAce, led);
+      return PlayToWin(g, hand, seat, led, trace);
+    }
+    trace.Rule(ace ? TPlayRule::SandbagHoldAce : TPlayRule::PartnerWinningPlayLow, led);
+    return PlayLow(g, hand, led);
+  }
+  if (g.TrumpInTrick) {
+    trace.Rule(TPlayRule::OpponentTrumped, led);
+    return PlayLow(g, hand, led);
+  }
+  const bool aceJustPlayed = IsAce(g.Trick[position - 1]);
+  if (ace && !aceJustPlayed && !sandbag) {
+    trace.Rule(TPlayRule::OpponentWinningTakeWithAce, led);
+    return PlayToWin(g, hand, seat, led, trace);
+  }
+  trace.Rule(!ace            ? TPlayRule::OpponentWinningPlayLow
+             : aceJustPlayed ? TPlayRule::AceJustPlayed
+                             : TPlayRule::SandbagHoldAce,
+             led);
+  return PlayLow(g, hand, led);
+}
+
+template <class TTrace>
+TCard ChooseCard(TGameState& g, const TPersonality& personality, int seat, int position, TTrace& trace) {
+  // The decision only reads the hand: one index serves every search of it.
+  const THandIndex hand(g.Hands[seat]);
+  // Sandbag and Randomly, drawn in this order: both compare the same draw.
+  const double u = ChanceDraw(g);
+  const int index = PersonalityIndex(seat);
+  const bool sandbag = u < personality.Sandbag[index] / 33.0;
+  if (u < personality.Randomness[index] / 33.0) return PlayAtRandom(g, hand, seat, trace);
+  if (position == 1) return Lead(g, hand, seat, sandbag, trace);
+  const int led = g.LedSuit;
+  if (led == g.Trump && hand.Holds(led, kAce))
+    return FollowTrumpLeadHoldingAce(g, hand, seat, position, trace);
+  if (g.Void[seat][led]) return PlayWhenVoid(g, hand, seat, position, trace);
+  if (position == 4) return FollowLast(g, hand, seat, trace);
+  return FollowSecondOrThird(g, hand, seat, position, sandbag, trace);
 }
 
 }  // namespace
@@ -195,25 +312,23 @@ TCard PlayCounter(TGameState& g, int seat, int suit) {
 TCard PlayLow(TGameState& g, int seat, int suit) { return PlayLow(g, THandIndex(g.Hands[seat]), suit); }
 
 TCard PlayToWin(TGameState& g, int seat, int suit) {
-  return PlayToWin(g, THandIndex(g.Hands[seat]), seat, suit);
+  TSilentTrace silent;
+  return PlayToWin(g, THandIndex(g.Hands[seat]), seat, suit, silent);
 }
 
 TCard PlayWhenVoid(TGameState& g, int seat, int position) {
-  return PlayWhenVoid(g, THandIndex(g.Hands[seat]), seat, position);
+  TSilentTrace silent;
+  return PlayWhenVoid(g, THandIndex(g.Hands[seat]), seat, position, silent);
 }
 
 TCard ComputerPlay(TGameState& g, const TPersonality& personality, int seat, int position) {
-  // The decision only reads the hand: one index serves every search of it.
-  const THandIndex hand(g.Hands[seat]);
-  // Sandbag and Randomly, drawn in this order: both compare the same draw.
-  const double u = ChanceDraw(g);
-  const int index = PersonalityIndex(seat);
-  const bool sandbag = u < personality.Sandbag[index] / 33.0;
-  if (u < personality.Randomness[index] / 33.0) return PlayAtRandom(g, hand, seat);
-  if (position == 1) return Lead(g, hand, seat, sandbag);
-  const int led = g.LedSuit;
-  if (led == g.Trump && hand.Holds(led, kAce)) return FollowTrumpLeadHoldingAce(g, hand, seat, position);
-  if (g.Void[seat][led]) return PlayWhenVoid(g, hand, seat, position);
-  if (position == 4) return FollowLast(g, hand, seat);
-  return FollowSecondOrThird(g, hand, seat, position, sandbag);
+  TSilentTrace silent;
+  return ChooseCard(g, personality, seat, position, silent);
+}
+
+TPlayChoice ComputerPlayTraced(TGameState& g, const TPersonality& personality, int seat, int position) {
+  TPlayChoice choice;
+  TKeptTrace kept{choice.Trace};
+  choice.Card = ChooseCard(g, personality, seat, position, kept);
+  return choice;
 }

@@ -18,9 +18,10 @@
 // legality routine turns any preference the rules do not allow into the
 // card the rules require.
 
-#include "rules/personality.h"
+#include "players/play_rule.h"
 #include "rules/cards.h"
 #include "rules/game_state.h"
+#include "rules/personality.h"
 
 // Chance tests of the seat's personality: a draw u in [0, 1) below value / 33.
 bool Sandbag(const TGameState& g, const TPersonality& personality, int seat);
@@ -36,3 +37,11 @@ TCard PlayWhenVoid(TGameState& g, int seat, int position);
 // players remember as it decides (the suit rotation, the bidder's trump lead,
 // a partner's signal once answered).
 TCard ComputerPlay(TGameState& g, const TPersonality& personality, int seat, int position);
+
+// The same choice, with the same effect on the state, and the rule that
+// made it. The hint runs it on a copy of the state.
+struct TPlayChoice {
+  TCard Card;
+  TPlayTrace Trace;
+};
+TPlayChoice ComputerPlayTraced(TGameState& g, const TPersonality& personality, int seat, int position);

@@ -30,44 +30,104 @@ struct TBidView {
 
 int32_t RaiseIf(bool condition) { return condition ? kRaiseOne : kPassCode; }
 
+// Where a decision says which rule gave the code. The auction passes the
+// silent kind, which compiles away; the hint passes one that keeps it.
+struct TSilentTrace {
+  int32_t operator()(TBidRule, int32_t code) { return code; }
+};
+
+struct TKeptTrace {
+  TBidRule& rule;
+  int32_t operator()(TBidRule r, int32_t code) {
+    rule = r;
+    return code;
+  }
+};
+
 // Decision lists D1 (Mld + E + 30 above the bid) and D2 (a weaker hand).
-int32_t DecisionList(const TBidView& v, const TGameState& g, TBidderMemory& memory, bool firstList) {
-  if (v.Mld > 15) return v.meldSignal;
-  if (v.trump != kNoSuit) return kRaiseOne;
+template <class TTrace>
+int32_t DecisionList(const TBidView& v, const TGameState& g, TBidderMemory& memory, bool firstList,
+                     TTrace& t) {
+  if (v.Mld > 15) return t(TBidRule::SignalMeld, v.meldSignal);
+  if (v.trump != kNoSuit) return t(TBidRule::TrumpSuitRaise, kRaiseOne);
   const bool marriageOk = v.marriage || v.passing;
-  if (v.north && g.Dealer == kSouth && marriageOk) return kRaiseOne;
+  if (v.north && g.Dealer == kSouth && marriageOk) return t(TBidRule::SouthDealsRaise, kRaiseOne);
   if (v.north && memory.SouthInvites && marriageOk) {
     memory.SouthInvites = false;
-    return kRaiseOne;
+    return t(TBidRule::SouthInvitesRaise, kRaiseOne);
   }
-  if (v.marriage && v.Sig >= 20) return kRaiseOne;
-  if (firstList && !v.passing && !v.north && v.Mld > 6) return kRaiseOne;
-  if (!firstList && v.passing && !v.north && v.Mld + v.Sig >= 20) return kRaiseOne;
-  return kPassCode;
+  if (v.marriage && v.Sig >= 20) return t(TBidRule::PartnerJumpedMarriage, kRaiseOne);
+  if (firstList && !v.passing && !v.north && v.Mld > 6) return t(TBidRule::MeldWorthRaise, kRaiseOne);
+  if (!firstList && v.passing && !v.north && v.Mld + v.Sig >= 20)
+    return t(TBidRule::MeldWorthRaise, kRaiseOne);
+  return t(TBidRule::FirstRoundNothing, kPassCode);
 }
 
-int32_t OpeningBid(const TBidView& v) {
-  if (v.acesAround) return kRaiseOne;
-  if (v.Mld > 15) return v.meldSignal;
-  if (v.passing) return v.Mld > 4 ? kHold : kPassCode;
-  return v.marriage ? kHold : kPassCode;
+template <class TTrace>
+int32_t OpeningBid(const TBidView& v, TTrace& t) {
+  if (v.acesAround) return t(TBidRule::OpenAcesAround, kRaiseOne);
+  if (v.Mld > 15) return t(TBidRule::OpenMeldSignal, v.meldSignal);
+  if (v.passing) return v.Mld > 4 ? t(TBidRule::OpenWithMeld, kHold) : t(TBidRule::OpenNothing, kPassCode);
+  return v.marriage ? t(TBidRule::OpenWithMarriage, kHold) : t(TBidRule::OpenNothing, kPassCode);
 }
 
 // Round 2 after the partner's one first-round bid reported 20 or more.
-int32_t AnswerPartnersJump(const TBidView& v) {
+template <class TTrace>
+int32_t AnswerPartnersJump(const TBidView& v, TTrace& t) {
   const bool worthIt = v.E + v.Mld + v.Sig + 10 > v.cur;
+  int32_t code = kPassCode;
   if (v.passing) {
-    if (worthIt || v.north) return kRaiseOne;
-    return RaiseIf(v.cur < v.min + 10);
+    code = worthIt || v.north ? kRaiseOne : RaiseIf(v.cur < v.min + 10);
+  } else {
+    code = v.marriage && worthIt ? kRaiseOne : RaiseIf(v.north && v.marriage);
   }
-  if (v.marriage && worthIt) return kRaiseOne;
-  return RaiseIf(v.north && v.marriage);
+  return t(code >= 0 ? TBidRule::SupportPartnersJump : TBidRule::DeclinePartnersJump, code);
 }
 
-}  // namespace
+template <class TTrace>
+int32_t Decide(const TBidView& v, const THandCounts& hand, const TGameState& g, const TConfigRec& config,
+               TBidderMemory& memory, TTrace& t) {
+  const int seat = v.seat;
+  const int partner = Partner(seat);
+  const bool passedBefore = memory.PartnerPassed[partner];
+  const bool partnerPassed = memory.PartnerPassed[seat];
+  const int32_t total = v.E + v.Mld + v.Sig;
 
-int32_t ComputerBid(const TGameState& g, const TConfigRec& config, TBidderMemory& memory, int seat) {
-  const THandCounts hand = CountHand(g.Hands[seat]);
+  if (passedBefore) return t(TBidRule::AlreadyPassed, kPassCode);
+  if (v.north && memory.SouthJumped) {
+    memory.SouthJumped = false;
+    return t(TBidRule::AnswerSouthsJump, kRaiseOne);
+  }
+  if (v.north && memory.SouthClaims) return t(TBidRule::SouthClaimsTheBid, kPassCode);
+  if (config.MarrForAnyBid && !v.marriage) return t(TBidRule::NoMarriageForAnyBid, kPassCode);
+  if (HasDoubleRun(hand)) {
+    if (memory.OpeningPending) return t(TBidRule::DoubleRunOpening, kJumpToMinPlus15Code);
+    return memory.BidRound < 8 ? t(TBidRule::DoubleRunRaise, kRaiseOne)
+                               : t(TBidRule::DoubleRunLatePass, kPassCode);
+  }
+  if (memory.OpeningPending) return OpeningBid(v, t);
+  if (memory.BidRound == 1 && !partnerPassed) {
+    if (v.Mld + v.E + 30 > v.cur && v.mayWin) return DecisionList(v, g, memory, /*firstList=*/true, t);
+    if ((total + 5 > v.cur && v.mayWin) || v.cur < v.min + 10)
+      return DecisionList(v, g, memory, /*firstList=*/false, t);
+    return t(TBidRule::FirstRoundTooWeak, kPassCode);
+  }
+  if (memory.BidRound == 2 && memory.BidsMade[partner] == 1 && v.Sig >= 20) return AnswerPartnersJump(v, t);
+  if (memory.BidRound == 1)
+    return t(TBidRule::PartnerPassedFirstRound, RaiseIf(total + 10 > v.cur && v.mayWin));
+  if (partnerPassed)
+    return t(TBidRule::PartnerPassedLater,
+             RaiseIf(v.passing ? total + 5 > v.cur : total > v.cur && v.mayWin));
+  if (v.north && v.cur > v.min + 10 && memory.SouthRaisesAlone > 0)
+    return t(TBidRule::NorthLeavesSouth, kPassCode);
+  if (v.eastWest && memory.EWRaisesAlone > 2) return t(TBidRule::OpponentsStopRaising, kPassCode);
+  if (v.north && (memory.SouthRaisesAlone > 1 || (memory.SouthRaisesAlone == 1 && memory.BidRound > 2)))
+    return t(TBidRule::NorthLetsSouthPlay, kPassCode);
+  return t(TBidRule::RaiseOnEstimate, RaiseIf(total + 5 > v.cur && v.mayWin));
+}
+
+TBidView ViewOf(const TGameState& g, const TConfigRec& config, const TBidderMemory& memory,
+                const THandCounts& hand, int seat) {
   TBidView v;
   v.seat = seat;
   v.north = seat == kNorth;
@@ -84,36 +144,28 @@ int32_t ComputerBid(const TGameState& g, const TConfigRec& config, TBidderMemory
   v.acesAround = HasAcesAround(hand);
   v.mayWin = v.passing || v.marriage || !config.MarrToWinBid;
   v.meldSignal = (v.Mld + 4) / 10;
+  return v;
+}
 
-  const int partner = Partner(seat);
-  const bool passedBefore = memory.PartnerPassed[partner];
-  const bool partnerPassed = memory.PartnerPassed[seat];
-  const int32_t total = v.E + v.Mld + v.Sig;
+}  // namespace
 
-  if (passedBefore) return kPassCode;
-  if (v.north && memory.SouthJumped) {
-    memory.SouthJumped = false;
-    return kRaiseOne;
-  }
-  if (v.north && memory.SouthClaims) return kPassCode;
-  if (config.MarrForAnyBid && !v.marriage) return kPassCode;
-  if (HasDoubleRun(hand)) {
-    if (memory.OpeningPending) return kJumpToMinPlus15Code;
-    return RaiseIf(memory.BidRound < 8);
-  }
-  if (memory.OpeningPending) return OpeningBid(v);
-  if (memory.BidRound == 1 && !partnerPassed) {
-    if (v.Mld + v.E + 30 > v.cur && v.mayWin) return DecisionList(v, g, memory, /*firstList=*/true);
-    if ((total + 5 > v.cur && v.mayWin) || v.cur < v.min + 10)
-      return DecisionList(v, g, memory, /*firstList=*/false);
-    return kPassCode;
-  }
-  if (memory.BidRound == 2 && memory.BidsMade[partner] == 1 && v.Sig >= 20) return AnswerPartnersJump(v);
-  if (memory.BidRound == 1) return RaiseIf(total + 10 > v.cur && v.mayWin);
-  if (partnerPassed) return RaiseIf(v.passing ? total + 5 > v.cur : total > v.cur && v.mayWin);
-  if (v.north && v.cur > v.min + 10 && memory.SouthRaisesAlone > 0) return kPassCode;
-  if (v.eastWest && memory.EWRaisesAlone > 2) return kPassCode;
-  if (v.north && (memory.SouthRaisesAlone > 1 || (memory.SouthRaisesAlone == 1 && memory.BidRound > 2)))
-    return kPassCode;
-  return RaiseIf(total + 5 > v.cur && v.mayWin);
+int32_t ComputerBid(const TGameState& g, const TConfigRec& config, TBidderMemory& memory, int seat) {
+  const THandCounts hand = CountHand(g.Hands[seat]);
+  TSilentTrace silent;
+  return Decide(ViewOf(g, config, memory, hand, seat), hand, g, config, memory, silent);
+}
+
+int32_t ComputerBidTraced(const TGameState& g, const TConfigRec& config, TBidderMemory& memory, int seat,
+                          TBidTrace& trace) {
+  const THandCounts hand = CountHand(g.Hands[seat]);
+  const TBidView v = ViewOf(g, config, memory, hand, seat);
+  trace = TBidTrace{};
+  TKeptTrace kept{trace.Rule};
+  trace.Code = Decide(v, hand, g, config, memory, kept);
+  trace.Play = v.E;
+  trace.Meld = v.Mld;
+  trace.Signal = v.Sig;
+  trace.Current = v.cur;
+  trace.MayWin = v.mayWin;
+  return trace.Code;
 }

@@ -12,9 +12,10 @@
 
 #include <cstdint>
 
+#include "players/bid_rule.h"
+#include "players/bidder_memory.h"
 #include "rules/config_rec.h"
 #include "rules/game_state.h"
-#include "players/bidder_memory.h"
 
 inline constexpr int32_t kPassCode = -1;
 // The code that asks the register for a jump to the minimum + 15.
@@ -23,3 +24,7 @@ inline constexpr int32_t kJumpToMinPlus15Code = 30;
 // The raise code of seat (normally g.ToBid) at g.CurrentBid. Clears
 // memory.SouthJumped or memory.SouthInvites when North answers them.
 int32_t ComputerBid(const TGameState& g, const TConfigRec& config, TBidderMemory& memory, int seat);
+// The same decision, with the same effect on the memory, and the rule and
+// numbers it came from. The hint runs it on a copy of the memory.
+int32_t ComputerBidTraced(const TGameState& g, const TConfigRec& config, TBidderMemory& memory, int seat,
+                          TBidTrace& trace);

@@ -16,20 +16,27 @@ bool TrumpAllowed(const TGameState& g, const TConfigRec& config, int seat, int s
   return TrumpAllowed(CountHand(g.Hands[seat]), config, suit);
 }
 
-int ComputerTrumpFor(const TGameState& g, const TConfigRec& config, int seat) {
+int ComputerTrumpFor(const TGameState& g, const TConfigRec& config, int seat, TTrumpRule* rule) {
+  TTrumpRule unused = TTrumpRule::PreferredSuit;
+  TTrumpRule& why = rule ? *rule : unused;
   const THandCounts hand = CountHand(g.Hands[seat]);
   bool anyAllowed = false;
   for (int s = kClubs; s <= kSpades; ++s) anyAllowed = anyAllowed || TrumpAllowed(hand, config, s);
 
   int length = 0;
   int t = ChooseTrump(hand, config, length);
-  if (!anyAllowed) return t == kNoSuit ? kSpades : t;
+  if (!anyAllowed) {
+    why = TTrumpRule::NoSuitAllowed;
+    return t == kNoSuit ? kSpades : t;
+  }
 
   if (TrumpAllowed(hand, config, t)) {
+    why = TTrumpRule::PreferredSuit;
     // A run is worth naming over a suit at most two cards longer.
     for (int s = kClubs; s <= kSpades; ++s) {
       const int n = hand.Length[static_cast<std::size_t>(s)];
       if (HasRun(hand, s) && n > length - 3) {
+        if (s != t) why = TTrumpRule::RunSuit;
         t = s;
         length = n + 2;
       }
@@ -37,15 +44,34 @@ int ComputerTrumpFor(const TGameState& g, const TConfigRec& config, int seat) {
     return t;
   }
 
+  why = TTrumpRule::StrongestAllowed;
   for (int s = kClubs; s <= kSpades; ++s)
     if (TrumpAllowed(hand, config, s) && BetterTrump(hand, s, t) == s) t = s;
-  if (!TrumpAllowed(hand, config, t))
+  if (!TrumpAllowed(hand, config, t)) {
+    why = TTrumpRule::RunSuitAllowed;
     for (int s = kClubs; s <= kSpades; ++s)
       if (HasRun(hand, s)) t = s;
-  if (!TrumpAllowed(hand, config, t))
+  }
+  if (!TrumpAllowed(hand, config, t)) {
+    why = TTrumpRule::LastAllowedSuit;
     for (int s = kClubs; s <= kSpades; ++s)
       if (TrumpAllowed(hand, config, s)) t = s;
+  }
   return t;
+}
+
+std::string TrumpRuleText(TTrumpRule rule) {
+  switch (rule) {
+    case TTrumpRule::NoSuitAllowed:
+      return "The marriage rules leave no suit you may name: your longest suit, or Spades";
+    case TTrumpRule::PreferredSuit: return "Your longest suit, with a marriage in it";
+    case TTrumpRule::RunSuit: return "A suit with a run, at most two cards shorter than your longest suit";
+    case TTrumpRule::StrongestAllowed:
+      return "No long suit with a marriage: the suit with the most length and strength";
+    case TTrumpRule::RunSuitAllowed: return "A suit in which you hold a run";
+    case TTrumpRule::LastAllowedSuit: return "The last suit the rules let you name";
+  }
+  return "";
 }
 
 int ComputerPickTrump(TGameState& g, const TConfigRec& config) {

@@ -6,12 +6,25 @@
 // shorter; without a preferred trump it takes the allowed suit that wins the
 // BetterTrump comparisons. With no suit allowed at all it names Spades.
 
+#include <string>
+
 #include "rules/config_rec.h"
 #include "rules/game_state.h"
 
 // Suit 0..3 may be named by the seat.
 bool TrumpAllowed(const TGameState& g, const TConfigRec& config, int seat, int suit);
-// The suit (0..3) that seat would name; changes nothing.
-int ComputerTrumpFor(const TGameState& g, const TConfigRec& config, int seat);
+// Which step of the choice named the suit.
+enum class TTrumpRule {
+  NoSuitAllowed,
+  PreferredSuit,
+  RunSuit,
+  StrongestAllowed,
+  RunSuitAllowed,
+  LastAllowedSuit,
+};
+std::string TrumpRuleText(TTrumpRule rule);
+
+// The suit (0..3) that seat would name, and why when asked; changes nothing.
+int ComputerTrumpFor(const TGameState& g, const TConfigRec& config, int seat, TTrumpRule* rule = nullptr);
 // Names trump for g.Bidder: sets g.Trump and returns it.
 int ComputerPickTrump(TGameState& g, const TConfigRec& config);

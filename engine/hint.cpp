@@ -1,0 +1,154 @@
+#include "engine/hint.h"
+
+#include "engine/bidding.h"
+#include "players/card_play.h"
+#include "players/computer_bid.h"
+#include "players/meld_count.h"
+#include "rules/legality.h"
+
+namespace {
+
+const char* RankWord(int rank) {
+  switch (rank) {
+    case kAce: return "Ace";
+    case kTen: return "Ten";
+    case kKing: return "King";
+    case kQueen: return "Queen";
+    case kJack: return "Jack";
+    default: return "";
+  }
+}
+
+// The first slot of the hand holding an unplayed card equal to the card, as
+// the computer's card leaves the hand; 0 when none does.
+int FirstSlotOf(const THand& hand, const TCard& card) {
+  for (int slot = 1; slot <= 20; ++slot)
+    if (!hand[slot].Played && CardEquals(hand[slot], card)) return slot;
+  return 0;
+}
+
+// Why the rules of play put another card in place of the rule's.
+std::string RequiredWords(const TGameState& g, const TCard& card) {
+  if (BeatsInGame(g, card, g.WinningCard))
+    return "The rules make you beat the cards played when you can, so it is " + CardWords(card) + ".";
+  if (card.Suit == g.LedSuit) return "The rules make you follow suit, so it is " + CardWords(card) + ".";
+  return "The rules make you trump when you cannot follow, so it is " + CardWords(card) + ".";
+}
+
+std::string Sentence(std::string text) {
+  if (!text.empty() && text.back() != '.') text += '.';
+  return text;
+}
+
+}  // namespace
+
+std::string CardWords(const TCard& card) {
+  return std::string("the ") + RankWord(card.Rank) + " of " + SuitName(card.Suit);
+}
+
+THint CardHint(const TGame& game) {
+  THint hint;
+  hint.Kind = THintKind::Card;
+  // Everything the choice may touch (the suit rotation, the bidder's trump
+  // lead, an answered signal) is touched on this copy only.
+  TGameState g = game.State;
+  const int position = g.TrickCount;
+  g.Trick[position] = EmptyCard();
+  const TPlayChoice choice = ComputerPlayTraced(g, game.Config.Personality, kSouth, position);
+  TCard card = choice.Card;
+  if (position > 1) card = Legalize(g, game.Config, kSouth, card);
+  hint.Play = choice.Trace;
+  hint.Required = !CardEquals(card, choice.Card);
+  hint.Card = MakeCard(card.Suit, card.Rank);
+  hint.Card.Slot = static_cast<int16_t>(FirstSlotOf(game.State.Hands[kSouth], card));
+  hint.Choice = "Play " + CardWords(card);
+
+  std::string reason = Sentence(PlayRuleText(choice.Trace));
+  const int suit = choice.Trace.Suit;
+  if (suit >= kClubs && suit <= kSpades && choice.Card.Suit != suit &&
+      choice.Trace.Rule != TPlayRule::VoidThrowOff) {
+    reason += CountSuit(game.State, kSouth, suit) == 0 ? " You hold no " + SuitName(suit) + "."
+                                                       : " You hold no such card in " + SuitName(suit) + ".";
+  }
+  if (hint.Required) reason += " " + RequiredWords(game.State, card);
+  hint.Reason = reason;
+  return hint;
+}
+
+THint BidHint(const TGame& game) {
+  THint hint;
+  hint.Kind = THintKind::Bid;
+  // South's flags in the memory are only ever cleared by North, but the
+  // decision is still made on a copy, as every hint is.
+  TBidderMemory memory = game.Bidding;
+  const TGameState& g = game.State;
+  const int32_t code = ComputerBidTraced(g, game.Config, memory, kSouth, hint.BidTrace);
+  hint.Bid = code < 0 ? -1 : g.CurrentBid + AdjustComputerRaise(code, g.CurrentBid, game.Config.MinimumBid);
+  hint.Choice = hint.Bid < 0 ? std::string("Pass") : "Bid " + std::to_string(ShownBid(game, hint.Bid));
+  hint.Reason = Sentence(BidRuleText(hint.BidTrace, game.Config.BidByTens)) +
+                " Your estimate: " + BidEstimateText(hint.BidTrace, game.Config.BidByTens) + ".";
+  return hint;
+}
+
+THint TrumpHint(const TGame& game) {
+  THint hint;
+  hint.Kind = THintKind::Trump;
+  hint.Trump = ComputerTrumpFor(game.State, game.Config, kSouth, &hint.TrumpRule);
+  hint.Choice = "Name " + SuitName(hint.Trump) + " trump";
+  hint.Reason = Sentence(TrumpRuleText(hint.TrumpRule)) + " You hold " +
+                std::to_string(CountSuit(game.State, kSouth, hint.Trump)) + " " + SuitName(hint.Trump) + ".";
+  return hint;
+}
+
+THint PassHint(const TGame& game) {
+  THint hint;
+  hint.Kind = THintKind::Pass;
+  TGameState g = game.State;
+  std::string note;
+  if (g.Bidder != kSouth && g.Bidder != kNorth) {
+    hint.Kind = THintKind::None;
+    return hint;
+  }
+  if (g.Bidder == kSouth) {
+    // As the exchange builds the computer bidder's holding: its twenty and
+    // the partner's four, sorted, its meld marked for the named trump.
+    TPassHand holding;
+    for (int i = 1; i <= 20; ++i) holding[i] = MakeCard(g.Hands[kSouth][i].Suit, g.Hands[kSouth][i].Rank);
+    for (int i = 1; i <= 4; ++i) holding[20 + i] = game.PassedCards[i];
+    SortPassHolding(g.ReferenceDeck, holding);
+    g.MeldMode = false;
+    PassMeldValue(g, game.Config, holding);
+    PickBidderReturn(g.Trump, holding, hint.Pass, &hint.PassReasons);
+  } else {
+    THand hand = g.Hands[kSouth];
+    PickPartnerPass(g, kSouth, hand, hint.Pass, &hint.PassReasons);
+    if (PartnerMayPassMeld(g, kSouth)) note = " Your meld is small, so melded cards may go too.";
+  }
+  hint.Choice = "Pass";
+  std::string reason;
+  for (int i = 1; i <= 4; ++i) {
+    const TCard& c = hint.Pass[i];
+    hint.Choice += (i == 1 ? " " : i == 4 ? " and " : ", ") + CardWords(c);
+    std::string why = PassReasonText(hint.PassReasons[i]);
+    if (!why.empty()) why[0] = static_cast<char>(why[0] - 'a' + 'A');
+    reason +=
+        std::string(i == 1 ? "" : " ") + RankWord(c.Rank) + " of " + SuitName(c.Suit) + ": " + why + ".";
+  }
+  hint.Reason = reason + note;
+  return hint;
+}
+
+THint SouthHint(const TGame& game) {
+  switch (game.State.Phase) {
+    case TPhase::Bidding: return BidHint(game);
+    case TPhase::ChooseTrump: return TrumpHint(game);
+    case TPhase::Exchange: return PassHint(game);
+    case TPhase::SouthToPlay: return CardHint(game);
+    default: {
+      THint none;
+      none.Reason =
+          "Nothing for you to decide now: ask when you are to bid, name trump, pass cards or play a card.";
+      return none;
+    }
+  }
+}
