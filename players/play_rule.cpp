@@ -33,7 +33,7 @@ std::string PlayRuleText(const TPlayTrace& t) {
       return "You are the bidder: lead a low trump, once in the hand, to draw the opponents' trumps";
     case TPlayRule::LeadFromLength: return "No Ace to cash: lead low from your longest suit";
     case TPlayRule::LeadSandbagLow:
-      return "Holding back your Aces (the Sandbag personality): lead low in a suit picked at random";
+      return "Holding back your Aces (the Sandbag personality): lead low in " + suit + ", picked at random";
     case TPlayRule::TrumpLedTakeWithAce: return "Trumps are led: take the trick with your Ace of trump";
     case TPlayRule::TrumpAceLedPlayLow: return "The Ace of trump was led: yours cannot beat it, play low";
     case TPlayRule::TrumpLedAceDownGiveCounter:
