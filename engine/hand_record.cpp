@@ -26,6 +26,7 @@ void THandRecorder::HandDealt() {
   const TGameState& g = game_.State;
   current_ = THandRecord{};
   current_.GameNumber = g.GameNumber;
+  current_.ByTens = game_.Config.BidByTens;
   current_.Hand = g.HandsDealt;
   current_.Dealer = g.Dealer;
   for (int seat = 1; seat <= 4; ++seat)
@@ -52,7 +53,7 @@ void THandRecorder::MeldCounted() {
   current_.MeldCounted = true;
   current_.Bidder = g.Bidder;
   current_.Trump = g.Trump;
-  current_.Contract = ShownBid(game_, g.Contract);
+  current_.Contract = g.Contract;
   current_.CountersNeeded = g.CountersNeeded;
   current_.BidLost = g.BidLost;
   for (int seat = 1; seat <= 4; ++seat) {
@@ -88,8 +89,8 @@ void THandRecorder::TrickGathered(const TGameEvent& event) {
   TRecordedTrick& t = current_.Tricks[static_cast<std::size_t>(index)];
   t.Winner = event.Seat;
   t.Counters = event.Amount;
-  t.CountersNS = ShownBid(game_, g.Counters[kNorth] + g.Counters[kSouth]);
-  t.CountersEW = ShownBid(game_, g.Counters[kWest] + g.Counters[kEast]);
+  t.CountersNS = g.Counters[kNorth] + g.Counters[kSouth];
+  t.CountersEW = g.Counters[kWest] + g.Counters[kEast];
 }
 
 void THandRecorder::HandScored(const TGameEvent& event) {

@@ -31,8 +31,8 @@ struct TRecordedTrick {
   std::vector<TRecordedCard> Cards;  // in the order played
   int Winner = 0;                    // 0 until the trick is gathered
   int32_t Counters = 0;              // counter cards in it
-  // Both sides' counters after it, as the table shows them (last trick
-  // points included after the twentieth).
+  // Both sides' counters after it, in card units (the last trick's points
+  // included after the twentieth).
   int32_t CountersNS = 0;
   int32_t CountersEW = 0;
 };
@@ -42,14 +42,18 @@ struct TSeatMeld {
   std::vector<TCard> Cards;  // the cards that score, as marked
 };
 
+// Bids, the contract and counters are held as the engine holds them, ten
+// times smaller than shown with "Bid by 10's" (ByTens); meld, the counters
+// needed and the score lines are as shown.
 struct THandRecord {
   int32_t GameNumber = 0;
+  bool ByTens = false;
   int32_t Hand = 0;  // 1 for the game's first hand
   int Dealer = 0;
   TArray<THand, 1, 4> Dealt{};
   std::vector<TBidCall> Calls;
   int Bidder = 0;
-  int32_t Contract = 0;  // as shown
+  int32_t Contract = 0;
   int Trump = kNoSuit;
   bool Exchanged = false;
   TArray<TCard, 1, 4> ToBidder{};

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "ui/card_pictures.h"
 
@@ -67,6 +68,21 @@ void TMhCardDeck::paintEvent(QPaintEvent*) {
   picture.setDevicePixelRatio(ratio);
   QPainter painter(this);
   painter.drawPixmap(target.topLeft(), picture);
+  if (!marked_) return;
+  // A tint over the whole face and a thick rim: the part of an overlapped
+  // card that shows still shows the mark.
+  painter.setRenderHint(QPainter::Antialiasing);
+  const qreal rim = std::max<qreal>(2.0, target.width() / 20.0);
+  const QRectF inner = QRectF(target).adjusted(rim / 2, rim / 2, -rim / 2, -rim / 2);
+  painter.setBrush(kMarkTint);
+  painter.setPen(QPen(kMarkRim, rim));
+  painter.drawRoundedRect(inner, rim * 1.5, rim * 1.5);
+}
+
+void TMhCardDeck::SetMarked(bool marked) {
+  if (marked == marked_) return;
+  marked_ = marked;
+  update();
 }
 
 void TMhCardDeck::mousePressEvent(QMouseEvent* event) {

@@ -15,6 +15,7 @@
 // shape, so a scaled table scales its cards; pictures are rendered at the
 // screen's pixel density and come from a shared cache.
 
+#include <QColor>
 #include <QWidget>
 
 class TMhCardDeck : public QWidget {
@@ -36,6 +37,12 @@ class TMhCardDeck : public QWidget {
   void SetCardBack(int cardBack);
   void SetSuit(int suit);
   void SetValue(int value);
+
+  // A marked card (the hint's) is drawn tinted, with a rim in the mark colour.
+  void SetMarked(bool marked);
+  bool Marked() const { return marked_; }
+  static constexpr QColor kMarkRim{214, 96, 0};
+  static constexpr QColor kMarkTint{255, 176, 40, 90};
 
   // The number of the picture on show.
   int PictureNumber() const { return pictureNumber_; }
@@ -65,4 +72,5 @@ class TMhCardDeck : public QWidget {
   int value_ = 0;
   int pictureNumber_ = 180;
   bool pressed_ = false;
+  bool marked_ = false;
 };

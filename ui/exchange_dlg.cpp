@@ -55,6 +55,21 @@ TExchangeDlg::TExchangeDlg(QWidget* parent)
   connect(OKBtn, &QPushButton::clicked, this, [this] {
     if (ChosenCount() == 4) accept();
   });
+  Hint = std::make_unique<THintPanel>(this, QRect(20, 378, 95, 30), 20);
+  Hint->OnShow = [this] { MarkHint(); };
+}
+
+void TExchangeDlg::MarkHint() {
+  // Each card of the hint marks one hand place showing it, the first free one.
+  for (TMhCardDeck* c : Card) c->SetMarked(false);
+  for (const TCard& h : hintCards_) {
+    for (TMhCardDeck* c : Card) {
+      if (!c->Marked() && c->Value() >= 1 && c->Suit() == h.Suit && c->Value() == h.Rank) {
+        c->SetMarked(true);
+        break;
+      }
+    }
+  }
 }
 
 void TExchangeDlg::Fill(const TExchangeIn& in) {
@@ -72,11 +87,15 @@ void TExchangeDlg::Fill(const TExchangeIn& in) {
   }
   LTrumps->setText(QString::fromStdString(in.Trumps));
   OKBtn->setEnabled(false);
+  hintCards_ = in.HintCards;
+  Hint->SetText(QString::fromStdString(in.Hint));
 }
 
 void TExchangeDlg::showEvent(QShowEvent* e) {
   kbdRank_ = -1;
   kbdSuit_ = -1;
+  Hint->Reset();
+  for (TMhCardDeck* c : Card) c->SetMarked(false);
   TPlayDialog::showEvent(e);
 }
 

@@ -11,13 +11,18 @@
 // set, the key clicks the last shown hand card of that suit and rank and
 // clears both. "/" returns every chosen card to the hand.
 //
+// "&Hint" marks the four cards the computer would pass in South's place and
+// says why each.
+//
 // The controls stand in the order Card1..Card20, Pass1..Pass4,
 // Card21..Card24; "first" and "last" follow the hand order Card1..Card24.
 
 #include <array>
+#include <memory>
 
 #include "engine/view.h"
 #include "ui/dialog_parts.h"
+#include "ui/hint_panel.h"
 
 class TExchangeDlg : public TPlayDialog {
   Q_OBJECT
@@ -34,6 +39,7 @@ class TExchangeDlg : public TPlayDialog {
   std::array<TMhCardDeck*, 4> Pass{};
   QLabel* LTrumps = nullptr;
   QPushButton* OKBtn = nullptr;
+  std::unique_ptr<THintPanel> Hint;
 
  public slots:
   // Esc and the close box end the dialog only as OK would.
@@ -46,6 +52,8 @@ class TExchangeDlg : public TPlayDialog {
 
  private:
   void UpdateOk();
+  void MarkHint();
+  TArray<TCard, 1, 4> hintCards_{};
   int kbdRank_ = -1;
   int kbdSuit_ = -1;
 };

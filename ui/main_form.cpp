@@ -22,6 +22,7 @@
 #include "engine/game.h"
 #include "engine/game_number.h"
 #include "engine/hand_cycle.h"
+#include "engine/hand_record.h"
 #include "engine/keyboard_play.h"
 #include "engine/meld_phase.h"
 #include "engine/profile_commands.h"
@@ -42,6 +43,7 @@
 #include "ui/not_legal_dlg.h"
 #include "ui/pick_trump_dlg.h"
 #include "ui/receive_dlg.h"
+#include "ui/score_graph.h"
 #include "ui/select_game_dlg.h"
 #include "ui/show_score_dlg.h"
 #include "ui/table_controls.h"
@@ -51,9 +53,16 @@
 // The game and the profile it plays under, owned by the window.
 struct TFormEngine {
   explicit TFormEngine(TMainForm& form)
-      : Profiles(form), Game(Profiles.Config, form, Profiles), Startup{Game, Profiles, form, form, form} {}
+      : Profiles(form),
+        Game(Profiles.Config, form, Profiles),
+        Recorder(Game),
+        Startup{Game, Profiles, form, form, form} {
+    Game.Listeners.push_back(&Recorder);
+  }
   TProfiles Profiles;
   TGame Game;
+  // The record of each hand as played, for the review and the graph.
+  THandRecorder Recorder;
   TStartup Startup;
 };
 
@@ -76,6 +85,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   BuildStatusBar();
   BuildMenus();
   BuildPopupMenu();
+  BuildLearningItems();
   BuildDialogs();
   new TKeyPreview(this, [this](char key) { FormKeyPress(key); });
   for (int i = 0; i < kControlCount; ++i) {
@@ -122,6 +132,7 @@ void TMainForm::Timer1Timer() {
 
 TGame& TMainForm::Game() { return engine_->Game; }
 TConfigRec& TMainForm::Config() { return engine_->Profiles.Config; }
+const THandRecorder& TMainForm::Recorder() const { return engine_->Recorder; }
 TProfiles& TMainForm::Profiles() { return engine_->Profiles; }
 QAction* TMainForm::Action(const QString& name) const { return actions_.value(name); }
 
@@ -156,6 +167,8 @@ void TMainForm::RunEngine(const std::function<void()>& op) {
   // A click or key that arrives while an operation runs (it can, through a
   // pause or a repaint) must not start another on the half-changed state.
   if (busy_ > 0) return;
+  // A hint is for the moment it was asked in; whatever is done next ends it.
+  ClearHint();
   ++busy_;
   op();
   --busy_;
@@ -232,7 +245,9 @@ void TMainForm::FormKeyPress(char key) {
 void TMainForm::ShowLastScore1Click() {
   if (busy_ > 0) return;
   dialogs_.Score->PrepareOnDemand(Game().State.ScoreNS, Game().State.ScoreEW);
+  dialogs_.Score->OfferReview(Recorder().LastFinished() != nullptr);
   dialogs_.Score->exec();
+  if (dialogs_.Score->ReviewAsked()) OpenReview();
 }
 
 void TMainForm::AboutBoxClick() {
@@ -260,6 +275,12 @@ void TMainForm::Notify(const TGameEvent& event) {
       break;
     case TGameEventKind::CallMade:
       if (event.Seat != kSouth) computerActed_ = true;
+      break;
+    case TGameEventKind::HandDealt:
+    case TGameEventKind::HandScored:
+      // The record hears the event after the window: the graph is redrawn
+      // once it has.
+      if (graph_ && graph_->isVisible()) QTimer::singleShot(0, this, [this] { UpdateGraph(); });
       break;
     default: break;
   }
@@ -396,7 +417,10 @@ void TMainForm::ShowLastTrick(const TLastTrickIn& in) {
 
 void TMainForm::ShowScore(const TScoreBoxIn& in) {
   dialogs_.Score->Fill(in);
+  dialogs_.Score->OfferReview(Recorder().LastFinished() != nullptr);
   dialogs_.Score->exec();
+  // The hand just scored, before the next is dealt.
+  if (dialogs_.Score->ReviewAsked()) OpenReview();
 }
 
 // ---- the profile's window ----------------------------------------------

@@ -58,6 +58,10 @@ class TTips;
 class TSetupExtDlg;
 class TSetupMldDlg;
 class TPersonalityDlg;
+class TReviewDlg;
+class TScoreGraphWindow;
+class THandRecorder;
+struct THint;
 struct TConfigRec;
 struct TGame;
 
@@ -213,6 +217,18 @@ class TMainForm : public QMainWindow,
   void ShowHelp(int context);
   bool CompactLayout() const;
 
+  // Learning from the game: the hint for South's decision, the review of the
+  // last finished hand, the graph of the game's scores.
+  void HintClick();
+  void ReviewLastHandClick();
+  void ScoreGraphClick();
+  const THandRecorder& Recorder() const;
+  // The hint on the table: its words, and the hand position it marks (0 none).
+  QLabel* HintBox() const { return hintBox_; }
+  int HintedTag() const { return hintTag_; }
+  TReviewDlg* ReviewDialog() const { return review_; }
+  TScoreGraphWindow* GraphWindow() const { return graph_; }
+
  protected:
   void closeEvent(QCloseEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
@@ -230,6 +246,12 @@ class TMainForm : public QMainWindow,
   void BuildDialogs();
   void BuildProfileDialogs();
   void BuildSettingsDialogs();
+  void BuildLearningItems();
+  void ShowHintOnTable(const THint& hint);
+  void ClearHint();
+  // Opens the review of the last finished hand; false when there is none.
+  bool OpenReview();
+  void UpdateGraph();
   std::function<void()> Engine(void (*op)(TGame&));
 
   QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint pos, int tag,
@@ -274,4 +296,8 @@ class TMainForm : public QMainWindow,
   QTimer timer1_;
   int timer1Tag_ = 0;
   bool compact_ = false;
+  QLabel* hintBox_ = nullptr;
+  int hintTag_ = 0;
+  TReviewDlg* review_ = nullptr;
+  TScoreGraphWindow* graph_ = nullptr;
 };

@@ -27,6 +27,10 @@ TPickTrumpDlg::TPickTrumpDlg(QWidget* parent)
   MhTrumpShow = DialogCard(this, "MhTrumpShow", {443, 59});
   OKBtn = DialogOk(this, {226, 212, 95, 33});
   connect(OKBtn, &QPushButton::clicked, this, [this] { accept(); });
+  Hint = std::make_unique<THintPanel>(this, QRect(30, 212, 95, 33), 10);
+  Hint->OnShow = [this] {
+    for (TMhCardDeck* c : MhTrump) c->SetMarked(c->Value() >= 1 && c->Suit() == hintSuit_);
+  };
 }
 
 void TPickTrumpDlg::Fill(const TPickTrumpIn& in) {
@@ -40,10 +44,14 @@ void TPickTrumpDlg::Fill(const TPickTrumpIn& in) {
   }
   MhTrumpShow->SetCardBack(in.CardBack);
   MhTrumpShow->SetValue(0);
+  hintSuit_ = in.HintSuit;
+  Hint->SetText(QString::fromStdString(in.Hint));
 }
 
 void TPickTrumpDlg::showEvent(QShowEvent* e) {
   chosen_ = false;
+  Hint->Reset();
+  for (TMhCardDeck* c : MhTrump) c->SetMarked(false);
   MhTrumpShow->SetValue(0);
   OKBtn->setEnabled(!anyOffered_);
   TPlayDialog::showEvent(e);

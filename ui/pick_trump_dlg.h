@@ -7,11 +7,16 @@
 //
 // Keys: 1..4 click the four places; C, D, H, S click the first place of that
 // suit.
+//
+// "&Hint" marks the card of the suit the computer would name in South's
+// place and says why.
 
 #include <array>
+#include <memory>
 
 #include "engine/view.h"
 #include "ui/dialog_parts.h"
+#include "ui/hint_panel.h"
 
 class TPickTrumpDlg : public TPlayDialog {
   Q_OBJECT
@@ -25,6 +30,7 @@ class TPickTrumpDlg : public TPlayDialog {
   std::array<TMhCardDeck*, 4> MhTrump{};
   TMhCardDeck* MhTrumpShow = nullptr;
   QPushButton* OKBtn = nullptr;
+  std::unique_ptr<THintPanel> Hint;
 
  public slots:
   void reject() override {}
@@ -35,6 +41,7 @@ class TPickTrumpDlg : public TPlayDialog {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
+  int hintSuit_ = kNoSuit;
   bool anyOffered_ = false;
   bool chosen_ = false;
 };

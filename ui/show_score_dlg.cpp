@@ -53,6 +53,20 @@ TShowScoreDlg::TShowScoreDlg(QWidget* parent)
   LMessage->setAlignment(Qt::AlignHCenter);
   OKBtn = DialogOk(this, {113, 224, 95, 30});
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+  ReviewBtn = new QPushButton(QStringLiteral("&Review ..."), this);
+  ReviewBtn->setObjectName(QStringLiteral("ReviewBtn"));
+  ReviewBtn->setGeometry(217, 224, 95, 30);
+  ReviewBtn->setAutoDefault(false);
+  ReviewBtn->hide();
+  connect(ReviewBtn, &QPushButton::clicked, this, [this] {
+    reviewAsked_ = true;
+    accept();
+  });
+}
+
+void TShowScoreDlg::OfferReview(bool offered) {
+  reviewAsked_ = false;
+  ReviewBtn->setVisible(offered);
 }
 
 void TShowScoreDlg::Fill(const TScoreBoxIn& in) {

@@ -4,6 +4,9 @@
 // At the end of a hand the engine writes every text; on demand the box shows
 // what the last scoring left in it, or the current scores when that is not
 // a hand of this game.
+//
+// "&Review ..." closes the box and asks for the review of the hand it
+// scored, when the window has one to show.
 
 #include "engine/view.h"
 #include "ui/dialog_parts.h"
@@ -22,4 +25,13 @@ class TShowScoreDlg : public TPlayDialog {
   QLabel* LSetMessage = nullptr;
   QLabel* LMessage = nullptr;
   QPushButton* OKBtn = nullptr;
+  QPushButton* ReviewBtn = nullptr;
+
+  // Whether "&Review ..." is offered for this showing.
+  void OfferReview(bool offered);
+  // "&Review ..." closed the box.
+  bool ReviewAsked() const { return reviewAsked_; }
+
+ private:
+  bool reviewAsked_ = false;
 };

@@ -113,10 +113,11 @@ class HandRecordTest : public GameTest {
       leader = winner;
     }
     ExpectWholePack(inTricks);
-    const int32_t unit = Config.BidByTens ? 10 : 1;
     const int32_t lastTrick = Config.BidByTens ? Config.LastTrickPoints / 10 : Config.LastTrickPoints;
-    EXPECT_EQ(ns + ew, (48 + lastTrick) * unit) << "the counters run to the hand's total";
-    EXPECT_EQ(ns, (played.Counters[kNorth] + played.Counters[kSouth]) * unit);
+    EXPECT_EQ(ns + ew, 48 + lastTrick) << "the counters run to the hand's total";
+    EXPECT_EQ(ns, played.Counters[kNorth] + played.Counters[kSouth]);
+    EXPECT_EQ(r->Contract, played.Contract);
+    EXPECT_EQ(r->ByTens, Config.BidByTens);
 
     for (int seat = 1; seat <= 4; ++seat) {
       TPackCount held;

@@ -15,9 +15,9 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "rules/config_rec.h"
 #include "engine/game.h"
 #include "main_form_fixture.h"
+#include "rules/config_rec.h"
 #include "ui/card_deck.h"
 #include "ui/help_window.h"
 #include "ui/table_layout.h"
@@ -291,6 +291,9 @@ TEST_F(MainForm, MenusHaveTheirCaptionsAndShortcuts) {
       {"Undo1", "&Undo", "Del", true},
       {"PlayNext1", "Play &Next", "Ctrl+N", true},
       {"FinishAll1", "&Finish All", "Ctrl+F", true},
+      {"Hint1", "&Hint", "H", true},
+      {"ReviewHand1", "Re&view Last Hand ...", "", true},
+      {"ScoreGraph1", "Score &Graph ...", "", true},
       {"ShowLastTrick1", "Show &Last Trick ...", "Ctrl+L", true},
       {"ShowLastScore1", "Show &Score Box ...", "Ctrl+S", true},
       {"Setupextended1", "&General Setup ...", "", true},
@@ -313,6 +316,7 @@ TEST_F(MainForm, MenusHaveTheirCaptionsAndShortcuts) {
       {"ShowLastTrick2", "Show Last Trick", "", true},
       {"PlayNext2", "Play Next", "", true},
       {"FinishAll2", "Finish All", "", true},
+      {"Hint2", "Hint", "", true},
       {"ShowMeldTable2", "Show Meld Table", "", true},
       {"HelpContents1", "Help Contents", "", true},
   };
@@ -344,8 +348,8 @@ TEST_F(MainForm, MenusHaveTheirItemsInOrderWithTheirSeparators) {
             "&New Game | &Select Game ... | - | &Change Player ... | - | 640 x 480 Taskbar &Mode | "
             "Reset Main &Window | - | E&xit");
   EXPECT_EQ(items(menu("Play1")),
-            "&Undo | Play &Next | &Finish All | - | Show &Last Trick ... | - | Show &Record ... | "
-            "Show &Score Box ...");
+            "&Undo | Play &Next | &Finish All | &Hint | - | Show &Last Trick ... | - | Show &Record ... | "
+            "Show &Score Box ... | - | Re&view Last Hand ... | Score &Graph ...");
   EXPECT_EQ(items(menu("Options1")), "&General Setup ... | &Personalities ... | - | Setup &Meld Table ...");
   EXPECT_EQ(items(menu("Internet1")),
             "&Join a Game Server ... | &Disconnect from Server | - | Be a Game &Server ... | "
@@ -353,8 +357,9 @@ TEST_F(MainForm, MenusHaveTheirItemsInOrderWithTheirSeparators) {
   EXPECT_EQ(items(menu("Help1")),
             "&Contents | &How to Play | Show &Meld Table | - | What's &New in 4.0 | &Show Tips ... | - | "
             "&About...");
-  EXPECT_EQ(items(menu("PopupMenu1")),
-            "Undo | Show Last Trick | - | Play Next | Finish All | - | Show Meld Table | Help Contents");
+  EXPECT_EQ(
+      items(menu("PopupMenu1")),
+      "Undo | Show Last Trick | - | Play Next | Finish All | Hint | - | Show Meld Table | Help Contents");
 }
 
 TEST_F(MainForm, HelpCommandsOpenTheirTopics) {

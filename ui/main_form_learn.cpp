@@ -1,0 +1,158 @@
+// The window's part in learning from the game: "&Hint" (key H, also on the
+// table's menu) with its mark on South's card and its words on the table,
+// the review of the last finished hand and the graph of the game's scores.
+// Their menu items are made here, apart from the window's own menus.
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
+
+#include "engine/game.h"
+#include "engine/hand_record.h"
+#include "engine/hint.h"
+#include "engine/trick_play.h"
+#include "ui/card_deck.h"
+#include "ui/main_form.h"
+#include "ui/review_dlg.h"
+#include "ui/score_graph.h"
+#include "ui/table_controls.h"
+#include "ui/table_layout.h"
+
+namespace {
+
+// With keyboard play on and South to play, H chooses Hearts: the key then
+// goes on to the window's key handler instead of being taken as the hint's
+// shortcut (the menu item still gives the hint).
+class THintKeyFilter : public QObject {
+ public:
+  THintKeyFilter(TMainForm* form) : QObject(form), form_(form) { qApp->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::ShortcutOverride) {
+      const auto* key = static_cast<QKeyEvent*>(e);
+      const TGame& game = form_->Game();
+      if (key->key() == Qt::Key_H && key->modifiers() == Qt::NoModifier && game.Config.KeyboardPlay &&
+          game.State.Phase == TPhase::SouthToPlay) {
+        e->accept();
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, e);
+  }
+
+ private:
+  TMainForm* form_;
+};
+
+}  // namespace
+
+void TMainForm::BuildLearningItems() {
+  QMenu* play = findChild<QMenu*>(QStringLiteral("Play1"));
+  QAction* finishAll = actions_.value(QStringLiteral("FinishAll1"));
+  // "&Hint" goes with the commands that play for South.
+  QAction* afterFinishAll = nullptr;
+  const QList<QAction*> items = play->actions();
+  for (int i = 0; i + 1 < items.size(); ++i)
+    if (items[i] == finishAll) afterFinishAll = items[i + 1];
+  QAction* hint =
+      AddAction(play, "Hint1", QStringLiteral("&Hint"), QKeySequence(Qt::Key_H), [this] { HintClick(); });
+  play->removeAction(hint);
+  play->insertAction(afterFinishAll, hint);
+  new THintKeyFilter(this);
+
+  play->addSeparator();
+  AddAction(play, "ReviewHand1", QStringLiteral("Re&view Last Hand ..."), {},
+            [this] { ReviewLastHandClick(); });
+  AddAction(play, "ScoreGraph1", QStringLiteral("Score &Graph ..."), {}, [this] { ScoreGraphClick(); });
+
+  // The table's menu: "Hint" after "Finish All".
+  QAction* finishAll2 = actions_.value(QStringLiteral("FinishAll2"));
+  QAction* afterFinishAll2 = nullptr;
+  const QList<QAction*> popupItems = popup_->actions();
+  for (int i = 0; i + 1 < popupItems.size(); ++i)
+    if (popupItems[i] == finishAll2) afterFinishAll2 = popupItems[i + 1];
+  auto* hint2 = new QAction(QStringLiteral("Hint"), this);
+  hint2->setObjectName(QStringLiteral("Hint2"));
+  connect(hint2, &QAction::triggered, hint, &QAction::trigger);
+  popup_->insertAction(afterFinishAll2, hint2);
+  actions_.insert(hint2->objectName(), hint2);
+
+  // The hint's words, on the strip along the bottom of the table where the
+  // next-trick panel shows (never while a hint can be asked), short of the
+  // action button at its right.
+  auto* box = new QLabel(table_);
+  box->setObjectName(QStringLiteral("LHint"));
+  box->setWordWrap(true);
+  box->setTextFormat(Qt::PlainText);
+  box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  box->setMargin(3);
+  box->setAutoFillBackground(true);
+  QPalette light = box->palette();
+  light.setColor(QPalette::Window, QColor(255, 253, 240));
+  light.setColor(QPalette::WindowText, Qt::black);
+  box->setPalette(light);
+  box->hide();
+  layout_->Add(box, {65, 433, 522, 50}, 13);
+  Register(box);
+  hintBox_ = box;
+  review_ = new TReviewDlg(this);
+  graph_ = new TScoreGraphWindow(this);
+}
+
+void TMainForm::HintClick() {
+  if (busy_ > 0) return;
+  ClearHint();
+  ShowHintOnTable(SouthHint(Game()));
+}
+
+void TMainForm::ShowHintOnTable(const THint& hint) {
+  QString text = hint.Kind == THintKind::None
+                     ? QString::fromStdString(hint.Reason)
+                     : QStringLiteral("Hint: %1. %2")
+                           .arg(QString::fromStdString(hint.Choice), QString::fromStdString(hint.Reason));
+  if (hint.Kind == THintKind::Card && hint.Card.Slot >= 1) {
+    const TControl position = SouthControlForSlot(Game(), hint.Card.Slot);
+    for (int tag = 1; tag <= 20; ++tag)
+      if (HandCard(tag) == position) hintTag_ = tag;
+    if (hintTag_ >= 1) HandCardControl(hintTag_)->SetMarked(true);
+  }
+  hintBox_->setText(text);
+  hintBox_->show();
+  hintBox_->raise();
+}
+
+void TMainForm::ClearHint() {
+  if (hintTag_ >= 1) HandCardControl(hintTag_)->SetMarked(false);
+  hintTag_ = 0;
+  if (hintBox_) hintBox_->hide();
+}
+
+bool TMainForm::OpenReview() {
+  const THandRecord* hand = Recorder().LastFinished();
+  if (!hand) return false;
+  std::array<QString, 4> names;
+  for (int seat = 1; seat <= 4; ++seat)
+    names[static_cast<std::size_t>(seat - 1)] = QString::fromStdString(SeatNameOf(Game(), seat));
+  review_->Fill(*hand, names, hand->Tricks.empty() ? 0 : 1);
+  review_->exec();
+  return true;
+}
+
+void TMainForm::ReviewLastHandClick() {
+  if (busy_ > 0) return;
+  if (!OpenReview()) ShowMessage("No hand has been finished yet.", TMsgKind::Information, TMsgButtons::Ok);
+}
+
+void TMainForm::UpdateGraph() { graph_->SetScores(Recorder().Scores()); }
+
+void TMainForm::ScoreGraphClick() {
+  UpdateGraph();
+  graph_->show();
+  graph_->raise();
+  graph_->activateWindow();
+}

@@ -1,0 +1,458 @@
+#include "ui/review_dlg.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
+
+#include "ui/card_painting.h"
+#include "ui/dialog_parts.h"
+
+namespace {
+
+constexpr double kCardShape = 71.0 / 95.0;
+const int kSeatOrder[] = {kWest, kNorth, kEast, kSouth};
+
+int SeatIndex(int seat) { return seat >= 1 && seat <= 4 ? seat - 1 : 0; }
+
+bool IsCard(const TCard& c) { return c.Suit >= kClubs && c.Suit <= kSpades && c.Rank >= 1; }
+
+QString Shown(int32_t held, bool byTens) { return QString::number(byTens ? held * 10 : held); }
+
+}  // namespace
+
+// A row of up to twenty cards, overlapping as on the table, each one shown,
+// greyed or marked.
+class THandStrip : public QWidget {
+ public:
+  struct TEntry {
+    TCard card;
+    bool dimmed = false;
+    bool marked = false;
+  };
+  explicit THandStrip(QWidget* parent) : QWidget(parent) {
+    setMinimumSize(300, 54);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  }
+  void SetCards(std::vector<TEntry> cards) {
+    cards_ = std::move(cards);
+    update();
+  }
+  QSize sizeHint() const override { return {470, 76}; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const qreal h = height() - 4;
+    const qreal w = h * kCardShape;
+    const int n = static_cast<int>(cards_.size());
+    const qreal step = n > 1 ? std::min(w * 0.46, (width() - 4 - w) / (n - 1)) : 0;
+    for (int i = 0; i < n; ++i) {
+      const TEntry& e = cards_[static_cast<std::size_t>(i)];
+      PaintCard(p, QRectF(2 + i * step, 2, w, h), e.card, e.dimmed, e.marked);
+    }
+  }
+
+ private:
+  std::vector<TEntry> cards_;
+};
+
+// The four cards of a trick at their seats, numbered in the order played,
+// with the leader and the winner named.
+class TTrickCross : public QWidget {
+ public:
+  explicit TTrickCross(QWidget* parent) : QWidget(parent) {
+    setMinimumSize(300, 270);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  }
+  void SetTrick(const TRecordedTrick* trick, const std::array<QString, 4>& names) {
+    trick_ = trick ? *trick : TRecordedTrick{};
+    shown_ = trick != nullptr;
+    names_ = names;
+    update();
+  }
+  QSize sizeHint() const override { return {340, 300}; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QFontMetricsF fm(font());
+    const qreal line = fm.height();
+    // Card size: three cards and two lines of names fit the height.
+    const qreal ch = std::min((height() - 4 * line) / 2.6, (width() - 2 * line) / 3.2 / kCardShape);
+    const qreal cw = ch * kCardShape;
+    const QPointF c(width() / 2.0, height() / 2.0);
+    if (!shown_) {
+      p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
+                 QStringLiteral("The deal.\nStep forward to the first trick."));
+      return;
+    }
+    // Card rectangles by seat: West left, North above, East right, South below.
+    const qreal gap = line * 0.4;
+    const QRectF rects[4] = {
+        {c.x() - cw * 1.5 - gap, c.y() - ch / 2, cw, ch},  // West
+        {c.x() - cw / 2, c.y() - ch - ch * 0.15, cw, ch},  // North
+        {c.x() + cw * 0.5 + gap, c.y() - ch / 2, cw, ch},  // East
+        {c.x() - cw / 2, c.y() + ch * 0.15, cw, ch},       // South
+    };
+    for (std::size_t i = 0; i < trick_.Cards.size(); ++i) {
+      const TRecordedCard& rc = trick_.Cards[i];
+      const QRectF r = rects[SeatIndex(rc.Seat)];
+      PaintCard(p, r, rc.Card, false, rc.Seat == trick_.Winner);
+      // The order of play in a disc at the card's corner.
+      const qreal d = line * 1.15;
+      const QRectF disc(r.left() - d * 0.35, r.top() - d * 0.35, d, d);
+      p.setPen(QPen(Qt::black, 1));
+      p.setBrush(QColor(255, 253, 240));
+      p.drawEllipse(disc);
+      p.drawText(disc, Qt::AlignCenter, QString::number(static_cast<int>(i) + 1));
+    }
+    for (int seat : kSeatOrder) {
+      const QRectF r = rects[SeatIndex(seat)];
+      QString text = names_[static_cast<std::size_t>(SeatIndex(seat))];
+      if (seat == trick_.Leader) text += QStringLiteral(" leads");
+      if (seat == trick_.Winner) text += QStringLiteral(", wins");
+      const qreal tw = fm.horizontalAdvance(text) + 4;
+      QRectF label;
+      switch (seat) {
+        case kNorth: label = QRectF(c.x() - tw / 2, r.top() - line - 2, tw, line); break;
+        case kSouth: label = QRectF(c.x() - tw / 2, r.bottom() + 2, tw, line); break;
+        case kWest: label = QRectF(r.center().x() - tw / 2, r.bottom() + 2, tw, line); break;
+        default: label = QRectF(r.center().x() - tw / 2, r.bottom() + 2, tw, line); break;
+      }
+      label.moveLeft(std::clamp(label.left(), 0.0, width() - label.width()));
+      QFont f = font();
+      f.setBold(seat == trick_.Winner);
+      p.setFont(f);
+      p.setPen(palette().color(QPalette::WindowText));
+      p.drawText(label, Qt::AlignCenter, text);
+    }
+  }
+
+ private:
+  TRecordedTrick trick_;
+  bool shown_ = false;
+  std::array<QString, 4> names_;
+};
+
+namespace {
+
+QGroupBox* Box(const QString& title, QWidget* parent) {
+  auto* box = new QGroupBox(title, parent);
+  QFont f = box->font();
+  f.setBold(true);
+  box->setFont(f);
+  return box;
+}
+
+// A rich-text label inside a group box, in the dialog's plain font.
+QLabel* BoxText(QGroupBox* box, const char* name) {
+  auto* layout = new QVBoxLayout(box);
+  auto* label = new QLabel(box);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setTextFormat(Qt::RichText);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setWordWrap(true);
+  QFont f = label->font();
+  f.setBold(false);
+  label->setFont(f);
+  layout->addWidget(label);
+  return label;
+}
+
+QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setAutoDefault(false);
+  return b;
+}
+
+}  // namespace
+
+TReviewDlg::TReviewDlg(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("TReviewDlg"));
+  setWindowTitle(QStringLiteral("Review of the Hand"));
+  setFont(DialogFont());
+  auto* top = new QVBoxLayout(this);
+  title_ = new QLabel(this);
+  title_->setObjectName(QStringLiteral("LTitle"));
+  QFont big = title_->font();
+  big.setBold(true);
+  big.setPixelSize(16);
+  title_->setFont(big);
+  top->addWidget(title_);
+
+  auto* upper = new QHBoxLayout;
+  auto* hands = Box(QStringLiteral("Hands"), this);
+  auto* handsLayout = new QGridLayout(hands);
+  handsCaption_ = new QLabel(hands);
+  QFont plain = handsCaption_->font();
+  plain.setBold(false);
+  handsCaption_->setFont(plain);
+  handsLayout->addWidget(handsCaption_, 0, 0, 1, 2);
+  for (int i = 0; i < 4; ++i) {
+    stripNames_[static_cast<std::size_t>(i)] = new QLabel(hands);
+    stripNames_[static_cast<std::size_t>(i)]->setFont(plain);
+    strips_[static_cast<std::size_t>(i)] = new THandStrip(hands);
+    handsLayout->addWidget(stripNames_[static_cast<std::size_t>(i)], i + 1, 0);
+    handsLayout->addWidget(strips_[static_cast<std::size_t>(i)], i + 1, 1);
+  }
+  handsLayout->setColumnStretch(1, 1);
+  upper->addWidget(hands, 3);
+
+  auto* tricks = Box(QStringLiteral("Tricks"), this);
+  auto* tricksLayout = new QVBoxLayout(tricks);
+  cross_ = new TTrickCross(tricks);
+  cross_->setFont(plain);
+  tricksLayout->addWidget(cross_, 1);
+  trick_ = new QLabel(tricks);
+  trick_->setObjectName(QStringLiteral("LTrick"));
+  trick_->setFont(plain);
+  trick_->setAlignment(Qt::AlignHCenter);
+  counters_ = new QLabel(tricks);
+  counters_->setObjectName(QStringLiteral("LCounters"));
+  counters_->setFont(plain);
+  counters_->setAlignment(Qt::AlignHCenter);
+  tricksLayout->addWidget(trick_);
+  tricksLayout->addWidget(counters_);
+  auto* steps = new QHBoxLayout;
+  FirstBtn = Button(QStringLiteral("|< &First"), "FirstBtn", tricks);
+  BackBtn = Button(QStringLiteral("< &Back"), "BackBtn", tricks);
+  ForwardBtn = Button(QStringLiteral("&Forward >"), "ForwardBtn", tricks);
+  LastBtn = Button(QStringLiteral("&Last >|"), "LastBtn", tricks);
+  for (QPushButton* b : {FirstBtn, BackBtn, ForwardBtn, LastBtn}) {
+    b->setFont(plain);
+    steps->addWidget(b);
+  }
+  tricksLayout->addLayout(steps);
+  connect(FirstBtn, &QPushButton::clicked, this, [this] { First(); });
+  connect(BackBtn, &QPushButton::clicked, this, [this] { Back(); });
+  connect(ForwardBtn, &QPushButton::clicked, this, [this] { Forward(); });
+  connect(LastBtn, &QPushButton::clicked, this, [this] { Last(); });
+  upper->addWidget(tricks, 2);
+  top->addLayout(upper, 1);
+
+  auto* lower = new QHBoxLayout;
+  auto* auctionBox = Box(QStringLiteral("Auction"), this);
+  auction_ = BoxText(auctionBox, "LAuction");
+  auto* exchangeBox = Box(QStringLiteral("Exchange"), this);
+  exchange_ = BoxText(exchangeBox, "LExchange");
+  auto* meldBox = Box(QStringLiteral("Meld"), this);
+  meld_ = BoxText(meldBox, "LMeld");
+  auto* scoreBox = Box(QStringLiteral("Score"), this);
+  score_ = BoxText(scoreBox, "LScore");
+  lower->addWidget(auctionBox, 3);
+  lower->addWidget(exchangeBox, 2);
+  lower->addWidget(meldBox, 4);
+  lower->addWidget(scoreBox, 3);
+  top->addLayout(lower);
+
+  auto* closeRow = new QHBoxLayout;
+  closeRow->addStretch(1);
+  CloseBtn = Button(QStringLiteral("Close"), "CloseBtn", this);
+  CloseBtn->setDefault(true);
+  connect(CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
+  closeRow->addWidget(CloseBtn);
+  top->addLayout(closeRow);
+}
+
+QString TReviewDlg::SeatName(int seat) const { return names_[static_cast<std::size_t>(SeatIndex(seat))]; }
+
+int TReviewDlg::LastStep() const { return static_cast<int>(hand_.Tricks.size()); }
+
+void TReviewDlg::Fill(const THandRecord& hand, const std::array<QString, 4>& seatNames, int step) {
+  hand_ = hand;
+  names_ = seatNames;
+  // The hands as play began: the deal, with the exchange made.
+  atPlay_ = hand.Dealt;
+  if (hand.Exchanged && hand.Bidder >= 1) {
+    const int bidder = hand.Bidder;
+    const int partner = Partner(bidder);
+    auto swapIn = [](THand& h, const TArray<TCard, 1, 4>& out, const TArray<TCard, 1, 4>& in) {
+      for (int i = 1; i <= 4; ++i)
+        for (TCard& c : h)
+          if (CardEquals(c, out[i])) {
+            c = in[i];
+            break;
+          }
+      SortHand(h);
+    };
+    swapIn(atPlay_[bidder], hand.ToPartner, hand.ToBidder);
+    swapIn(atPlay_[partner], hand.ToBidder, hand.ToPartner);
+  }
+  const QString trump = IsCard(MakeCard(static_cast<TSuit>(hand.Trump), kAce))
+                            ? QString::fromStdString(SuitName(hand.Trump)) + QStringLiteral(" trump")
+                            : QStringLiteral("no trump named");
+  title_->setText(
+      QStringLiteral("Game %1, hand %2: %3 dealt; %4 took the bid at %5, %6")
+          .arg(hand.GameNumber)
+          .arg(hand.Hand)
+          .arg(SeatName(hand.Dealer), SeatName(hand.Bidder), Shown(hand.Contract, hand.ByTens), trump));
+  for (int i = 0; i < 4; ++i) stripNames_[static_cast<std::size_t>(i)]->setText(SeatName(kSeatOrder[i]));
+  FillAuction();
+  FillMeld();
+  FillScore();
+  ShowStep(step);
+}
+
+void TReviewDlg::FillAuction() {
+  // Rounds of calls in the seats' columns, from the seat after the dealer.
+  QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\"><tr>");
+  for (int seat : kSeatOrder)
+    html += QStringLiteral("<th align=\"right\">&nbsp;%1</th>").arg(SeatName(seat).left(5));
+  html += QStringLiteral("</tr><tr>");
+  int column = SeatIndex(NextSeat(hand_.Dealer));
+  for (int i = 0; i < column; ++i) html += QStringLiteral("<td></td>");
+  for (std::size_t i = 0; i < hand_.Calls.size(); ++i) {
+    const TBidCall& call = hand_.Calls[i];
+    const bool winning = call.Bid >= 0 && call.Seat == hand_.Bidder && call.Bid == hand_.Contract;
+    const QString text = call.Bid < 0 ? QStringLiteral("Pass") : Shown(call.Bid, hand_.ByTens);
+    html += QStringLiteral("<td align=\"right\">&nbsp;%1</td>").arg(winning ? "<b>" + text + "</b>" : text);
+    if (++column == 4 && i + 1 < hand_.Calls.size()) {
+      column = 0;
+      html += QStringLiteral("</tr><tr>");
+    }
+  }
+  if (hand_.Calls.empty())
+    html += QStringLiteral("<td colspan=\"4\">No calls: the bid went to the dealer.</td>");
+  auction_->setText(html + QStringLiteral("</tr></table>"));
+
+  if (!hand_.Exchanged) {
+    exchange_->setText(QStringLiteral("No cards passed."));
+    return;
+  }
+  auto list = [](const TArray<TCard, 1, 4>& cards) {
+    QStringList out;
+    for (const TCard& c : cards) out << CardText(c);
+    return out.join(QStringLiteral(" "));
+  };
+  exchange_->setText(QStringLiteral("%1 to %2:<br>%3<br><br>%2 to %1:<br>%4")
+                         .arg(SeatName(Partner(hand_.Bidder)), SeatName(hand_.Bidder), list(hand_.ToBidder),
+                              list(hand_.ToPartner)));
+}
+
+void TReviewDlg::FillMeld() {
+  QString html;
+  for (int seat : kSeatOrder) {
+    const TSeatMeld& m = hand_.Meld[seat];
+    QStringList cards;
+    for (const TCard& c : m.Cards) cards << CardText(c);
+    html += QStringLiteral("<b>%1</b> %2: %3<br>")
+                .arg(SeatName(seat))
+                .arg(m.Points)
+                .arg(cards.isEmpty() ? QStringLiteral("-") : cards.join(QStringLiteral(" ")));
+  }
+  html += QStringLiteral("North - South %1, East - West %2")
+              .arg(QString::fromStdString(hand_.MeldNS), QString::fromStdString(hand_.MeldEW));
+  if (hand_.BidLost) html += QStringLiteral("<br><b>The bid was lost before play.</b>");
+  meld_->setText(html);
+}
+
+void TReviewDlg::FillScore() {
+  const TScoreBoxIn& s = hand_.Score;
+  auto q = [](const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); };
+  QString html =
+      QStringLiteral(
+          "<table cellspacing=\"0\" cellpadding=\"1\"><tr><td></td><th align=\"right\">Your Team</th>"
+          "<th align=\"right\">&nbsp;Opponents</th></tr>"
+          "<tr><td>Previous Score</td><td align=\"right\">%1</td><td align=\"right\">%2</td></tr>"
+          "<tr><td>Meld in Hand</td><td align=\"right\">%3</td><td align=\"right\">%4</td></tr>"
+          "<tr><td>Counters Pulled</td><td align=\"right\">%5</td><td align=\"right\">%6</td></tr>"
+          "<tr><td><b>New Totals</b></td><td align=\"right\"><b>%7</b></td><td align=\"right\"><b>%8</b>"
+          "</td></tr></table>")
+          .arg(q(s.PrevNS), q(s.PrevEW), q(s.MeldNS), q(s.MeldEW), q(s.CtrsNS), q(s.CtrsEW), q(s.TotNS),
+               q(s.TotEW));
+  if (!s.SetMessage.empty()) html += q(s.SetMessage) + QStringLiteral("<br>");
+  html += q(s.Message);
+  score_->setText(html);
+}
+
+void TReviewDlg::ShowStep(int step) {
+  step_ = std::clamp(step, 0, LastStep());
+  const bool deal = step_ == 0;
+  // Cards gone before this trick are greyed; the trick's own are marked.
+  std::vector<TRecordedCard> gone, current;
+  for (int t = 0; t < step_; ++t)
+    for (const TRecordedCard& c : hand_.Tricks[static_cast<std::size_t>(t)].Cards)
+      (t + 1 == step_ ? current : gone).push_back(c);
+  for (int i = 0; i < 4; ++i) {
+    const int seat = kSeatOrder[i];
+    std::vector<TRecordedCard> seatGone, seatNow;
+    for (const TRecordedCard& c : gone)
+      if (c.Seat == seat) seatGone.push_back(c);
+    for (const TRecordedCard& c : current)
+      if (c.Seat == seat) seatNow.push_back(c);
+    std::vector<THandStrip::TEntry> entries;
+    for (const TCard& c : deal ? hand_.Dealt[seat] : atPlay_[seat]) {
+      if (!IsCard(c)) continue;
+      THandStrip::TEntry e{c};
+      auto take = [&](std::vector<TRecordedCard>& from) {
+        for (auto it = from.begin(); it != from.end(); ++it)
+          if (CardEquals(it->Card, c)) {
+            from.erase(it);
+            return true;
+          }
+        return false;
+      };
+      if (take(seatGone))
+        e.dimmed = true;
+      else if (take(seatNow))
+        e.marked = true;
+      entries.push_back(e);
+    }
+    strips_[static_cast<std::size_t>(i)]->SetCards(std::move(entries));
+  }
+  handsCaption_->setText(
+      deal ? QStringLiteral("As dealt.")
+           : QStringLiteral("As play began: cards of earlier tricks greyed, this trick's marked."));
+  cross_->SetTrick(deal ? nullptr : &hand_.Tricks[static_cast<std::size_t>(step_ - 1)], names_);
+  trick_->setText(TrickText());
+  counters_->setText(CountersText());
+  FirstBtn->setEnabled(step_ > 0);
+  BackBtn->setEnabled(step_ > 0);
+  ForwardBtn->setEnabled(step_ < LastStep());
+  LastBtn->setEnabled(step_ < LastStep());
+}
+
+QString TReviewDlg::TrickText() const {
+  if (hand_.Tricks.empty()) return QStringLiteral("No tricks were played.");
+  if (step_ == 0)
+    return QStringLiteral("%1 tricks; %2 leads the first.").arg(LastStep()).arg(SeatName(hand_.Bidder));
+  const TRecordedTrick& t = hand_.Tricks[static_cast<std::size_t>(step_ - 1)];
+  return QStringLiteral("Trick %1 of %2: %3 leads, %4 wins %5 counter%6.")
+      .arg(step_)
+      .arg(LastStep())
+      .arg(SeatName(t.Leader), SeatName(t.Winner))
+      .arg(t.Counters)
+      .arg(t.Counters == 1 ? "" : "s");
+}
+
+QString TReviewDlg::CountersText() const {
+  int32_t ns = 0, ew = 0;
+  if (step_ > 0) {
+    const TRecordedTrick& t = hand_.Tricks[static_cast<std::size_t>(step_ - 1)];
+    ns = t.CountersNS;
+    ew = t.CountersEW;
+  }
+  return QStringLiteral("Counters so far: North - South %1, East - West %2")
+      .arg(Shown(ns, hand_.ByTens), Shown(ew, hand_.ByTens));
+}
+
+void TReviewDlg::keyPressEvent(QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Home: First(); return;
+    case Qt::Key_End: Last(); return;
+    case Qt::Key_Left:
+    case Qt::Key_PageUp: Back(); return;
+    case Qt::Key_Right:
+    case Qt::Key_PageDown: Forward(); return;
+    default: QDialog::keyPressEvent(e);
+  }
+}
