@@ -24,11 +24,33 @@ long DescriptorLimit() {
   return static_cast<long>(limit.rlim_cur);
 }
 
-bool DescriptorsToSpare(int needed, int reserve) {
+long TDescriptorBudget::Estimate() const { return counted_ + (clients_ - clientsAtCount_) * perClient_; }
+
+bool TDescriptorBudget::Recount() {
   errno = 0;
   const int open = OpenDescriptorCount();
-  // Out of descriptors already, or no way to count them (no /proc): then
-  // only the client limit guards.
-  if (open < 0) return errno != EMFILE && errno != ENFILE;
-  return static_cast<long>(open) + needed + reserve <= DescriptorLimit();
+  countedAt_ = std::chrono::steady_clock::now();
+  if (open < 0) {
+    counted_ = -1;
+    return false;
+  }
+  counted_ = open;
+  clientsAtCount_ = clients_;
+  askedAtCount_ = asked_;
+  return true;
+}
+
+bool TDescriptorBudget::Affords() {
+  const long limit = DescriptorLimit();
+  const auto now = std::chrono::steady_clock::now();
+  const bool near = counted_ >= 0 && Estimate() + perClient_ + reserve_ > limit;
+  const bool due = counted_ < 0 || asked_ - askedAtCount_ >= kRecountEvery ||
+                   (near && now - countedAt_ >= std::chrono::milliseconds(kRecountMs));
+  if (due && !Recount()) {
+    // Out of descriptors already, or no way to count them: then only the
+    // client limit guards.
+    return errno != EMFILE && errno != ENFILE;
+  }
+  ++asked_;
+  return Estimate() + perClient_ + reserve_ <= limit;
 }

@@ -51,8 +51,7 @@ bool TLineServer::Listen() {
 }
 
 void TLineServer::serverSockSessionAvailable(qintptr handle) {
-  if (ClientCount() >= settings_.MaxClients ||
-      !DescriptorsToSpare(TServerSettings::kDescriptorsPerClient, TServerSettings::kDescriptorReserve)) {
+  if (ClientCount() >= settings_.MaxClients || !descriptors_.Affords()) {
     Refuse(handle);
     return;
   }
@@ -70,6 +69,7 @@ void TLineServer::serverSockSessionAvailable(qintptr handle) {
     Refuse(handle);
     return;
   }
+  descriptors_.Took();
   emit ClientAdded(thread->Identity());
 }
 
@@ -95,6 +95,7 @@ void TLineServer::ClientThreadTerminate(TClientThread* thread) {
   if (it == threads_.end()) return;
   TakeLinesOf(thread);
   threads_.erase(it);
+  descriptors_.Released();
   thread->wait();
   const uint32_t identity = thread->Identity();
   delete thread;

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "net/descriptor_budget.h"
 #include "net/net_settings.h"
 
 class TClientThread;
@@ -71,5 +72,6 @@ class TLineServer : public QObject {
   QString errorText_;
   uint32_t lastIdentity_ = 0;
   int refusing_ = 0;
+  TDescriptorBudget descriptors_{TServerSettings::kDescriptorsPerClient, TServerSettings::kDescriptorReserve};
   std::vector<TClientThread*> threads_;
 };
