@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 
 TServeProcess::~TServeProcess() {
@@ -20,6 +21,14 @@ bool TServeProcess::Start(const QStringList& arguments, long descriptorLimit) {
       ::setrlimit(RLIMIT_NOFILE, &limit);
     });
   }
+  // A sanitizer build keeps freed memory aside for a while, which would
+  // show as growth in its resident memory; other builds ignore this.
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+  environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                     (sanitizer.isEmpty() ? QString() : sanitizer + QLatin1Char(':')) +
+                         QStringLiteral("quarantine_size_mb=0:thread_local_quarantine_size_kb=0"));
+  process_.setProcessEnvironment(environment);
   process_.setProcessChannelMode(QProcess::SeparateChannels);
   process_.start(QStringLiteral(VELMORAN_SERVE), arguments + QStringList{"--port", "0"});
   if (!process_.waitForStarted(kWaitMs)) return false;
