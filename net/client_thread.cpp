@@ -1,7 +1,6 @@
 #include "net/client_thread.h"
 
 #include <QMetaObject>
-#include <QMutexLocker>
 #include <algorithm>
 
 #include "net/client_socket.h"
@@ -28,7 +27,7 @@ void TClientThread::run() {
   // Made here so its events arrive on this thread's loop.
   TClientSocket socket(handle_);
   {
-    QMutexLocker lock(&mutex_);
+    const std::lock_guard lock(mutex_);
     session_ = &socket;
   }
   connect(&socket, &TClientSocket::ReadyRead, &socket, [this, &socket] { ReceiveStep(socket); });
@@ -37,7 +36,7 @@ void TClientThread::run() {
   connect(&socket, &TClientSocket::Finished, &socket, [this] { quit(); });
   socket.Write("Velmoran server ready!\n\r> ");
   if (socket.IsOpen() && !isInterruptionRequested()) exec();
-  QMutexLocker lock(&mutex_);
+  const std::lock_guard lock(mutex_);
   session_ = nullptr;
 }
 
@@ -70,7 +69,7 @@ void TClientThread::ReceiveStep(TClientSocket& socket) {
 bool TClientThread::UpdateReading(TClientSocket& socket) {
   bool lineRoom = false;
   {
-    QMutexLocker lock(&mutex_);
+    const std::lock_guard lock(mutex_);
     lineRoom = waitingBytes_ < kMaxWaitingLineBytes;
     stoppedForServer_ = !lineRoom;
   }
@@ -82,7 +81,7 @@ bool TClientThread::UpdateReading(TClientSocket& socket) {
 void TClientThread::HandOver(QStringList& lines) {
   bool notify = false;
   {
-    QMutexLocker lock(&mutex_);
+    const std::lock_guard lock(mutex_);
     for (QString& line : lines) {
       waitingBytes_ += LineBytes(line);
       waiting_.append(std::move(line));
@@ -95,7 +94,7 @@ void TClientThread::HandOver(QStringList& lines) {
 }
 
 QStringList TClientThread::TakeLines() {
-  QMutexLocker lock(&mutex_);
+  const std::lock_guard lock(mutex_);
   QStringList taken;
   taken.swap(waiting_);
   waitingBytes_ = 0;

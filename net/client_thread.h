@@ -11,11 +11,11 @@
 // sending, what is queued for it is still sent (within FinishMs) before the
 // connection is closed.
 
-#include <QMutex>
 #include <QStringList>
 #include <QThread>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 
 #include "net/line_buffer.h"
 #include "net/net_settings.h"
@@ -59,7 +59,7 @@ class TClientThread : public QThread {
   TLineBuffer lines_;
 
   // Shared with the server's thread.
-  QMutex mutex_;
+  std::mutex mutex_;
   QStringList waiting_;
   qsizetype waitingBytes_ = 0;
   bool noticeSent_ = false;
