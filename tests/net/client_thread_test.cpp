@@ -113,6 +113,8 @@ class ClientThreadTest : public ::testing::Test {
     return data;
   }
 
+  // Members, so they outlive the thread, which ends only in TearDown.
+  std::atomic<int> notices_ = 0;
   std::unique_ptr<TClientThread> thread_;
   int peer_ = -1;
 };
@@ -143,8 +145,7 @@ TEST_F(ClientThreadTest, ReadingStopsWhileTheEchoIsUnread) {
 }
 
 TEST_F(ClientThreadTest, LinesWaitForTheServerOnlyUpToTheirBound) {
-  std::atomic<int> notices = 0;
-  Start([&notices](TClientThread*) { ++notices; });
+  Start([this](TClientThread*) { ++notices_; });
   ASSERT_EQ(PeerReads(kGreeting.size()), kGreeting);
   // Empty lines, the most a line can cost to keep for what it takes to send;
   // the echo is read, so only the waiting lines can hold the client back.
@@ -152,7 +153,7 @@ TEST_F(ClientThreadTest, LinesWaitForTheServerOnlyUpToTheirBound) {
   QByteArray echo;
   const qsizetype sent = ExchangeUntilHeldBack(lines, echo);
   EXPECT_LT(echo.size(), lines.size() / 16);
-  EXPECT_EQ(notices, 1) << "one notice until the lines are taken";
+  EXPECT_EQ(notices_, 1) << "one notice until the lines are taken";
 
   const QStringList first = thread_->TakeLines();
   EXPECT_EQ(first.size(), echo.size()) << "every line read waits, none is lost";
@@ -163,7 +164,7 @@ TEST_F(ClientThreadTest, LinesWaitForTheServerOnlyUpToTheirBound) {
   QByteArray more;
   ExchangeUntilHeldBack(lines.mid(sent), more);
   EXPECT_FALSE(more.isEmpty());
-  EXPECT_EQ(notices, 2);
+  EXPECT_EQ(notices_, 2);
   EXPECT_EQ(thread_->TakeLines().size(), more.size());
 }
 
