@@ -515,6 +515,7 @@ void TMainForm::ShowCardBacks(int back, bool showHandCards) {
 bool TMainForm::CompactLayout() const { return compact_; }
 
 void TMainForm::Windows95Mode1Click() {
+  ClearHint();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   // The menu toggles its check mark itself; the layout follows the window's
   // own state so a toggle from anywhere else agrees with it.

@@ -298,6 +298,7 @@ class TMainForm : public QMainWindow,
   bool compact_ = false;
   QLabel* hintBox_ = nullptr;
   int hintTag_ = 0;
+  int hintTop_ = 0;  // the hinted card's place in the row, before it was lifted
   TReviewDlg* review_ = nullptr;
   TScoreGraphWindow* graph_ = nullptr;
 };

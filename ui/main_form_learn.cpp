@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTimer>
 
 #include "engine/game.h"
@@ -22,6 +23,11 @@
 #include "ui/table_layout.h"
 
 namespace {
+
+// How far the hinted card stands out of South's row, in design units.
+constexpr int kHintLift = 14;
+// How long the status bar says that there is nothing to hint.
+constexpr int kNoHintMs = 6000;
 
 // With keyboard play on and South to play, H chooses Hearts: the key then
 // goes on to the window's key handler instead of being taken as the hint's
@@ -111,15 +117,26 @@ void TMainForm::HintClick() {
 }
 
 void TMainForm::ShowHintOnTable(const THint& hint) {
-  QString text = hint.Kind == THintKind::None
-                     ? QString::fromStdString(hint.Reason)
-                     : QStringLiteral("Hint: %1. %2")
+  if (hint.Kind == THintKind::None) {
+    // Nothing to decide: the buttons that move the hand on hold the strip
+    // the hint's words would take, so the words go to the status bar a while.
+    statusBar()->showMessage(QString::fromStdString(hint.Reason), kNoHintMs);
+    return;
+  }
+  const QString text = QStringLiteral("Hint: %1. %2")
                            .arg(QString::fromStdString(hint.Choice), QString::fromStdString(hint.Reason));
   if (hint.Kind == THintKind::Card && hint.Card.Slot >= 1) {
     const TControl position = SouthControlForSlot(Game(), hint.Card.Slot);
     for (int tag = 1; tag <= 20; ++tag)
       if (HandCard(tag) == position) hintTag_ = tag;
-    if (hintTag_ >= 1) HandCardControl(hintTag_)->SetMarked(true);
+    if (hintTag_ >= 1) {
+      // Marked and lifted a little out of the row, as a card picked up.
+      TMhCardDeck* card = HandCardControl(hintTag_);
+      card->SetMarked(true);
+      hintTop_ = layout_->DesignRect(card).top();
+      layout_->SetDesignTop(card, hintTop_ - kHintLift);
+      layout_->Apply();
+    }
   }
   hintBox_->setText(text);
   hintBox_->show();
@@ -127,7 +144,12 @@ void TMainForm::ShowHintOnTable(const THint& hint) {
 }
 
 void TMainForm::ClearHint() {
-  if (hintTag_ >= 1) HandCardControl(hintTag_)->SetMarked(false);
+  if (hintTag_ >= 1) {
+    TMhCardDeck* card = HandCardControl(hintTag_);
+    card->SetMarked(false);
+    layout_->SetDesignTop(card, hintTop_);
+    layout_->Apply();
+  }
   hintTag_ = 0;
   if (hintBox_) hintBox_->hide();
 }

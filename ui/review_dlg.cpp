@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/card_deck.h"
 #include "ui/card_painting.h"
 #include "ui/dialog_parts.h"
 
@@ -37,14 +38,14 @@ class THandStrip : public QWidget {
     bool marked = false;
   };
   explicit THandStrip(QWidget* parent) : QWidget(parent) {
-    setMinimumSize(300, 54);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setMinimumSize(440, 64);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   }
   void SetCards(std::vector<TEntry> cards) {
     cards_ = std::move(cards);
     update();
   }
-  QSize sizeHint() const override { return {470, 76}; }
+  QSize sizeHint() const override { return {470, 70}; }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -68,7 +69,7 @@ class THandStrip : public QWidget {
 class TTrickCross : public QWidget {
  public:
   explicit TTrickCross(QWidget* parent) : QWidget(parent) {
-    setMinimumSize(300, 270);
+    setMinimumSize(340, 300);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   }
   void SetTrick(const TRecordedTrick* trick, const std::array<QString, 4>& names) {
@@ -77,7 +78,7 @@ class TTrickCross : public QWidget {
     names_ = names;
     update();
   }
-  QSize sizeHint() const override { return {340, 300}; }
+  QSize sizeHint() const override { return {380, 290}; }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -85,54 +86,74 @@ class TTrickCross : public QWidget {
     p.setRenderHint(QPainter::Antialiasing);
     const QFontMetricsF fm(font());
     const qreal line = fm.height();
-    // Card size: three cards and two lines of names fit the height.
-    const qreal ch = std::min((height() - 4 * line) / 2.6, (width() - 2 * line) / 3.2 / kCardShape);
-    const qreal cw = ch * kCardShape;
     const QPointF c(width() / 2.0, height() / 2.0);
     if (!shown_) {
       p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
                  QStringLiteral("The deal.\nStep forward to the first trick."));
       return;
     }
-    // Card rectangles by seat: West left, North above, East right, South below.
-    const qreal gap = line * 0.4;
+    // Each seat's name, and below it whether it leads or wins.
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetricsF boldMetrics(bold);
+    std::array<QString, 4> roles;
+    qreal widest = boldMetrics.horizontalAdvance(QStringLiteral("leads, wins")) + 8;
+    for (int seat : kSeatOrder) {
+      const auto i = static_cast<std::size_t>(SeatIndex(seat));
+      const bool leads = seat == trick_.Leader, wins = seat == trick_.Winner;
+      roles[i] = leads && wins ? QStringLiteral("leads, wins")
+                 : leads       ? QStringLiteral("leads")
+                 : wins        ? QStringLiteral("wins")
+                               : QString();
+      widest = std::max(widest, boldMetrics.horizontalAdvance(names_[i]) + 8);
+    }
+    // North above South in the middle, West and East beside them, the names
+    // below the cards (above North's); the side cards stand far enough out
+    // that their names clear South's card. Cards as large as the room allows.
+    const qreal labels = 2 * line;
+    const qreal chByHeight = (height() - 2 * labels - 0.6 * line) / 2.3;
+    const qreal cwByWidth =
+        std::min({width() - 2 * widest - 12, (width() - widest - 12) / 2.0, width() / 3.6});
+    const qreal ch = std::max<qreal>(10, std::min(chByHeight, cwByWidth / kCardShape));
+    const qreal cw = ch * kCardShape;
+    const qreal side = std::max(cw + std::max(cw * 0.25, widest / 2 - cw / 2 + 6), cw * 1.25);
+    const qreal top = (height() - (2.3 * ch + 2 * labels)) / 2 + labels;
+    const qreal middle = top + ch * 1.15;
     const QRectF rects[4] = {
-        {c.x() - cw * 1.5 - gap, c.y() - ch / 2, cw, ch},  // West
-        {c.x() - cw / 2, c.y() - ch - ch * 0.15, cw, ch},  // North
-        {c.x() + cw * 0.5 + gap, c.y() - ch / 2, cw, ch},  // East
-        {c.x() - cw / 2, c.y() + ch * 0.15, cw, ch},       // South
+        {c.x() - side - cw / 2, middle - ch / 2, cw, ch},  // West
+        {c.x() - cw / 2, top, cw, ch},                     // North
+        {c.x() + side - cw / 2, middle - ch / 2, cw, ch},  // East
+        {c.x() - cw / 2, top + ch * 1.3, cw, ch},          // South
     };
     for (std::size_t i = 0; i < trick_.Cards.size(); ++i) {
       const TRecordedCard& rc = trick_.Cards[i];
       const QRectF r = rects[SeatIndex(rc.Seat)];
       PaintCard(p, r, rc.Card, false, rc.Seat == trick_.Winner);
-      // The order of play in a disc at the card's corner.
+      // The order of play in a disc at the card's free corner (the indices
+      // are top left and bottom right).
       const qreal d = line * 1.15;
-      const QRectF disc(r.left() - d * 0.35, r.top() - d * 0.35, d, d);
+      const QRectF disc(r.right() - d * 0.65, r.top() - d * 0.35, d, d);
       p.setPen(QPen(Qt::black, 1));
       p.setBrush(QColor(255, 253, 240));
       p.drawEllipse(disc);
       p.drawText(disc, Qt::AlignCenter, QString::number(static_cast<int>(i) + 1));
     }
     for (int seat : kSeatOrder) {
-      const QRectF r = rects[SeatIndex(seat)];
-      QString text = names_[static_cast<std::size_t>(SeatIndex(seat))];
-      if (seat == trick_.Leader) text += QStringLiteral(" leads");
-      if (seat == trick_.Winner) text += QStringLiteral(", wins");
-      const qreal tw = fm.horizontalAdvance(text) + 4;
-      QRectF label;
-      switch (seat) {
-        case kNorth: label = QRectF(c.x() - tw / 2, r.top() - line - 2, tw, line); break;
-        case kSouth: label = QRectF(c.x() - tw / 2, r.bottom() + 2, tw, line); break;
-        case kWest: label = QRectF(r.center().x() - tw / 2, r.bottom() + 2, tw, line); break;
-        default: label = QRectF(r.center().x() - tw / 2, r.bottom() + 2, tw, line); break;
-      }
-      label.moveLeft(std::clamp(label.left(), 0.0, width() - label.width()));
-      QFont f = font();
-      f.setBold(seat == trick_.Winner);
-      p.setFont(f);
+      const auto i = static_cast<std::size_t>(SeatIndex(seat));
+      const QRectF r = rects[i];
+      QRectF label = seat == kNorth ? QRectF(c.x() - widest / 2, r.top() - labels - 2, widest, labels)
+                                    : QRectF(r.center().x() - widest / 2, r.bottom() + 2, widest, labels);
+      label.moveLeft(std::clamp(label.left(), 0.0, std::max(0.0, width() - label.width())));
+      // The name next to the card, the role on the far side of it.
+      const qreal nameTop = seat == kNorth ? label.top() + line : label.top();
+      const qreal roleTop = seat == kNorth ? label.top() : label.top() + line;
+      p.setFont(seat == trick_.Winner ? bold : font());
       p.setPen(palette().color(QPalette::WindowText));
-      p.drawText(label, Qt::AlignCenter, text);
+      p.drawText(QRectF(label.left(), nameTop, label.width(), line), Qt::AlignCenter, names_[i]);
+      if (roles[i].isEmpty()) continue;
+      p.setFont(bold);
+      p.setPen(TMhCardDeck::kMarkRim.darker(115));
+      p.drawText(QRectF(label.left(), roleTop, label.width(), line), Qt::AlignCenter, roles[i]);
     }
   }
 
@@ -248,6 +269,10 @@ TReviewDlg::TReviewDlg(QWidget* parent) : QDialog(parent) {
   meld_ = BoxText(meldBox, "LMeld");
   auto* scoreBox = Box(QStringLiteral("Score"), this);
   score_ = BoxText(scoreBox, "LScore");
+  auctionBox->setMinimumWidth(220);
+  exchangeBox->setMinimumWidth(150);
+  meldBox->setMinimumWidth(260);
+  scoreBox->setMinimumWidth(270);
   lower->addWidget(auctionBox, 3);
   lower->addWidget(exchangeBox, 2);
   lower->addWidget(meldBox, 4);
@@ -344,12 +369,17 @@ void TReviewDlg::FillMeld() {
     const TSeatMeld& m = hand_.Meld[seat];
     QStringList cards;
     for (const TCard& c : m.Cards) cards << CardText(c);
-    html += QStringLiteral("<b>%1</b> %2: %3<br>")
+    // A side below the minimum meld counts none of it (and keeps only its
+    // Aces marked).
+    const std::string& side = seat == kNorth || seat == kSouth ? hand_.MeldNS : hand_.MeldEW;
+    const bool counted = !side.starts_with("0");
+    html += QStringLiteral("<b>%1</b> %2%3%4<br>")
                 .arg(SeatName(seat))
                 .arg(m.Points)
-                .arg(cards.isEmpty() ? QStringLiteral("-") : cards.join(QStringLiteral(" ")));
+                .arg(counted || m.Points == 0 ? QString() : QStringLiteral(", not counted"))
+                .arg(cards.isEmpty() ? QString() : QStringLiteral(": ") + cards.join(QStringLiteral(" ")));
   }
-  html += QStringLiteral("North - South %1, East - West %2")
+  html += QStringLiteral("Sides: North - South %1, East - West %2")
               .arg(QString::fromStdString(hand_.MeldNS), QString::fromStdString(hand_.MeldEW));
   if (hand_.BidLost) html += QStringLiteral("<br><b>The bid was lost before play.</b>");
   meld_->setText(html);

@@ -104,8 +104,8 @@ void TScoreGraph::paintEvent(QPaintEvent*) {
     p.setPen(dashed);
     p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
     p.setPen(kTarget);
-    p.drawText(QRectF(plot.left() + 4, y - line - 1, plot.width() - 8, line),
-               Qt::AlignRight | Qt::AlignBottom, QStringLiteral("To win: %1").arg(scores_.ScoreToWin));
+    p.drawText(QRectF(plot.left() + 4, y - line - 1, plot.width() - 8, line), Qt::AlignLeft | Qt::AlignBottom,
+               QStringLiteral("To win: %1").arg(scores_.ScoreToWin));
   }
 
   // Both sides: a line through their scores, a mark at each hand.

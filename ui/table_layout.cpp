@@ -167,6 +167,8 @@ constexpr TMove kMoves[] = {
     {"LSouthBid", false, 184, 152},  {"LSouthLead", false, 184, 152}, {"LNorthWin", false, 48, 40},
     {"LSouthWin", false, 240, 208},  {"LYourHand", false, 312, 272},  {"GBDoBid", false, 232, 200},
     {"LWhoseMeld", false, 280, 248}, {"LDealer", false, 248, 216},    {"GBMeld", false, 224, 192},
+    // The hint's words share the next-trick panel's strip.
+    {"LHint", false, 397, 365},
 };
 
 }  // namespace

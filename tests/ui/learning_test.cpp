@@ -1,0 +1,432 @@
+// Learning from the game in the window: "Hint" marks the very card "Play
+// Next" then plays and gives its reason on the table, by menu, the table's
+// menu or the H key (which keyboard play keeps for Hearts), and changes
+// nothing of the game; the dialogs' hint buttons mark the computer's choice;
+// the review opens from the score box and the menu and steps through the
+// hand by buttons and keys; the graph follows the game's scores.
+//
+// With VELMORAN_SHOW_LEARN set to one of hint, bidhint, exchangehint,
+// review-first, review-middle, review-end or graph, the program instead
+// shows that window for a few seconds, for screenshots
+// (VELMORAN_SHOW_SECONDS changes how long).
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/auto_play.h"
+#include "engine/bidding.h"
+#include "engine/game.h"
+#include "engine/hand_record.h"
+#include "engine/hint.h"
+#include "engine/scoring.h"
+#include "engine/trick_play.h"
+#include "main_form_fixture.h"
+#include "ui/card_deck.h"
+#include "ui/exchange_dlg.h"
+#include "ui/pick_trump_dlg.h"
+#include "ui/review_dlg.h"
+#include "ui/score_graph.h"
+#include "ui/show_score_dlg.h"
+
+namespace {
+
+std::vector<unsigned char> Snapshot(const TGame& game) {
+  std::vector<unsigned char> bytes(sizeof(TGameState) + sizeof(TBidderMemory));
+  std::memcpy(bytes.data(), &game.State, sizeof(TGameState));
+  std::memcpy(bytes.data() + sizeof(TGameState), &game.Bidding, sizeof(TBidderMemory));
+  return bytes;
+}
+
+TCard Code(const char* code) {
+  TCard c;
+  EXPECT_TRUE(ParseCardCode(code, c)) << code;
+  return c;
+}
+
+class LearningTest : public TMainFormTest {
+ public:
+  void TestBody() override {}
+  void Start() { SetUp(); }
+  void Stop() { TearDown(); }
+  TMainForm& Form() { return *form_; }
+  TDialogAnswerer& Answers() { return *answers_; }
+  using TMainFormTest::PlayUntilFirstCard;
+  using TMainFormTest::StartGame;
+
+  // Game 4 with the bidders passing four: South passes throughout, North
+  // takes the bid and South gives first (the exchange dialog opens).
+  void PassToNorthsExchange() {
+    form_->Config().PassFour = true;
+    form_->Config().ConfirmPass = false;
+    StartGame(4);
+    for (int turn = 0; turn < 40 && W("GBDoBid")->isVisible(); ++turn) ClickOn(W("BBidOK"));
+  }
+
+  // The hand's remaining tricks with South's cards by the computer, then the
+  // score box (answered by the answerer).
+  void FinishAndScore() {
+    form_->Action(QStringLiteral("FinishAll1"))->trigger();
+    for (int i = 0; i < 40 && W("PNextTrick")->isVisible(); ++i) ClickOn(W("PNextTrick"));
+    ASSERT_TRUE(W("BScore")->isVisible());
+    ClickOn(W("BScore"));
+  }
+
+  // A whole hand with the computer deciding for South too, scored.
+  void ComputerHand() {
+    TGame& game = form_->Game();
+    game.ComputerSouth = true;
+    TGameState& g = game.State;
+    if (g.Phase == TPhase::Dealt) BeginBidding(game);
+    while (g.Phase == TPhase::Bidding) {
+      ComputerTurn(game, kSouth);
+      ContinueBidding(game);
+    }
+    if (g.Phase == TPhase::MeldView) StartPlay(game);
+    while (g.Phase == TPhase::TrickDone || g.Phase == TPhase::SouthToPlay)
+      g.Phase == TPhase::TrickDone ? NextTrick(game) : PlayNext(game);
+    if (g.Phase == TPhase::HandOver) ScoreHand(game);
+    form_->Repaint();
+  }
+
+  std::array<QString, 4> Names() const {
+    return {QStringLiteral("West"), QStringLiteral("North"), QStringLiteral("East"), QStringLiteral("South")};
+  }
+};
+
+TEST_F(LearningTest, TheHintMarksTheCardPlayNextPlaysAndChangesNothing) {
+  PlayUntilFirstCard(1234);
+  for (int trick = 1; trick <= 6; ++trick) {
+    SCOPED_TRACE("trick " + std::to_string(trick));
+    ASSERT_TRUE(form_->Game().State.SouthToPlay());
+    const auto before = Snapshot(form_->Game());
+    form_->Action(trick % 2 ? QStringLiteral("Hint1") : QStringLiteral("Hint2"))->trigger();
+    EXPECT_EQ(Snapshot(form_->Game()), before) << "asking for the hint changed the game";
+    const THint hint = CardHint(form_->Game());
+    ASSERT_TRUE(form_->HintBox()->isVisible());
+    EXPECT_EQ(form_->HintBox()->text().toStdString(), "Hint: " + hint.Choice + ". " + hint.Reason);
+    const int tag = form_->HintedTag();
+    ASSERT_GE(tag, 1);
+    TMhCardDeck* marked = form_->HandCardControl(tag);
+    EXPECT_TRUE(marked->Marked());
+    EXPECT_TRUE(marked->isVisible());
+    EXPECT_EQ(marked->Suit(), hint.Card.Suit);
+    EXPECT_EQ(marked->Value(), hint.Card.Rank);
+    for (int other = 1; other <= 20; ++other) {
+      EXPECT_TRUE(other == tag || !form_->HandCardControl(other)->Marked()) << other;
+    }
+
+    form_->Action(QStringLiteral("PlayNext1"))->trigger();
+    EXPECT_EQ(CardCode(form_->Game().State.TrickBySeat[kSouth]), CardCode(hint.Card));
+    EXPECT_FALSE(form_->HintBox()->isVisible()) << "the next action ends the hint";
+    EXPECT_FALSE(marked->Marked());
+    ClickOn(W("PNextTrick"));
+  }
+}
+
+TEST_F(LearningTest, TheKeyHGivesTheHintUnlessKeyboardPlayTakesItForHearts) {
+  PlayUntilFirstCard(1234);
+  // The key as the keyboard sends it, to the window, which has the focus
+  // as a player's window would (shortcuts work in the active window).
+  form_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  const auto typeH = [this] {
+    QTest::sendKeyEvent(QTest::Click, form_->windowHandle(), Qt::Key_H, QStringLiteral("h"), Qt::NoModifier);
+  };
+  form_->Config().KeyboardPlay = true;
+  typeH();
+  EXPECT_FALSE(form_->HintBox()->isVisible());
+  EXPECT_EQ(form_->Game().Table.Text(TControl::LKbdSuit), "Hearts");
+  form_->Config().KeyboardPlay = false;
+  typeH();
+  EXPECT_TRUE(form_->HintBox()->isVisible());
+  EXPECT_TRUE(form_->HintBox()->text().startsWith(QStringLiteral("Hint: Play the ")));
+}
+
+TEST_F(LearningTest, TheHintsWordsClearSouthsCardsInEveryTableLayout) {
+  PlayUntilFirstCard(1234);
+  // The design layout, then the compact one, then the normal one.
+  for (int layout = 0; layout < 3; ++layout) {
+    SCOPED_TRACE("layout " + std::to_string(layout));
+    if (layout > 0) form_->Action(QStringLiteral("Windows95Mode1"))->trigger();
+    EXPECT_FALSE(form_->HintBox()->isVisible()) << "a change of layout ends the hint";
+    form_->Action(QStringLiteral("Hint1"))->trigger();
+    const QRect box = form_->HintBox()->geometry();
+    ASSERT_TRUE(form_->HintBox()->isVisible());
+    for (int tag = 1; tag <= 20; ++tag) {
+      const TMhCardDeck* card = form_->HandCardControl(tag);
+      EXPECT_FALSE(card->isVisible() && card->geometry().intersects(box)) << "card " << tag;
+    }
+    EXPECT_LE(form_->HintBox()->heightForWidth(box.width()), box.height());
+  }
+}
+
+TEST_F(LearningTest, WithNothingToDecideTheStatusBarSaysSo) {
+  PlayUntilFirstCard(1234);
+  form_->Action(QStringLiteral("PlayNext1"))->trigger();
+  ASSERT_TRUE(W("PNextTrick")->isVisible());
+  form_->Action(QStringLiteral("Hint1"))->trigger();
+  EXPECT_FALSE(form_->HintBox()->isVisible()) << "the next-trick panel keeps its strip";
+  EXPECT_EQ(form_->statusBar()->currentMessage().toStdString(), SouthHint(form_->Game()).Reason);
+}
+
+TEST_F(LearningTest, TheBidHintSaysTheCallAndTheEstimate) {
+  StartGame(1234);
+  ASSERT_TRUE(W("GBDoBid")->isVisible());
+  const auto before = Snapshot(form_->Game());
+  form_->Action(QStringLiteral("Hint1"))->trigger();
+  EXPECT_EQ(Snapshot(form_->Game()), before);
+  const THint hint = BidHint(form_->Game());
+  EXPECT_EQ(form_->HintBox()->text().toStdString(), "Hint: " + hint.Choice + ". " + hint.Reason);
+  EXPECT_NE(form_->HintBox()->text().indexOf(QStringLiteral("Your estimate: meld ")), -1);
+  EXPECT_EQ(form_->HintedTag(), 0) << "no card is marked for a call";
+  // The words fit their box at the table's size.
+  const QLabel* box = form_->HintBox();
+  EXPECT_LE(box->heightForWidth(box->width()), box->height()) << box->text().toStdString();
+}
+
+TEST_F(LearningTest, TheExchangeAndTrumpDialogsMarkTheComputersChoice) {
+  TExchangeDlg& exchange = *form_->Dialogs().Exchange;
+  TExchangeIn in;
+  const char* codes[] = {"AS", "TS", "KS", "QS", "JS", "AH", "TH", "KH", "QH", "JH",
+                         "AC", "TC", "KC", "QC", "JC", "AD", "TD", "KD", "QD", "JD"};
+  for (int i = 1; i <= 20; ++i) in.Cards[i] = Code(codes[i - 1]);
+  for (int i = 21; i <= 24; ++i) in.Cards[i] = MakeCard(0, 0);
+  in.Trumps = "Spades";
+  in.HintCards = {{Code("AS"), Code("TS"), Code("KS"), Code("QS")}};
+  in.Hint = "Pass the Ace of Spades, ... Ace of Spades: A trump for the bidder.";
+  exchange.Fill(in);
+  exchange.show();
+  const int height = exchange.height();
+  EXPECT_FALSE(exchange.Hint->Text->isVisible());
+  ClickOn(exchange.Hint->Button);
+  EXPECT_TRUE(exchange.Hint->Text->isVisible());
+  EXPECT_GT(exchange.height(), height) << "the dialog grows to show the words";
+  int marked = 0;
+  for (int i = 1; i <= 24; ++i) {
+    const TMhCardDeck* c = exchange.Card[static_cast<std::size_t>(i - 1)];
+    if (c->Marked()) {
+      ++marked;
+      EXPECT_EQ(c->Suit(), kSpades);
+      EXPECT_LE(i, 4) << "the four spades it names";
+    }
+  }
+  EXPECT_EQ(marked, 4);
+  exchange.hide();
+  exchange.show();
+  EXPECT_EQ(exchange.height(), height) << "each showing starts without the hint";
+  EXPECT_FALSE(exchange.Card[0]->Marked());
+  exchange.hide();
+
+  TPickTrumpDlg& trump = *form_->Dialogs().PickTrump;
+  TPickTrumpIn pick;
+  pick.Offered = {{Code("KS"), Code("KH"), MakeCard(0, 0), MakeCard(0, 0)}};
+  pick.HintSuit = kHearts;
+  pick.Hint = "Name Hearts trump. Your longest suit, with a marriage in it.";
+  trump.Fill(pick);
+  trump.show();
+  ClickOn(trump.Hint->Button);
+  EXPECT_FALSE(trump.MhTrump[0]->Marked());
+  EXPECT_TRUE(trump.MhTrump[1]->Marked());
+  EXPECT_EQ(trump.Hint->Text->text(), QString::fromStdString(pick.Hint));
+  trump.hide();
+}
+
+TEST_F(LearningTest, TheExchangeDialogsHintIsWhatTheComputerWouldPass) {
+  // velmoran-sim play --game 4 --hands 1 --south pass --set PassFour=1
+  // passes these four of South's to North.
+  const std::vector<std::string> computer = {"AD", "KD", "QD", "QS"};
+  std::vector<std::string> marked;
+  QString words;
+  answers_->Custom = [&](QWidget* modal) {
+    auto* d = qobject_cast<TExchangeDlg*>(modal);
+    if (!d || !words.isEmpty()) return false;
+    ClickOn(d->Hint->Button);
+    words = d->Hint->Text->text();
+    for (const TMhCardDeck* c : d->Card)
+      if (c->Marked())
+        marked.push_back(CardCode(MakeCard(static_cast<TSuit>(c->Suit()), static_cast<TRank>(c->Value()))));
+    return false;
+  };
+  PassToNorthsExchange();
+  ASSERT_EQ(form_->Game().State.Bidder, kNorth);
+  std::sort(marked.begin(), marked.end());
+  std::vector<std::string> expected = computer;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(marked, expected);
+  EXPECT_TRUE(
+      words.startsWith(QStringLiteral("Pass the Ace of Diamonds, the King of Diamonds, the Queen of Diamonds "
+                                      "and the Queen of Spades. Ace of Diamonds: ")))
+      << words.toStdString();
+}
+
+TEST_F(LearningTest, TheReviewOpensFromTheScoreBoxAndStepsByButtonsAndKeys) {
+  PlayUntilFirstCard(1234);
+  std::vector<std::string> seen;
+  bool reviewed = false;
+  answers_->Custom = [&](QWidget* modal) {
+    if (auto* box = qobject_cast<TShowScoreDlg*>(modal)) {
+      if (reviewed) return false;
+      EXPECT_TRUE(box->ReviewBtn->isVisible());
+      ClickOn(box->ReviewBtn);
+      return true;
+    }
+    auto* review = qobject_cast<TReviewDlg*>(modal);
+    if (!review) return false;
+    reviewed = true;
+    seen.push_back(review->TrickText().toStdString());
+    EXPECT_EQ(review->Step(), 1) << "the review opens at the first trick";
+    EXPECT_EQ(review->LastStep(), 20);
+    QTest::keyClick(review, Qt::Key_End);
+    seen.push_back(review->TrickText().toStdString());
+    EXPECT_EQ(review->Step(), 20);
+    QTest::keyClick(review, Qt::Key_Left);
+    EXPECT_EQ(review->Step(), 19);
+    QTest::keyClick(review, Qt::Key_Home);
+    EXPECT_EQ(review->Step(), 0);
+    EXPECT_FALSE(review->BackBtn->isEnabled());
+    QTest::keyClick(review, Qt::Key_Right);
+    EXPECT_EQ(review->Step(), 1);
+    ClickOn(review->ForwardBtn);
+    EXPECT_EQ(review->Step(), 2);
+    ClickOn(review->LastBtn);
+    EXPECT_FALSE(review->ForwardBtn->isEnabled());
+    ClickOn(review->FirstBtn);
+    EXPECT_EQ(review->Step(), 0);
+    ClickOn(review->CloseBtn);
+    return true;
+  };
+  FinishAndScore();
+  ASSERT_TRUE(reviewed);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].rfind("Trick 1 of 20: ", 0), 0u) << seen[0];
+  EXPECT_EQ(seen[1].rfind("Trick 20 of 20: ", 0), 0u) << seen[1];
+  // The next hand was dealt once the review was closed.
+  EXPECT_EQ(form_->Game().State.HandsDealt, 2);
+  const THandRecord* last = form_->Recorder().LastFinished();
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->Hand, 1);
+}
+
+TEST_F(LearningTest, TheReviewMenuNeedsAFinishedHand) {
+  std::string said;
+  answers_->Custom = [&](QWidget* modal) {
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) said = box->text().toStdString();
+    return false;
+  };
+  form_->Action(QStringLiteral("ReviewHand1"))->trigger();
+  EXPECT_EQ(said, "No hand has been finished yet.");
+
+  PlayUntilFirstCard(1234);
+  FinishAndScore();
+  int reviews = 0;
+  answers_->Custom = [&](QWidget* modal) {
+    if (auto* review = qobject_cast<TReviewDlg*>(modal)) {
+      ++reviews;
+      EXPECT_NE(review->TrickText().indexOf(QStringLiteral("Trick 1 of 20")), -1);
+    }
+    return false;
+  };
+  form_->Action(QStringLiteral("ReviewHand1"))->trigger();
+  EXPECT_EQ(reviews, 1);
+}
+
+TEST_F(LearningTest, TheGraphFollowsTheGamesScores) {
+  StartGame(1233);
+  ComputerHand();
+  ComputerHand();
+  form_->Action(QStringLiteral("ScoreGraph1"))->trigger();
+  TScoreGraphWindow* graph = form_->GraphWindow();
+  ASSERT_TRUE(graph->isVisible());
+  const TGameState& g = form_->Game().State;
+  ASSERT_EQ(graph->Graph()->Scores().Points.size(), 3u);
+  EXPECT_EQ(graph->Graph()->Scores().Points.back().NS, g.ScoreNS);
+  EXPECT_EQ(graph->Graph()->Scores().Points.back().EW, g.ScoreEW);
+  ComputerHand();
+  QTest::qWait(20);
+  EXPECT_EQ(graph->Graph()->Scores().Points.size(), 4u) << "an open graph follows the game";
+  graph->close();
+}
+
+// ---- screenshots ----------------------------------------------------------
+
+int ShowForScreenshot(const std::string& which) {
+  const char* secondsText = std::getenv("VELMORAN_SHOW_SECONDS");
+  const int ms = (secondsText ? std::atoi(secondsText) : 6) * 1000;
+  LearningTest shots;
+  shots.Start();
+  TMainForm& form = shots.Form();
+  bool shown = false;
+  if (which == "hint" || which == "bidhint") {
+    shots.PlayUntilFirstCard(1234);
+    if (which == "bidhint") {
+      shots.StartGame(58);
+    } else {
+      // A few tricks in, with cards on the table before South's turn.
+      for (int trick = 1; trick <= 3; ++trick) {
+        form.Action(QStringLiteral("PlayNext1"))->trigger();
+        form.BNextTrickClick();
+      }
+    }
+    form.Action(QStringLiteral("Hint1"))->trigger();
+    shown = form.HintBox()->isVisible();
+    QTest::qWait(ms);
+  } else if (which == "exchangehint") {
+    // The dialog stays open with its hint for the picture, then is answered.
+    bool hinted = false;
+    shots.Answers().Custom = [&](QWidget* modal) {
+      auto* d = qobject_cast<TExchangeDlg*>(modal);
+      if (!d) return false;
+      if (!hinted) {
+        hinted = true;
+        ClickOn(d->Hint->Button);
+        QTimer::singleShot(ms, [&] { shots.Answers().Custom = nullptr; });
+      }
+      return true;
+    };
+    shots.PassToNorthsExchange();
+    shown = hinted;
+  } else if (which.starts_with("review-")) {
+    shots.PlayUntilFirstCard(1234);
+    shots.FinishAndScore();
+    const THandRecord* hand = form.Recorder().LastFinished();
+    shown = hand != nullptr;
+    if (shown) {
+      const int step = which == "review-first" ? 1 : which == "review-middle" ? 10 : 20;
+      form.ReviewDialog()->Fill(*hand, shots.Names(), step);
+      form.ReviewDialog()->show();
+      QTest::qWait(ms);
+    }
+  } else if (which == "graph") {
+    shots.StartGame(1233);
+    for (int hand = 0; hand < 60 && form.Game().State.GameInProgress(); ++hand) shots.ComputerHand();
+    form.ScoreGraphClick();
+    shown = form.GraphWindow()->isVisible();
+    QTest::qWait(ms);
+  }
+  shots.Stop();
+  return shown ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (const char* which = std::getenv("VELMORAN_SHOW_LEARN")) {
+    EnsureApplication();
+    return ShowForScreenshot(which);
+  }
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
