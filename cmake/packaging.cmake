@@ -1,7 +1,9 @@
 # The Debian package: `cpack -G DEB` in a build folder packs what the install
 # rules install, under /usr, with its dependencies worked out from the
-# programs' shared libraries (dpkg-shlibdeps). scripts/package builds it with
-# Debian's hardening flags and checks it with lintian.
+# programs' shared libraries (dpkg-shlibdeps). Debian keeps games in
+# /usr/games, so a build for the package is configured with
+# -DCMAKE_INSTALL_BINDIR=games. scripts/package does that, builds with
+# Debian's hardening flags and checks the package with lintian.
 
 set(CPACK_PACKAGE_NAME velmoran)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -12,14 +12,17 @@ fail() { echo "check_install: $*" >&2; exit 1; }
 
 DESTDIR=$scratch cmake --install "$build" --prefix /usr > /dev/null
 root=$scratch/usr
+# Programs go to bin/, or to games/ in a build for the Debian package.
+bin=$root/bin
+[ -d "$root/games" ] && bin=$root/games
 
-[ -x "$root/bin/velmoran-sim" ] || fail "no bin/velmoran-sim"
+[ -x "$bin/velmoran-sim" ] || fail "no $(basename "$bin")/velmoran-sim"
 for f in copyright changelog.gz; do
   [ -s "$root/share/doc/velmoran/$f" ] || fail "no share/doc/velmoran/$f"
 done
 gzip -t "$root/share/doc/velmoran/changelog.gz" || fail "changelog.gz is not gzip"
 
-for program in "$root"/bin/*; do
+for program in "$bin"/*; do
   name=$(basename "$program")
   page=$root/share/man/man6/$name.6.gz
   [ -s "$page" ] || fail "$name has no manual page"
@@ -27,7 +30,7 @@ for program in "$root"/bin/*; do
   [ -z "$warnings" ] || fail "$name.6: $warnings"
 done
 
-if [ -x "$root/bin/velmoran" ]; then
+if [ -x "$bin/velmoran" ]; then
   id=io.github.velmoran.Velmoran
   desktop=$root/share/applications/$id.desktop
   metainfo=$root/share/metainfo/$id.metainfo.xml
