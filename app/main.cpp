@@ -77,11 +77,15 @@ int main(int argc, char** argv) {
   if (const auto status = EndsHere(line)) return *status;
   const TProfileFolder folder = ChooseProfileFolder(line.Folder, TFolderEnvironment::FromProcess());
   if (!folder.Ok()) {
+    const QString reason = QString::fromStdString(folder.Error);
+    Complain(QStringLiteral("the profiles cannot be kept: ") + reason);
     // Started from the menu nobody reads the terminal: say it in a box too.
-    const QString text =
-        QStringLiteral("The profiles cannot be kept: %1.").arg(QString::fromStdString(folder.Error));
-    Complain(text);
-    QMessageBox::critical(nullptr, QStringLiteral("Velmoran 4.0"), text);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Velmoran 4.0"),
+                    QStringLiteral("Velmoran cannot keep its profiles."), QMessageBox::Ok);
+    QString sentence = reason + QLatin1Char('.');
+    sentence[0] = sentence[0].toUpper();
+    box.setInformativeText(sentence);
+    box.exec();
     return 1;
   }
 
