@@ -29,7 +29,7 @@ TEST_F(ApplyConfigTest, FirstStartWithDefaults) {
   EXPECT_TRUE(view.Messages.empty());
   EXPECT_EQ(profiles.Config.PlayerName.Str(), "South");
   EXPECT_EQ(view.WindowCalls,
-            (std::vector<std::string>{"events", "cursor", "caption", "colours", "seats South,North,East,West",
+            (std::vector<std::string>{"events", "cursor", "caption", "colours", "seats South,North,East,West shown",
                                       "backs 0 shown", "events", "tip"}));
   EXPECT_EQ(view.BidStyleNotes, 0);
 }
@@ -51,7 +51,7 @@ TEST_F(ApplyConfigTest, TheChosenProfileIsAppliedToTheWindow) {
   EXPECT_EQ(ApplyConfig(profiles, view, view), TStartupAction::NewGame);
   EXPECT_EQ(view.WindowCalls,
             (std::vector<std::string>{"events", "cursor", "caption", "bounds 10,20,800,600", "colours",
-                                      "seats Me,North,East,West", "compact", "backs 0 shown", "events"}));
+                                      "seats Me,North,East,West shown", "compact", "backs 0 shown", "events"}));
   EXPECT_EQ(view.BidStyleNotes, 1);
   EXPECT_EQ(profiles.Config.CardBack, 99);
 }

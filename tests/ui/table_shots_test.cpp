@@ -63,7 +63,7 @@ class TableShots : public TMainFormTest {
     c.NameNorth = "Maximilian K";
     c.NameEast = "Bartholomew";
     c.NameSouth = "Montgomery W";
-    form_->ShowSeatLabels(SeatName(c, kSouth), SeatName(c, kNorth), SeatName(c, kEast), SeatName(c, kWest));
+    form_->ShowSeatLabels(SeatName(c, kSouth), SeatName(c, kNorth), SeatName(c, kEast), SeatName(c, kWest), false);
   }
 
   // Brings the table to a phase of the hand; false when it cannot.
