@@ -13,7 +13,8 @@ bool AuctionOver(const TGameState& g) { return g.Phase != TPhase::Bidding || g.P
 TAuctionLog AuctionLogFor(const TGame& game) {
   const TGameState& g = game.State;
   TAuctionLog log;
-  for (int seat = 1; seat <= 4; ++seat) log.Seats[static_cast<std::size_t>(seat - 1)] = SeatNameOf(game, seat);
+  for (int seat = 1; seat <= 4; ++seat)
+    log.Seats[static_cast<std::size_t>(seat - 1)] = SeatNameOf(game, seat);
   if (!AuctionStarted(g.Phase)) return log;
 
   int previous = 5;  // a new row at the first call and whenever the seats wrap to West
@@ -33,8 +34,9 @@ TAuctionLog AuctionLogFor(const TGame& game) {
 
   log.Over = AuctionOver(g);
   if (!log.Over) {
-    log.Bid = high < 0 ? "No bid yet" : "High bid: " + std::to_string(ShownBid(game, high)) + ", " +
-                                            SeatNameOf(game, highSeat);
+    log.Bid = high < 0
+                  ? "No bid yet"
+                  : "High bid: " + std::to_string(ShownBid(game, high)) + ", " + SeatNameOf(game, highSeat);
     return log;
   }
   log.Bid = "Contract: " + std::to_string(ShownBid(game, g.CurrentBid)) + ", " + SeatNameOf(game, g.Bidder);

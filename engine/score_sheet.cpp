@@ -63,7 +63,8 @@ void TScoreSheet::OnGameEvent(const TGameEvent& event) {
 
 void TScoreSheet::StartHand(int dealer) {
   const TGameState& g = game_.State;
-  const bool nextHand = g.GameNumber == gameNumber_ && !rows_.empty() && rows_.back().Hand == g.HandsDealt - 1 &&
+  const bool nextHand = g.GameNumber == gameNumber_ && !rows_.empty() &&
+                        rows_.back().Hand == g.HandsDealt - 1 &&
                         (rows_.back().Scored || rows_.back().Carried) && result_.empty();
   if (g.HandsDealt <= 1) {
     gameNumber_ = g.GameNumber;
@@ -105,9 +106,9 @@ std::string TScoreSheet::Serialized() const {
     if (r.Carried) {
       out << "carried " << r.Hand << ' ' << r.ScoreNS << ' ' << r.ScoreEW << '\n';
     } else if (r.Scored) {
-      out << "hand " << r.Hand << ' ' << r.Dealer << ' ' << r.Bidder << ' ' << r.Contract << ' ' << r.Trump << ' '
-          << (r.Set ? 1 : 0) << ' ' << r.MeldNS << ' ' << r.MeldEW << ' ' << r.CountersNS << ' ' << r.CountersEW
-          << ' ' << r.ScoreNS << ' ' << r.ScoreEW << '\n';
+      out << "hand " << r.Hand << ' ' << r.Dealer << ' ' << r.Bidder << ' ' << r.Contract << ' ' << r.Trump
+          << ' ' << (r.Set ? 1 : 0) << ' ' << r.MeldNS << ' ' << r.MeldEW << ' ' << r.CountersNS << ' '
+          << r.CountersEW << ' ' << r.ScoreNS << ' ' << r.ScoreEW << '\n';
     }
   }
   return out.str();

@@ -29,7 +29,7 @@ struct TScoreSheetRow {
   bool Carried = false;
   int32_t Hand = 0;
   int Dealer = 0;
-  int Bidder = 0;  // 0 until the meld is counted
+  int Bidder = 0;        // 0 until the meld is counted
   int32_t Contract = 0;  // as the table shows bids
   int Trump = kNoSuit;
   bool Scored = false;

@@ -38,14 +38,16 @@ int TAuctionLogView::RowsRoom() const {
   return std::max(1, (height() - line * (1 + kSummaryLines) - line / 2) / line);
 }
 
-int TAuctionLogView::RowsShown() const {
-  return std::min(static_cast<int>(log_.Rows.size()), RowsRoom());
-}
+int TAuctionLogView::RowsShown() const { return std::min(static_cast<int>(log_.Rows.size()), RowsRoom()); }
 
 void TAuctionLogView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::TextAntialiasing);
-  const QFontMetrics fm(font());
+  // The calls in the table's type without its weight: a log reads lighter.
+  QFont plain = font();
+  plain.setBold(false);
+  p.setFont(plain);
+  const QFontMetrics fm(plain);
   const int line = fm.height();
   const int column = width() / 4;
   auto cell = [&](int col, int top) { return QRect(col * column, top, column, line); };
@@ -71,11 +73,11 @@ void TAuctionLogView::paintEvent(QPaintEvent*) {
     }
   }
 
+  p.setFont(font());
   p.setPen(Colour(2));
   const int summaryTop = height() - kSummaryLines * line;
   const QRect bid(2, summaryTop, width() - 4, 2 * line);
-  p.drawText(bid, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
-             QString::fromStdString(log_.Bid));
+  p.drawText(bid, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, QString::fromStdString(log_.Bid));
   p.drawText(QRect(2, summaryTop + 2 * line, width() - 4, line), Qt::AlignLeft | Qt::AlignVCenter,
              fm.elidedText(QString::fromStdString(log_.Trump), Qt::ElideRight, width() - 4));
 }

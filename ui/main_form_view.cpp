@@ -31,12 +31,14 @@
 namespace {
 
 // Beside the trick cross, right of East's label in the normal layout.
-constexpr QRect kAuctionBox{780, 6, 164, 300};
-constexpr int kAuctionFontHeight = 13;
+constexpr QRect kAuctionBox{776, 6, 176, 300};
+constexpr int kAuctionFontHeight = 14;
 constexpr int kAuctionCaptionHeight = 14;
 constexpr int kStatusPanelWidth = 200;
 
-QString PlayerKey(const TConfigRec& config) { return QString::fromStdString(Cp1252ToUtf8(config.PlayerName.Str())); }
+QString PlayerKey(const TConfigRec& config) {
+  return QString::fromStdString(Cp1252ToUtf8(config.PlayerName.Str()));
+}
 
 }  // namespace
 
@@ -127,7 +129,8 @@ void TMainForm::KeepScoreSheet() {
   }
   if (scoreSheetDlg_->isVisible()) {
     std::array<std::string, 4> seats;
-    for (int seat = 1; seat <= 4; ++seat) seats[static_cast<std::size_t>(seat - 1)] = SeatNameOf(Game(), seat);
+    for (int seat = 1; seat <= 4; ++seat)
+      seats[static_cast<std::size_t>(seat - 1)] = SeatNameOf(Game(), seat);
     scoreSheetDlg_->Fill(*sheet_, seats);
   }
 }
@@ -158,7 +161,7 @@ void TMainForm::ApplyViewChoices() {
   viewActions_.value(QStringLiteral("AuctionLog1"))->setChecked(c.AuctionLog);
   viewActions_.value(QStringLiteral("PlayableCards1"))->setChecked(c.PlayableCards);
   viewActions_.value(QStringLiteral("CloseUpHand1"))->setChecked(c.CloseUp);
-  const char* pace = c.Pace == TPace::Slow     ? "SpeedSlow1"
+  const char* pace = c.Pace == TPace::Slow      ? "SpeedSlow1"
                      : c.Pace == TPace::Fast    ? "SpeedFast1"
                      : c.Pace == TPace::Instant ? "SpeedInstant1"
                                                 : "SpeedNormal1";
@@ -208,7 +211,8 @@ void TMainForm::RefreshView() {
   const bool mark = c.PlayableCards && game.State.SouthToPlay();
   const TArray<bool, 1, 20> playable = PlayableSlots(game);
   for (int slot = 1; slot <= 20; ++slot) {
-    const int position = static_cast<int>(SouthControlForSlot(game, slot)) - static_cast<int>(TControl::MhCardDeck1);
+    const int position =
+        static_cast<int>(SouthControlForSlot(game, slot)) - static_cast<int>(TControl::MhCardDeck1);
     TMhCardDeck* card = hand_[static_cast<std::size_t>(position)];
     using TMark = TMhCardDeck::TMark;
     card->SetMark(!mark || game.State.Hands[kSouth][slot].Played ? TMark::None

@@ -15,13 +15,14 @@
 
 namespace {
 
-const char* const kColumns[] = {"Hand",         "Dealer",       "Bidder",      "Bid",          "Trump",
-                                "Meld\nN-S",    "Meld\nE-W",    "Counters\nN-S", "Counters\nE-W", "Score\nN-S",
-                                "Score\nE-W"};
+const char* const kColumns[] = {"Hand",          "Dealer",     "Bidder",    "Bid",
+                                "Trump",         "Meld\nN-S",  "Meld\nE-W", "Counters\nN-S",
+                                "Counters\nE-W", "Score\nN-S", "Score\nE-W"};
 constexpr int kColumnCount = 11;
 
 QString Seat(const std::array<std::string, 4>& seats, int seat) {
-  return seat >= 1 && seat <= 4 ? QString::fromStdString(seats[static_cast<std::size_t>(seat - 1)]) : QString();
+  return seat >= 1 && seat <= 4 ? QString::fromStdString(seats[static_cast<std::size_t>(seat - 1)])
+                                : QString();
 }
 
 }  // namespace
@@ -85,14 +86,16 @@ void TScoreSheetDlg::Fill(const TScoreSheet& sheet, const std::array<std::string
             << (row.Bidder > 0 ? QString::fromStdString(SuitName(row.Trump)) : QString());
       if (row.Scored) {
         cells << QString::number(row.MeldNS) << QString::number(row.MeldEW) << QString::number(row.CountersNS)
-              << QString::number(row.CountersEW) << QString::number(row.ScoreNS) << QString::number(row.ScoreEW);
+              << QString::number(row.CountersEW) << QString::number(row.ScoreNS)
+              << QString::number(row.ScoreEW);
       } else {
         for (int i = 0; i < 6; ++i) cells << QString();
       }
     }
     for (int c = 0; c < kColumnCount; ++c) {
       auto* item = new QTableWidgetItem(cells.value(c));
-      item->setTextAlignment((c >= 5 || c == 0 || c == 3 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+      item->setTextAlignment((c >= 5 || c == 0 || c == 3 ? Qt::AlignRight : Qt::AlignLeft) |
+                             Qt::AlignVCenter);
       if (!row.Scored && !row.Carried) {
         QFont f = item->font();
         f.setItalic(true);

@@ -193,7 +193,9 @@ constexpr int kHandStep = 29;
 
 int HandLeft(int i) { return kHandLeft + kHandStep * (i - 1); }
 
-int ClosedUpHandLeft(int k, int shown) { return kHandLeft + kHandStep * (20 - shown) / 2 + kHandStep * (k - 1); }
+int ClosedUpHandLeft(int k, int shown) {
+  return kHandLeft + kHandStep * (20 - shown) / 2 + kHandStep * (k - 1);
+}
 
 void ApplyArrangement(TTableLayout& layout, const QHash<QString, QWidget*>& controls,
                       TTableArrangement arrangement) {

@@ -7,11 +7,11 @@
 
 #include "engine/auto_play.h"
 #include "engine/bidding.h"
+#include "engine/fake_view_fixture.h"
 #include "engine/hand_cycle.h"
 #include "engine/meld_phase.h"
 #include "engine/scoring.h"
 #include "engine/trick_play.h"
-#include "engine/fake_view_fixture.h"
 
 namespace {
 
@@ -94,7 +94,8 @@ TEST_F(AuctionLogTest, ReadableFromTheFirstCallToTheScoreOfTheHand) {
       const std::string shown = std::to_string(byTens ? G.CurrentBid * 10 : G.CurrentBid);
       if (t.Visible(TControl::GBDoBid)) {
         EXPECT_FALSE(log.Over);
-        EXPECT_EQ(log.Bid, high < 0 ? "No bid yet" : "High bid: " + shown + ", " + SeatNameOf(Game, highSeat));
+        EXPECT_EQ(log.Bid,
+                  high < 0 ? "No bid yet" : "High bid: " + shown + ", " + SeatNameOf(Game, highSeat));
         t.SetText(TControl::LBid, kPassText);
         BidOK(Game);
         continue;

@@ -13,14 +13,14 @@
 
 #include "engine/auto_play.h"
 #include "engine/bidding.h"
+#include "engine/fake_view_fixture.h"
 #include "engine/hand_cycle.h"
 #include "engine/playable_cards.h"
 #include "engine/score_sheet.h"
-#include "rules/legality.h"
 #include "engine/scoring.h"
 #include "engine/trick_play.h"
 #include "engine/undo.h"
-#include "engine/fake_view_fixture.h"
+#include "rules/legality.h"
 
 namespace {
 
@@ -268,7 +268,8 @@ TEST_F(InvariantsTest, TheHumanPlaysSouthThroughWholeGames) {
     for (int pos = 1; pos < G.TrickCount; ++pos) trick.push_back(G.Trick[pos]);
     for (int slot = 1; slot <= 20; ++slot) {
       const TCard& c = G.Hands[kSouth][slot];
-      const bool allowed = !c.Played && (trick.empty() || IsAllowed(G.Hands[kSouth], trick, c, G.Trump, Config.AllowRuff));
+      const bool allowed =
+          !c.Played && (trick.empty() || IsAllowed(G.Hands[kSouth], trick, c, G.Trump, Config.AllowRuff));
       EXPECT_EQ(playable[slot], allowed) << CardCode(c) << " in trick " << G.TrickNo;
     }
     const int before = G.CardsPlayed;

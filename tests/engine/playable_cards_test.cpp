@@ -8,11 +8,11 @@
 
 #include "engine/auto_play.h"
 #include "engine/bidding.h"
+#include "engine/fake_view_fixture.h"
 #include "engine/hand_cycle.h"
 #include "engine/meld_phase.h"
 #include "engine/scoring.h"
 #include "engine/trick_play.h"
-#include "engine/fake_view_fixture.h"
 
 namespace {
 

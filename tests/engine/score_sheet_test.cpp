@@ -9,12 +9,12 @@
 #include "engine/auto_play.h"
 #include "engine/bidding.h"
 #include "engine/dealing.h"
+#include "engine/fake_view_fixture.h"
 #include "engine/hand_cycle.h"
 #include "engine/hand_start.h"
 #include "engine/meld_phase.h"
 #include "engine/scoring.h"
 #include "engine/trick_play.h"
-#include "engine/fake_view_fixture.h"
 
 namespace {
 
@@ -208,14 +208,14 @@ TEST_F(ScoreSheetTest, ACarriedStartIsKeptToo) {
 TEST(ScoreSheetParse, RefusesWhatIsNotOneGamesRows) {
   const char* bad[] = {
       "",
-      "hand 1 1 2 50 3 0 20 10 30 20 50 30\n",                                      // no game line
-      "game 5\nhand 2 1 2 50 3 0 20 10 30 20 50 30\n",                              // not from hand 1
+      "hand 1 1 2 50 3 0 20 10 30 20 50 30\n",                                         // no game line
+      "game 5\nhand 2 1 2 50 3 0 20 10 30 20 50 30\n",                                 // not from hand 1
       "game 5\nhand 1 1 2 50 3 0 20 10 30 20 50 30\nhand 3 2 2 50 3 0 2 1 3 2 5 3\n",  // a gap
-      "game 5\nhand 1 1 2 50 3 0 20 10 30 20 50\n",                                 // a field short
-      "game 5\nhand 1 1 2 50 3 0 20 10 30 20 50 30 9\n",                            // one too many
-      "game 5\nhand 1 7 2 50 3 0 20 10 30 20 50 30\n",                              // no such seat
-      "game 5\nhand 1 1 2 50 9 0 20 10 30 20 50 30\n",                              // no such suit
-      "game 5\nhand 1 1 2 50 3 0 20 10 30 20 50 30\ncarried 2 5 5\n",               // carried later
+      "game 5\nhand 1 1 2 50 3 0 20 10 30 20 50\n",                                    // a field short
+      "game 5\nhand 1 1 2 50 3 0 20 10 30 20 50 30 9\n",                               // one too many
+      "game 5\nhand 1 7 2 50 3 0 20 10 30 20 50 30\n",                                 // no such seat
+      "game 5\nhand 1 1 2 50 9 0 20 10 30 20 50 30\n",                                 // no such suit
+      "game 5\nhand 1 1 2 50 3 0 20 10 30 20 50 30\ncarried 2 5 5\n",                  // carried later
       "game 5\nscore 1\n",
   };
   for (const char* text : bad) {
@@ -228,7 +228,8 @@ TEST(ScoreSheetParse, RefusesWhatIsNotOneGamesRows) {
   }
   int32_t number = 0;
   std::vector<TScoreSheetRow> rows;
-  ASSERT_TRUE(TScoreSheet::Parse("game 5\ncarried 2 100 40\nhand 3 1 2 50 3 1 0 10 -50 38 100 88\n", number, rows));
+  ASSERT_TRUE(
+      TScoreSheet::Parse("game 5\ncarried 2 100 40\nhand 3 1 2 50 3 1 0 10 -50 38 100 88\n", number, rows));
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_TRUE(rows[1].Set);
   EXPECT_EQ(rows[1].CountersNS, -50);

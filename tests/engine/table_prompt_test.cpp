@@ -10,12 +10,12 @@
 #include <set>
 
 #include "engine/bidding.h"
+#include "engine/fake_view_fixture.h"
 #include "engine/hand_cycle.h"
 #include "engine/meld_phase.h"
 #include "engine/scoring.h"
 #include "engine/trick_play.h"
 #include "rules/legality.h"
-#include "engine/fake_view_fixture.h"
 
 namespace {
 
@@ -86,8 +86,10 @@ class TablePromptTest : public ::testing::Test {
       if (t.Visible(TControl::BBeginBid)) {
         BeginBidding(Game);
       } else if (t.Visible(TControl::GBDoBid)) {
-        if (!G.SouthPassed && step % 3 == 0) BidUp(Game);
-        else t.SetText(TControl::LBid, kPassText);
+        if (!G.SouthPassed && step % 3 == 0)
+          BidUp(Game);
+        else
+          t.SetText(TControl::LBid, kPassText);
         BidOK(Game);
       } else if (t.Visible(TControl::BPickTrump)) {
         PickTrump(Game);
