@@ -63,6 +63,13 @@ void TAuctionLogView::paintEvent(QPaintEvent*) {
   p.drawLine(2, line + line / 8, width() - 3, line + line / 8);
 
   const int shown = RowsShown();
+  if (log_.Rows.empty()) {
+    // Before the first call of a hand the log says what it will hold.
+    QColor muted = Colour(1);
+    muted.setAlpha(120);
+    p.setPen(muted);
+    p.drawText(QRect(0, line + line / 4, width(), line), Qt::AlignCenter, QStringLiteral("No calls yet"));
+  }
   const int first = static_cast<int>(log_.Rows.size()) - shown;
   p.setPen(Colour(3));
   for (int r = 0; r < shown; ++r) {

@@ -77,7 +77,7 @@ void TMhCardDeck::paintEvent(QPaintEvent*) {
     painter.drawRoundedRect(QRectF(target), radius, radius);
     return;
   }
-  const qreal pen = std::max(2.0, target.width() / 20.0);
+  const qreal pen = std::max(2.0, target.width() / 28.0);
   painter.setPen(QPen(QColor(230, 160, 0), pen));
   painter.setBrush(Qt::NoBrush);
   painter.drawRoundedRect(QRectF(target).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2), radius, radius);

@@ -194,6 +194,9 @@ void TMainForm::RefreshView() {
   const QString words = QString::fromStdString(prompt.Text);
   if (statusPrompt_->text() != words) {
     statusPrompt_->setText(words);
+    QFont bold = statusPrompt_->font();
+    bold.setBold(!words.isEmpty());
+    statusPrompt_->setFont(bold);
     const int room = statusPrompt_->fontMetrics().horizontalAdvance(words) + 12;
     statusPrompt_->setFixedWidth(std::max(kStatusPanelWidth, room));
   }

@@ -46,8 +46,11 @@ TScoreSheetDlg::TScoreSheetDlg(QWidget* parent) : QDialog(parent) {
   Table->setSelectionBehavior(QAbstractItemView::SelectRows);
   Table->setSelectionMode(QAbstractItemView::SingleSelection);
   Table->setWordWrap(false);
-  Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  Table->horizontalHeader()->setStretchLastSection(false);
+  // The numbers share the width; the names and suits take what they need.
+  Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  for (int column : {1, 2, 4})
+    Table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  Table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   Result = new QLabel(this);
   Result->setObjectName(QStringLiteral("Result"));
   SetTag(Result, 3);
@@ -96,11 +99,11 @@ void TScoreSheetDlg::Fill(const TScoreSheet& sheet, const std::array<std::string
       auto* item = new QTableWidgetItem(cells.value(c));
       item->setTextAlignment((c >= 5 || c == 0 || c == 3 ? Qt::AlignRight : Qt::AlignLeft) |
                              Qt::AlignVCenter);
-      if (!row.Scored && !row.Carried) {
-        QFont f = item->font();
-        f.setItalic(true);
-        item->setFont(f);
-      }
+      QFont f = item->font();
+      // The hand in play in italics; the running scores stand out.
+      f.setItalic(!row.Scored && !row.Carried);
+      f.setBold(c >= 9);
+      item->setFont(f);
       Table->setItem(r, c, item);
     }
   }

@@ -113,7 +113,7 @@ class TableShots : public TMainFormTest {
         bool someRefused = false;
         for (int i = 1; i <= 20; ++i)
           someRefused |= form_->HandCardControl(i)->Mark() == TMhCardDeck::TMark::NotPlayable;
-        if (g.SouthToPlay() && g.TrickCount > 1 && someRefused) return true;
+        if (g.SouthToPlay() && g.TrickCount > 1 && someRefused && trick > 5) return true;
         if (ClickSomeLegalCard() == 0) return false;
         ClickOn(W("PNextTrick"));
       }

@@ -104,6 +104,21 @@ TEST_F(ViewMenu, ItsItemsTheirKeysAndANewInstallationsChoices) {
   EXPECT_EQ(form_->ViewSettings().Choices(), TViewChoices{});
 }
 
+// The help tells of every item of the menu.
+TEST_F(ViewMenu, TheHelpDescribesEveryItem) {
+  QFile file(QStringLiteral(":/help/velmoran_help.html"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString help = QString::fromUtf8(file.readAll());
+  EXPECT_TRUE(help.contains(QStringLiteral("<a name=\"view\">The View menu</a>")));
+  QList<QAction*> items = form_->findChild<QMenu*>(QStringLiteral("View1"))->actions();
+  items << form_->findChild<QMenu*>(QStringLiteral("Speed1"))->actions();
+  for (const QAction* a : items) {
+    if (a->isSeparator()) continue;
+    const QString caption = QString(a->text()).remove(QLatin1Char('&')).remove(QStringLiteral(" ..."));
+    EXPECT_TRUE(help.contains(caption)) << caption.toStdString();
+  }
+}
+
 // Alt+V opens the menu and a letter switches an aid.
 TEST_F(ViewMenu, TheMenuWorksFromTheKeyboard) {
   form_->activateWindow();
@@ -360,6 +375,45 @@ TEST_F(ViewMenu, TheHandClosesUpAndAClickPlaysTheCardShown) {
     }
     A("CloseUpHand1")->trigger();
   }
+}
+
+// Keys choose a card by rank and suit, wherever the closed-up row shows it,
+// and the marks follow the cards left.
+TEST_F(ViewMenu, KeysPlayFromTheClosedUpRowToo) {
+  A("PlayableCards1")->trigger();
+  ASSERT_TRUE(PlayUntilFollowing(4));
+  const TGameState& g = form_->Game().State;
+  int slot = 0;
+  for (int s = 1; s <= 20 && slot == 0; ++s)
+    if (!g.Hands[kSouth][s].Played && IsLegalPlay(g, form_->Config(), kSouth, g.Hands[kSouth][s])) slot = s;
+  ASSERT_NE(slot, 0);
+  const TCard card = g.Hands[kSouth][slot];
+  const char rank = card.Rank == kAce     ? 'a'
+                    : card.Rank == kTen   ? 't'
+                    : card.Rank == kKing  ? 'k'
+                    : card.Rank == kQueen ? 'q'
+                                          : 'j';
+  const char suit = "cdhs"[card.Suit];
+  for (char key : {rank, suit}) {
+    QTest::sendKeyEvent(QTest::Click, form_->windowHandle(),
+                        static_cast<Qt::Key>(Qt::Key_A + (std::toupper(key) - 'A')),
+                        QString(QChar::fromLatin1(key)), Qt::NoModifier);
+  }
+  const int before = g.CardsPlayed;
+  QTest::keyClick(form_->windowHandle(), Qt::Key_Return);
+  ASSERT_GT(g.CardsPlayed, before);
+  auto* played = qobject_cast<TMhCardDeck*>(W("MHSouth"));
+  EXPECT_EQ(played->Suit(), card.Suit);
+  EXPECT_EQ(played->Value(), card.Rank);
+  // The row has closed up over the card that left it.
+  const std::vector<int> tags = VisibleHandTags();
+  for (std::size_t k = 1; k < tags.size(); ++k) {
+    EXPECT_EQ(form_->Layout().DesignRect(form_->HandCardControl(tags[k])).left() -
+                  form_->Layout().DesignRect(form_->HandCardControl(tags[k - 1])).left(),
+              29);
+  }
+  for (int tag = 1; tag <= 20; ++tag)
+    EXPECT_EQ(form_->HandCardControl(tag)->Mark(), TMhCardDeck::TMark::None);
 }
 
 // The score sheet lists the game's hands as their score boxes did, follows
