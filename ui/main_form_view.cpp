@@ -12,8 +12,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <filesystem>
 
 #include "config/cp1252.h"
+#include "config/profiles.h"
 #include "engine/auction_log.h"
 #include "engine/game.h"
 #include "engine/playable_cards.h"
@@ -36,8 +38,10 @@ constexpr int kAuctionFontHeight = 14;
 constexpr int kAuctionCaptionHeight = 14;
 constexpr int kStatusPanelWidth = 200;
 
-QString PlayerKey(const TConfigRec& config) {
-  return QString::fromStdString(Cp1252ToUtf8(config.PlayerName.Str()));
+// The same name may stand in the profile files of several folders.
+QString PlayerKey(const TProfiles& profiles) {
+  const std::filesystem::path file = std::filesystem::absolute(profiles.FilePath()).lexically_normal();
+  return QString::fromStdString(file.string() + '\n' + Cp1252ToUtf8(profiles.Config.PlayerName.Str()));
 }
 
 }  // namespace
@@ -115,7 +119,7 @@ void TMainForm::BuildViewAids() {
   Register(auctionLog_);
 
   sheet_ = std::make_unique<TScoreSheet>(Game());
-  sheet_->Stored = [this] { return view_->ScoreSheet(PlayerKey(Config())).toStdString(); };
+  sheet_->Stored = [this] { return view_->ScoreSheet(PlayerKey(Profiles())).toStdString(); };
   sheet_->Changed = [this] { KeepScoreSheet(); };
   Game().Listeners.push_back(sheet_.get());
   scoreSheetDlg_ = new TScoreSheetDlg(this);
@@ -125,7 +129,7 @@ void TMainForm::BuildViewAids() {
 void TMainForm::KeepScoreSheet() {
   // Only the hands of a game in progress are worth keeping for its restore.
   if (Game().State.GameInProgress()) {
-    view_->SetScoreSheet(PlayerKey(Config()), QString::fromStdString(sheet_->Serialized()));
+    view_->SetScoreSheet(PlayerKey(Profiles()), QString::fromStdString(sheet_->Serialized()));
   }
   if (scoreSheetDlg_->isVisible()) {
     std::array<std::string, 4> seats;

@@ -64,7 +64,9 @@ TViewSettings::TViewSettings(const QString& file)
 }
 
 QString TViewSettings::DefaultFile() {
-  return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/view.ini");
+  // Beside the game's data folder's name: $XDG_CONFIG_HOME/velmoran.
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/velmoran/view.ini");
 }
 
 QString TViewSettings::FileName() const { return settings_->fileName(); }

@@ -42,7 +42,8 @@ class TViewSettings {
   bool Classic() const { return IsClassic(choices_); }
   void SetClassic(bool classic);
 
-  // The score sheet kept for a player's game (empty when none).
+  // The score sheet kept for a player's game (empty when none); the player
+  // is named with the profile file it is in.
   QString ScoreSheet(const QString& player) const;
   void SetScoreSheet(const QString& player, const QString& sheet);
 

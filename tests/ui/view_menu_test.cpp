@@ -189,7 +189,7 @@ TEST_F(ViewMenu, ChoicesAreKeptInTheWindowsOwnFileNotInTheProfile) {
   A("SpeedSlow1")->trigger();
   A("CloseUpHand1")->trigger();
   const QString file = form_->ViewSettings().FileName();
-  EXPECT_TRUE(file.startsWith(QString::fromStdString(dir_.string())));
+  EXPECT_EQ(file, QString::fromStdString((dir_ / "velmoran" / "view.ini").string()));
   EXPECT_TRUE(QFile::exists(file));
   EXPECT_EQ(FileText("Velmoran40.CFG"), profileBefore);
   EXPECT_EQ(std::memcmp(&configBefore, &form_->Config(), sizeof(TConfigRec)), 0);
