@@ -34,6 +34,7 @@ void TTableArea::mouseDoubleClickEvent(QMouseEvent*) { click_.DoublePress(); }
 void TTableArea::mouseReleaseEvent(QMouseEvent* e) {
   if (click_.Release(e, this)) emit clicked();
 }
+
 QRect TTableArea::MarkRect() const {
   if (!marked_ || !marked_->isVisible() || marked_->parentWidget() != this) return {};
   return marked_->geometry().adjusted(-padding_, -padding_ / 2, padding_, padding_ / 2);

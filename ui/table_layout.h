@@ -87,8 +87,8 @@ void ApplyArrangement(TTableLayout& layout, const QHash<QString, QWidget*>& cont
 int LayoutToDesign(int screenPixels);
 // Top of the trump dialog, relative to the main window, in each arrangement.
 int PickTrumpDialogTop(TTableArrangement arrangement);
-// The left edge of South's hand position i (1..20) in a row of `shown`
-// positions that closes up round the middle of the full row.
+// The left edge of the k-th of `shown` cards of South's row when the row
+// closes up round the middle of the full row.
 int ClosedUpHandLeft(int k, int shown);
 // The design left edge of hand position i in the full row.
 int HandLeft(int i);
