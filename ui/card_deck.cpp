@@ -68,15 +68,32 @@ void TMhCardDeck::paintEvent(QPaintEvent*) {
   picture.setDevicePixelRatio(ratio);
   QPainter painter(this);
   painter.drawPixmap(target.topLeft(), picture);
-  if (!marked_) return;
-  // A tint over the whole face and a thick rim: the part of an overlapped
-  // card that shows still shows the mark.
   painter.setRenderHint(QPainter::Antialiasing);
+  const qreal radius = target.width() / 12.0;
+  if (mark_ == TMark::NotPlayable) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(70, 70, 70, 120));
+    painter.drawRoundedRect(QRectF(target), radius, radius);
+  } else if (mark_ == TMark::Playable) {
+    const qreal pen = std::max(2.0, target.width() / 28.0);
+    painter.setPen(QPen(QColor(230, 160, 0), pen));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(target).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2), radius, radius);
+  }
+  if (!marked_) return;
+  // The hint's mark above any other: a tint over the whole face and a thick
+  // rim, so the part of an overlapped card that shows still shows it.
   const qreal rim = std::max<qreal>(2.0, target.width() / 20.0);
   const QRectF inner = QRectF(target).adjusted(rim / 2, rim / 2, -rim / 2, -rim / 2);
   painter.setBrush(kMarkTint);
   painter.setPen(QPen(kMarkRim, rim));
   painter.drawRoundedRect(inner, rim * 1.5, rim * 1.5);
+}
+
+void TMhCardDeck::SetMark(TMark mark) {
+  if (mark == mark_) return;
+  mark_ = mark;
+  update();
 }
 
 void TMhCardDeck::SetMarked(bool marked) {
