@@ -1,7 +1,5 @@
 #include "engine/hand_record.h"
 
-#include "engine/hand_scoring.h"
-
 void THandRecorder::OnGameEvent(const TGameEvent& event) {
   switch (event.Kind) {
     case TGameEventKind::HandDealt: HandDealt(); break;
@@ -34,18 +32,6 @@ void THandRecorder::HandDealt() {
       const TCard& c = g.Hands[seat][slot];
       current_.Dealt[seat][slot] = MakeCard(c.Suit, c.Rank);
     }
-
-  // A new game, a restored one, or a hand that does not follow the last one
-  // scored starts the scores again from where the table stands.
-  const bool follows = !scores_.Points.empty() && !scores_.Ended && scores_.GameNumber == g.GameNumber &&
-                       g.HandsDealt > 1 && scores_.Points.back().Hand == g.HandsDealt - 1 &&
-                       scores_.Points.back().NS == g.ScoreNS && scores_.Points.back().EW == g.ScoreEW;
-  if (!follows) {
-    scores_ = TScoreHistory{};
-    scores_.GameNumber = g.GameNumber;
-    scores_.Points.push_back({g.HandsDealt - 1, g.ScoreNS, g.ScoreEW});
-  }
-  scores_.ScoreToWin = game_.Config.ScoreToWin;
 }
 
 void THandRecorder::MeldCounted() {
@@ -94,10 +80,7 @@ void THandRecorder::TrickGathered(const TGameEvent& event) {
 }
 
 void THandRecorder::HandScored(const TGameEvent& event) {
-  const TGameState& g = game_.State;
   if (event.Score) current_.Score = *event.Score;
   current_.Scored = true;
   finished_ = current_;
-  scores_.Points.push_back({g.HandsDealt, g.ScoreNS, g.ScoreEW});
-  scores_.Ended = event.Amount != static_cast<int32_t>(THandResult::Continue);
 }

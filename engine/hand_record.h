@@ -9,9 +9,6 @@
 // it never replays a rule. An undo takes back the last trick and the trick in
 // progress without an event of its own: the cards then played again take
 // their places in the record, and whatever came after them is dropped.
-//
-// The scores of the game are kept hand by hand, from where the game started
-// (nothing, or a saved game's scores) to the last hand scored.
 
 #include <cstdint>
 #include <string>
@@ -68,19 +65,6 @@ struct THandRecord {
   TScoreBoxIn Score;
 };
 
-struct TScorePoint {
-  int32_t Hand = 0;  // hands played; 0 the start of the game
-  int32_t NS = 0;
-  int32_t EW = 0;
-};
-
-struct TScoreHistory {
-  int32_t GameNumber = 0;
-  int32_t ScoreToWin = 0;
-  std::vector<TScorePoint> Points;
-  bool Ended = false;
-};
-
 class THandRecorder : public TGameListener {
  public:
   // Reads the game's state at each event; the game must outlive it.
@@ -92,7 +76,6 @@ class THandRecorder : public TGameListener {
   const THandRecord& Current() const { return current_; }
   // The last hand scored; none before the first.
   const THandRecord* LastFinished() const { return finished_.Scored ? &finished_ : nullptr; }
-  const TScoreHistory& Scores() const { return scores_; }
 
  private:
   void HandDealt();
@@ -104,5 +87,4 @@ class THandRecorder : public TGameListener {
   const TGame& game_;
   THandRecord current_;
   THandRecord finished_;
-  TScoreHistory scores_;
 };

@@ -44,7 +44,6 @@
 #include "ui/not_legal_dlg.h"
 #include "ui/pick_trump_dlg.h"
 #include "ui/receive_dlg.h"
-#include "ui/score_graph.h"
 #include "ui/select_game_dlg.h"
 #include "ui/show_score_dlg.h"
 #include "ui/table_controls.h"
@@ -62,7 +61,7 @@ struct TFormEngine {
   }
   TProfiles Profiles;
   TGame Game;
-  // The record of each hand as played, for the review and the graph.
+  // The record of each hand as played, for the review.
   THandRecorder Recorder;
   TStartup Startup;
 };
@@ -284,12 +283,6 @@ void TMainForm::Notify(const TGameEvent& event) {
       break;
     case TGameEventKind::CallMade:
       if (event.Seat != kSouth) computerActed_ = true;
-      break;
-    case TGameEventKind::HandDealt:
-    case TGameEventKind::HandScored:
-      // The record hears the event after the window: the graph is redrawn
-      // once it has.
-      if (graph_ && graph_->isVisible()) QTimer::singleShot(0, this, [this] { UpdateGraph(); });
       break;
     default: break;
   }

@@ -62,7 +62,6 @@ class TSetupExtDlg;
 class TSetupMldDlg;
 class TPersonalityDlg;
 class TReviewDlg;
-class TScoreGraphWindow;
 class THandRecorder;
 struct THint;
 class TAuctionLogView;
@@ -238,17 +237,15 @@ class TMainForm : public QMainWindow,
   void ShowHelp(int context);
   bool CompactLayout() const;
 
-  // Learning from the game: the hint for South's decision, the review of the
-  // last finished hand, the graph of the game's scores.
+  // Learning from the game: the hint for South's decision and the review of
+  // the last finished hand (the graph of the game is the score sheet's).
   void HintClick();
   void ReviewLastHandClick();
-  void ScoreGraphClick();
   const THandRecorder& Recorder() const;
   // The hint on the table: its words, and the hand position it marks (0 none).
   QLabel* HintBox() const { return hintBox_; }
   int HintedTag() const { return hintTag_; }
   TReviewDlg* ReviewDialog() const { return review_; }
-  TScoreGraphWindow* GraphWindow() const { return graph_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
@@ -281,7 +278,6 @@ class TMainForm : public QMainWindow,
   void ClearHint();
   // Opens the review of the last finished hand; false when there is none.
   bool OpenReview();
-  void UpdateGraph();
   std::function<void()> Engine(void (*op)(TGame&));
 
   QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint pos, int tag,
@@ -338,5 +334,4 @@ class TMainForm : public QMainWindow,
   int hintTag_ = 0;
   int hintTop_ = 0;  // the hinted card's place in the row, before it was lifted
   TReviewDlg* review_ = nullptr;
-  TScoreGraphWindow* graph_ = nullptr;
 };

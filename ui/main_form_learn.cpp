@@ -1,7 +1,7 @@
 // The window's part in learning from the game: "&Hint" (key H, also on the
 // table's menu) with its mark on South's card and its words on the table,
-// the review of the last finished hand and the graph of the game's scores.
-// Their menu items are made here, apart from the window's own menus.
+// and the review of the last finished hand. Their menu items are made here,
+// apart from the window's own menus.
 
 #include <QAction>
 #include <QApplication>
@@ -18,7 +18,6 @@
 #include "ui/card_deck.h"
 #include "ui/main_form.h"
 #include "ui/review_dlg.h"
-#include "ui/score_graph.h"
 #include "ui/table_controls.h"
 #include "ui/table_layout.h"
 
@@ -70,10 +69,10 @@ void TMainForm::BuildLearningItems() {
   play->insertAction(afterFinishAll, hint);
   new THintKeyFilter(this);
 
-  play->addSeparator();
-  AddAction(play, "ReviewHand1", QStringLiteral("Re&view Last Hand ..."), {},
+  // The review with the other views of the game, after the score sheet.
+  QMenu* view = findChild<QMenu*>(QStringLiteral("View1"));
+  AddAction(view, "ReviewHand1", QStringLiteral("&Review Last Hand ..."), {},
             [this] { ReviewLastHandClick(); });
-  AddAction(play, "ScoreGraph1", QStringLiteral("Score &Graph ..."), {}, [this] { ScoreGraphClick(); });
 
   // The table's menu: "Hint" after "Finish All".
   QAction* finishAll2 = actions_.value(QStringLiteral("FinishAll2"));
@@ -107,7 +106,6 @@ void TMainForm::BuildLearningItems() {
   Register(box);
   hintBox_ = box;
   review_ = new TReviewDlg(this);
-  graph_ = new TScoreGraphWindow(this);
 }
 
 void TMainForm::HintClick() {
@@ -168,13 +166,4 @@ bool TMainForm::OpenReview() {
 void TMainForm::ReviewLastHandClick() {
   if (busy_ > 0) return;
   if (!OpenReview()) ShowMessage("No hand has been finished yet.", TMsgKind::Information, TMsgButtons::Ok);
-}
-
-void TMainForm::UpdateGraph() { graph_->SetScores(Recorder().Scores()); }
-
-void TMainForm::ScoreGraphClick() {
-  UpdateGraph();
-  graph_->show();
-  graph_->raise();
-  graph_->activateWindow();
 }

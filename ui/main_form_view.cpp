@@ -99,8 +99,7 @@ void TMainForm::BuildViewMenu(QMenuBar* bar) {
   view->addSeparator();
   AddAction(view, "ScoreSheet1", QStringLiteral("Score S&heet ..."), QKeySequence(Qt::CTRL | Qt::Key_T),
             [this] { ScoreSheet1Click(); });
-  // Further views of the game (a review of the hand, a graph of the game)
-  // are added here, after the score sheet.
+  // The review of the last hand follows (BuildLearningItems).
 }
 
 void TMainForm::BuildViewAids() {

@@ -1,9 +1,7 @@
 #include "ui/score_graph.h"
 
-#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -152,30 +150,4 @@ void TScoreGraph::paintEvent(QPaintEvent*) {
   };
   legend(kNorthSouth, true, QStringLiteral("North - South %1").arg(last.NS));
   legend(kEastWest, false, QStringLiteral("East - West %1").arg(last.EW));
-}
-
-TScoreGraphWindow::TScoreGraphWindow(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("TScoreGraphWindow"));
-  setWindowTitle(QStringLiteral("Scores of the Game"));
-  auto* layout = new QVBoxLayout(this);
-  caption_ = new QLabel(this);
-  caption_->setObjectName(QStringLiteral("LCaption"));
-  layout->addWidget(caption_);
-  graph_ = new TScoreGraph(this);
-  layout->addWidget(graph_, 1);
-  resize(560, 400);
-}
-
-void TScoreGraphWindow::SetScores(const TScoreHistory& scores) {
-  graph_->SetScores(scores);
-  if (scores.Points.empty()) {
-    caption_->setText(QStringLiteral("No game yet."));
-    return;
-  }
-  const int hands = scores.Points.back().Hand;
-  caption_->setText(QStringLiteral("Game %1: %2 hand%3 scored%4")
-                        .arg(scores.GameNumber)
-                        .arg(hands)
-                        .arg(hands == 1 ? "" : "s")
-                        .arg(scores.Ended ? QStringLiteral(", game over") : QString()));
 }

@@ -4,17 +4,11 @@
 // on a light field of its own in dark, distinct colours and marks (North -
 // South blue with discs, East - West red with squares), so it reads the same
 // on any table colour, and drawn as lines, not pictures, so it is sharp at
-// any scale.
-//
-// TScoreGraphWindow holds it in a window of its own that follows the game as
-// hands are scored.
+// any scale. The score sheet's window shows it below the sheet.
 
-#include <QDialog>
 #include <QWidget>
 
-#include "engine/hand_record.h"
-
-class QLabel;
+#include "engine/score_history.h"
 
 class TScoreGraph : public QWidget {
  public:
@@ -34,16 +28,4 @@ class TScoreGraph : public QWidget {
 
  private:
   TScoreHistory scores_;
-};
-
-class TScoreGraphWindow : public QDialog {
-  Q_OBJECT
- public:
-  explicit TScoreGraphWindow(QWidget* parent = nullptr);
-  void SetScores(const TScoreHistory& scores);
-  TScoreGraph* Graph() const { return graph_; }
-
- private:
-  TScoreGraph* graph_ = nullptr;
-  QLabel* caption_ = nullptr;
 };

@@ -5,13 +5,17 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSplitter>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "engine/score_history.h"
 #include "engine/score_sheet.h"
 #include "rules/cards.h"
+#include "rules/config_rec.h"
 #include "ui/colour_rule.h"
+#include "ui/score_graph.h"
 
 namespace {
 
@@ -62,11 +66,18 @@ TScoreSheetDlg::TScoreSheetDlg(QWidget* parent) : QDialog(parent) {
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(Result, 1);
   buttons->addWidget(CloseBtn);
+  Graph = new TScoreGraph(this);
+  auto* split = new QSplitter(Qt::Vertical, this);
+  split->setObjectName(QStringLiteral("SheetSplit"));
+  split->setChildrenCollapsible(false);
+  split->addWidget(Table);
+  split->addWidget(Graph);
+  split->setSizes({300, 300});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Heading);
-  layout->addWidget(Table, 1);
+  layout->addWidget(split, 1);
   layout->addLayout(buttons);
-  resize(760, 360);
+  resize(760, 640);
 }
 
 void TScoreSheetDlg::Fill(const TScoreSheet& sheet, const std::array<std::string, 4>& seats) {
@@ -108,6 +119,7 @@ void TScoreSheetDlg::Fill(const TScoreSheet& sheet, const std::array<std::string
     }
   }
   if (!rows.empty()) Table->scrollToItem(Table->item(static_cast<int>(rows.size()) - 1, 0));
+  Graph->SetScores(ScoreHistoryOf(sheet, config_ ? config_->ScoreToWin : 0));
 }
 
 void TScoreSheetDlg::showEvent(QShowEvent* e) {

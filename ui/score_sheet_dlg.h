@@ -3,8 +3,10 @@
 // (hand, dealer, bidder, contract, trump, each side's meld and counters as
 // the score box showed them, and the running scores), the hand being played
 // last with what is known of it so far. A game restored without its kept
-// sheet begins with a row of the scores it was restored with. The window
-// stays open beside the table and follows the game; Esc or Close closes it.
+// sheet begins with a row of the scores it was restored with. Below the sheet
+// a graph draws both sides' running scores against the score needed to win.
+// The window stays open beside the table and follows the game; Esc or Close
+// closes it.
 
 #include <QDialog>
 #include <array>
@@ -13,6 +15,7 @@
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class TScoreGraph;
 class TScoreSheet;
 struct TConfigRec;
 
@@ -25,6 +28,7 @@ class TScoreSheetDlg : public QDialog {
   void Fill(const TScoreSheet& sheet, const std::array<std::string, 4>& seats);
 
   QTableWidget* Table = nullptr;
+  TScoreGraph* Graph = nullptr;
   QLabel* Heading = nullptr;
   QLabel* Result = nullptr;
   QPushButton* CloseBtn = nullptr;

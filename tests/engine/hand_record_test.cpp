@@ -2,8 +2,7 @@
 // games it holds the pack exactly once as dealt and again as played, every
 // trick in order with its leader, its cards by seat and its winner, the
 // counters running to the hand's total, the calls of the auction and the
-// score box's lines as shown; an undo leaves no trace in it; and the scores
-// of the game are kept hand by hand.
+// score box's lines as shown; and an undo leaves no trace in it.
 
 #include "engine/hand_record.h"
 
@@ -14,10 +13,8 @@
 
 #include "engine/auto_play.h"
 #include "engine/bidding.h"
-#include "engine/dealing.h"
 #include "engine/fake_view_fixture.h"
 #include "engine/hand_cycle.h"
-#include "engine/hand_start.h"
 #include "engine/play_fixture.h"
 #include "engine/scoring.h"
 #include "engine/trick_play.h"
@@ -189,18 +186,7 @@ TEST_F(HandRecordTest, EveryHandOfWholeGamesIsRecordedAsPlayed) {
       for (int32_t number : {7, 58, 901, 31337}) {
         SCOPED_TRACE("game " + std::to_string(number) + (passFour ? " passing" : "") +
                      (byTens ? " tens" : ""));
-        const int hands = PlayGame(number);
-        // The scores of the game, from nothing to the end, one point a hand.
-        const TScoreHistory& scores = Recorder.Scores();
-        ASSERT_EQ(scores.Points.size(), static_cast<std::size_t>(hands) + 1);
-        EXPECT_EQ(scores.GameNumber, number);
-        EXPECT_EQ(scores.Points.front().Hand, 0);
-        EXPECT_EQ(scores.Points.front().NS, 0);
-        EXPECT_EQ(scores.Points.back().NS, G.ScoreNS);
-        EXPECT_EQ(scores.Points.back().EW, G.ScoreEW);
-        EXPECT_EQ(scores.Points.back().Hand, hands);
-        EXPECT_TRUE(scores.Ended);
-        EXPECT_EQ(scores.ScoreToWin, Config.ScoreToWin);
+        PlayGame(number);
       }
     }
   }
@@ -240,26 +226,6 @@ TEST_F(HandRecordTest, AnUndoneTrickLeavesNoTrace) {
   const std::vector<TBidCall> auction = Game.Auction;
   ScoreHand(Game);
   CheckFinishedHand(auction, played);
-}
-
-TEST_F(HandRecordTest, ARestoredGameStartsItsScoresWhereTheSavedGameStood) {
-  Config.LastGameNumber = 57;
-  Config.DealSequential = true;
-  NewGame(Game);
-  ASSERT_EQ(Recorder.Scores().Points.size(), 1u);
-  // A game dealt again from its third hand, with its scores, as a saved game
-  // comes back.
-  G.ScoreNS = 120;
-  G.ScoreEW = 85;
-  G.HandsDealt = 2;
-  StartHand(Game, [this](const TDealHooks& hooks) { Deal(G, Config, G.Eldest, hooks); });
-  ASSERT_EQ(G.HandsDealt, 3);
-  ASSERT_EQ(Recorder.Scores().Points.size(), 1u);
-  EXPECT_EQ(Recorder.Scores().Points.front().Hand, 2);
-  EXPECT_EQ(Recorder.Scores().Points.front().NS, 120);
-  EXPECT_EQ(Recorder.Scores().Points.front().EW, 85);
-  EXPECT_EQ(Recorder.Current().Hand, 3);
-  EXPECT_EQ(Recorder.LastFinished(), nullptr) << "no hand finished yet";
 }
 
 }  // namespace

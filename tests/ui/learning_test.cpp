@@ -3,10 +3,11 @@
 // menu or the H key (which keyboard play keeps for Hearts), and changes
 // nothing of the game; the dialogs' hint buttons mark the computer's choice;
 // the review opens from the score box and the menu and steps through the
-// hand by buttons and keys; the graph follows the game's scores.
+// hand by buttons and keys; the score sheet's graph follows the game's scores.
 //
 // With VELMORAN_SHOW_LEARN set to one of hint, bidhint, exchangehint,
-// review-first, review-middle, review-end or graph, the program instead
+// review-first, review-middle, review-end or graph (the score sheet with its
+// graph after a long game), the program instead
 // shows that window for a few seconds, for screenshots
 // (VELMORAN_SHOW_SECONDS changes how long).
 
@@ -39,6 +40,7 @@
 #include "ui/pick_trump_dlg.h"
 #include "ui/review_dlg.h"
 #include "ui/score_graph.h"
+#include "ui/score_sheet_dlg.h"
 #include "ui/show_score_dlg.h"
 
 namespace {
@@ -343,21 +345,24 @@ TEST_F(LearningTest, TheReviewMenuNeedsAFinishedHand) {
   EXPECT_EQ(reviews, 1);
 }
 
-TEST_F(LearningTest, TheGraphFollowsTheGamesScores) {
+TEST_F(LearningTest, TheScoreSheetsGraphFollowsTheGamesScores) {
   StartGame(1233);
   ComputerHand();
   ComputerHand();
-  form_->Action(QStringLiteral("ScoreGraph1"))->trigger();
-  TScoreGraphWindow* graph = form_->GraphWindow();
-  ASSERT_TRUE(graph->isVisible());
+  form_->Action(QStringLiteral("ScoreSheet1"))->trigger();
+  TScoreSheetDlg* sheet = form_->ScoreSheetWindow();
+  ASSERT_TRUE(sheet->isVisible());
+  ASSERT_TRUE(sheet->Graph->isVisible());
   const TGameState& g = form_->Game().State;
-  ASSERT_EQ(graph->Graph()->Scores().Points.size(), 3u);
-  EXPECT_EQ(graph->Graph()->Scores().Points.back().NS, g.ScoreNS);
-  EXPECT_EQ(graph->Graph()->Scores().Points.back().EW, g.ScoreEW);
+  const TScoreHistory& scores = sheet->Graph->Scores();
+  ASSERT_EQ(scores.Points.size(), 3u) << "the start and two hands";
+  EXPECT_EQ(scores.Points.front(), (TScorePoint{0, 0, 0}));
+  EXPECT_EQ(scores.Points.back(), (TScorePoint{2, g.ScoreNS, g.ScoreEW}));
+  EXPECT_EQ(scores.ScoreToWin, form_->Config().ScoreToWin);
+  EXPECT_EQ(scores.GameNumber, 1233);
   ComputerHand();
-  QTest::qWait(20);
-  EXPECT_EQ(graph->Graph()->Scores().Points.size(), 4u) << "an open graph follows the game";
-  graph->close();
+  EXPECT_EQ(sheet->Graph->Scores().Points.size(), 4u) << "an open sheet's graph follows the game";
+  sheet->close();
 }
 
 // ---- screenshots ----------------------------------------------------------
@@ -412,8 +417,8 @@ int ShowForScreenshot(const std::string& which) {
   } else if (which == "graph") {
     shots.StartGame(1233);
     for (int hand = 0; hand < 60 && form.Game().State.GameInProgress(); ++hand) shots.ComputerHand();
-    form.ScoreGraphClick();
-    shown = form.GraphWindow()->isVisible();
+    form.Action(QStringLiteral("ScoreSheet1"))->trigger();
+    shown = form.ScoreSheetWindow()->isVisible();
     QTest::qWait(ms);
   }
   shots.Stop();

@@ -320,8 +320,7 @@ TEST_F(MainForm, MenusHaveTheirCaptionsAndShortcuts) {
       {"PlayNext1", "Play &Next", "Ctrl+N", true},
       {"FinishAll1", "&Finish All", "Ctrl+F", true},
       {"Hint1", "&Hint", "H", true},
-      {"ReviewHand1", "Re&view Last Hand ...", "", true},
-      {"ScoreGraph1", "Score &Graph ...", "", true},
+      {"ReviewHand1", "&Review Last Hand ...", "", true},
       {"ShowLastTrick1", "Show &Last Trick ...", "Ctrl+L", true},
       {"ShowLastScore1", "Show &Score Box ...", "Ctrl+S", true},
       {"Setupextended1", "&General Setup ...", "", true},
@@ -377,7 +376,7 @@ TEST_F(MainForm, MenusHaveTheirItemsInOrderWithTheirSeparators) {
             "Reset Main &Window | - | E&xit");
   EXPECT_EQ(items(menu("Play1")),
             "&Undo | Play &Next | &Finish All | &Hint | - | Show &Last Trick ... | - | Show &Record ... | "
-            "Show &Score Box ... | - | Re&view Last Hand ... | Score &Graph ...");
+            "Show &Score Box ...");
   EXPECT_EQ(items(menu("Options1")), "&General Setup ... | &Personalities ... | - | Setup &Meld Table ...");
   EXPECT_EQ(items(menu("Internet1")),
             "&Join a Game Server ... | &Disconnect from Server | - | Be a Game &Server ... | "

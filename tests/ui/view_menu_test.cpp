@@ -89,7 +89,7 @@ TEST_F(ViewMenu, ItsItemsTheirKeysAndANewInstallationsChoices) {
   EXPECT_EQ(items.join(QStringLiteral(" | ")),
             "&Classic Table | - | &Whose Turn and What Next | &Auction Log | &Playable Cards | Close &Up the "
             "Hand | "
-            "&Speed | - | Score S&heet ...");
+            "&Speed | - | Score S&heet ... | &Review Last Hand ...");
   QStringList speeds;
   for (const QAction* a : form_->findChild<QMenu*>(QStringLiteral("Speed1"))->actions()) speeds << a->text();
   EXPECT_EQ(speeds, (QStringList{"S&low", "&Normal", "&Fast", "&Instant"}));
