@@ -312,9 +312,9 @@ void TReviewDlg::Fill(const THandRecord& hand, const std::array<QString, 4>& sea
     swapIn(atPlay_[bidder], hand.ToPartner, hand.ToBidder);
     swapIn(atPlay_[partner], hand.ToBidder, hand.ToPartner);
   }
-  const QString trump = IsCard(MakeCard(static_cast<TSuit>(hand.Trump), kAce))
-                            ? QString::fromStdString(SuitName(hand.Trump)) + QStringLiteral(" trump")
-                            : QStringLiteral("no trump named");
+  const bool named = hand.Trump >= kClubs && hand.Trump <= kSpades;
+  const QString trump = named ? QString::fromStdString(SuitName(hand.Trump)) + QStringLiteral(" trump")
+                              : QStringLiteral("no trump named");
   title_->setText(
       QStringLiteral("Game %1, hand %2: %3 dealt; %4 took the bid at %5, %6")
           .arg(hand.GameNumber)
