@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "config/config_codec.h"
-
 #include "tools/run_sim_fixture.h"
 
 namespace {
@@ -23,7 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using Result = SimResult;
-
 
 class ProfilesCommand : public ::testing::Test {
  protected:
@@ -141,6 +139,20 @@ TEST_F(ProfilesCommand, ListWithoutAFileChangesNothing) {
   const Result r = Run({"list"});
   EXPECT_EQ(r.status, 1);
   EXPECT_FALSE(fs::exists(File()));
+}
+
+TEST_F(ProfilesCommand, AHugeFileIsRefusedWithoutReadingIt) {
+  ASSERT_EQ(Run({"new", "Ann"}).status, 0);
+  fs::resize_file(File(), uintmax_t{8} << 30);  // sparse: costs no disk
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"list"}, {"show", "Ann"}}) {
+    const Result r = Run(args);
+    EXPECT_EQ(r.status, 1) << args[0];
+    EXPECT_NE(r.err.find("is not a readable profile file"), std::string::npos) << r.err;
+  }
+  const Result r = RunSim({"auction", "--game", "7", "--profile", dir.string(), "--player", "Ann"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("is not a readable profile file"), std::string::npos) << r.err;
+  EXPECT_EQ(fs::file_size(File()), uintmax_t{8} << 30);
 }
 
 // The playing commands take their options from a stored profile, and --set
