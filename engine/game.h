@@ -71,10 +71,18 @@ struct TGame {
   // A lost bid ends the hand with the meld phase instead of scoring it (the
   // headless auction, which moves on to the next hand itself).
   bool StopBeforeScoring = false;
+
+  // Told every event after the view; not owned.
+  std::vector<TGameListener*> Listeners;
 };
 
 // The window's "let pending messages run".
 inline void Repaint(TGame& game) { game.View.Repaint(); }
+// Tells the view and the listeners what happened.
+inline void Notify(TGame& game, const TGameEvent& event) {
+  game.View.Notify(event);
+  for (TGameListener* listener : game.Listeners) listener->OnGameEvent(event);
+}
 
 // The table's display of a bid or counter amount: held units, times 10
 // with "Bid by 10's".
