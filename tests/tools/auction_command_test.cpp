@@ -25,7 +25,6 @@ Result RunAuction(std::vector<std::string> args) {
   return RunSim(args);
 }
 
-
 std::vector<json> Hands(const std::vector<std::string>& args) {
   const Result r = RunAuction(args);
   EXPECT_EQ(r.status, 0) << r.err;
@@ -189,6 +188,48 @@ TEST(AuctionCommand, BadInputIsOneLineOnStandardErrorAndStatusTwo) {
     EXPECT_EQ(r.out, "") << shown;
     ASSERT_FALSE(r.err.empty()) << shown;
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << shown << r.err;
+  }
+}
+
+// --set takes only what the dialogs can store, and says which values those are.
+TEST(AuctionCommand, SetRefusesValuesNoDialogCanStore) {
+  struct Case {
+    const char* Assignment;
+    const char* Range;  // as the message gives it; nullptr when the value is taken
+  } cases[] = {
+      {"Randomness=99,99,99,99", "0..10"},
+      {"Randomness=0,10,5,-1", "0..10"},
+      {"Randomness=0,10,5,1", nullptr},
+      {"Aggressiveness=11,6,6,6", "0..10"},
+      {"Sandbag=1,1,1,11", "0..10"},
+      {"RotateDeal=7", "0..3"},
+      {"RotateDeal=-1", "0..3"},
+      {"RotateDeal=3", nullptr},
+      {"PlaySkill=99", "1..5"},
+      {"PlaySkill=0", "1..5"},
+      {"BidSkill=6", "1..5"},
+      {"BidSkill=5", nullptr},
+      {"CardBack=13", "0..12"},
+      {"CardBack=9", nullptr},
+      {"LastGameNumber=100000000", "0..99999999"},
+      {"LastGameNumber=-1", "0..99999999"},
+      {"LastGameNumber=99999999", nullptr},
+      {"TableColor=16777216", "0..16777215"},
+      {"TableColor=2147483663", nullptr},
+      {"GeneralColor=16777215", nullptr},
+      {"MinimumBid=70", nullptr},
+      {"ScoreToWin=-2147483648", nullptr},
+  };
+  for (const auto& c : cases) {
+    const Result r = RunAuction({"--game", "5", "--set", c.Assignment});
+    if (!c.Range) {
+      EXPECT_EQ(r.status, 0) << c.Assignment << ": " << r.err;
+      continue;
+    }
+    EXPECT_EQ(r.status, 2) << c.Assignment;
+    EXPECT_EQ(r.out, "") << c.Assignment;
+    EXPECT_NE(r.err.find(c.Range), std::string::npos) << c.Assignment << ": " << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << c.Assignment << ": " << r.err;
   }
 }
 

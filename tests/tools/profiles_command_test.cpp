@@ -155,6 +155,33 @@ TEST_F(ProfilesCommand, AHugeFileIsRefusedWithoutReadingIt) {
   EXPECT_EQ(fs::file_size(File()), uintmax_t{8} << 30);
 }
 
+// A failure that is not the input's, here memory running out, is reported as
+// the program's own with status 3, never as bad input.
+TEST_F(ProfilesCommand, AnInternalFailureIsNotCalledBadInput) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a sanitizer's shadow memory needs an address space no limit allows";
+#endif
+  constexpr std::size_t kLimit = std::size_t{16} << 20;
+  if (RunSimWithMemoryLimit({"help"}, kLimit).status != 0)
+    GTEST_SKIP() << "the program needs more to start here";
+  ASSERT_EQ(Run({"new", "Ann"}).status, 0);
+  // As many records as a profile file may hold: listing them needs more.
+  std::vector<TConfigRec> records = Records();
+  {
+    std::ofstream out(File(), std::ios::binary | std::ios::app);
+    for (int i = 2; i < 10000; ++i) {
+      TConfigRec r = records[1];
+      r.PlayerName = "P" + std::to_string(i);
+      const TRecordBytes b = EncodeConfig(r);
+      out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    }
+  }
+  ASSERT_EQ(Run({"list"}).status, 0);
+  const Result r = RunSimWithMemoryLimit({"profiles", "--dir", dir.string(), "list"}, kLimit);
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.err.rfind("velmoran-sim profiles: internal failure: ", 0), 0u) << r.err;
+}
+
 // The playing commands take their options from a stored profile, and --set
 // still changes what the profile says.
 TEST_F(ProfilesCommand, PlayingCommandsTakeOptionsFromAStoredProfile) {

@@ -1,5 +1,6 @@
 #include "tools/run_sim_fixture.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,7 +20,9 @@ std::string ReadAll(const char* path) {
 
 }  // namespace
 
-SimResult RunSim(const std::vector<std::string>& args) {
+SimResult RunSim(const std::vector<std::string>& args) { return RunSimWithMemoryLimit(args, 0); }
+
+SimResult RunSimWithMemoryLimit(const std::vector<std::string>& args, std::size_t bytes) {
   char outPath[] = "/tmp/velmoran_sim_out_XXXXXX";
   char errPath[] = "/tmp/velmoran_sim_err_XXXXXX";
   const int outFd = mkstemp(outPath);
@@ -36,6 +39,8 @@ SimResult RunSim(const std::vector<std::string>& args) {
   if (pid == 0) {
     dup2(outFd, STDOUT_FILENO);
     dup2(errFd, STDERR_FILENO);
+    const rlimit limit{bytes, bytes};
+    if (bytes > 0 && setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
     execv(cargs[0], cargs.data());
     _exit(127);
   }
