@@ -86,7 +86,7 @@ void ChoosePartnerPass(TGame& game, int p) {
   TGameState& g = game.State;
   const TMeldTable& m = g.WorkingMeldTable;
   const TSuit t = static_cast<TSuit>(g.Trump);
-  const bool a = g.Meld[p] < (m.Pinochles[2] + m.Runs[1] + m.AcesAround[1]) / 2;
+  const bool a = g.Meld[p] < (int64_t{m.Pinochles[2]} + m.Runs[1] + m.AcesAround[1]) / 2;
   TPicker<THand> pick{g.Hands[p], game.PassedCards};
 
   pick.Give(t, kAce, a);

@@ -9,6 +9,6 @@ TGame::TGame(TConfigRec& config, TView& view, TProfileStore& store)
   for (int seat = 1; seat <= 4; ++seat) Table[TrickCard(seat)].Back = Config.CardBack;
 }
 
-int32_t ShownBid(const TGame& game, int32_t held) { return game.Config.BidByTens ? held * 10 : held; }
+int64_t ShownBid(const TGame& game, int64_t held) { return game.Config.BidByTens ? held * 10 : held; }
 
 std::string SeatNameOf(const TGame& game, int seat) { return SeatName(game.Config, seat); }

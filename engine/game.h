@@ -12,16 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "rules/config_rec.h"
 #include "config/profile_store.h"
-#include "rules/array1.h"
-#include "rules/cards.h"
-#include "rules/game_state.h"
 #include "engine/keyboard_choice.h"
 #include "engine/table_model.h"
 #include "engine/view.h"
 #include "players/bidder_memory.h"
 #include "players/meld_count.h"
+#include "rules/array1.h"
+#include "rules/cards.h"
+#include "rules/config_rec.h"
+#include "rules/game_state.h"
 
 // The cards that went each way in the last exchange, for the record.
 struct TExchangeRecord {
@@ -86,6 +86,6 @@ inline void Notify(TGame& game, const TGameEvent& event) {
 
 // The table's display of a bid or counter amount: held units, times 10
 // with "Bid by 10's".
-int32_t ShownBid(const TGame& game, int32_t held);
+int64_t ShownBid(const TGame& game, int64_t held);
 // The seat's display name from the profile.
 std::string SeatNameOf(const TGame& game, int seat);

@@ -259,7 +259,10 @@ void TMainForm::Notify(const TGameEvent& event) {
       if (event.Seat != kSouth || southIsComputer) computerActed_ = true;
       break;
     case TGameEventKind::CallMade:
-      if (event.Seat != kSouth) computerActed_ = true;
+      // The calls of a very long auction (it can run to kMaxAuctionCalls
+      // with extreme options) are shown as they come once every ordinary
+      // auction would be over.
+      if (event.Seat != kSouth && Game().Auction.size() <= kPacedCalls) computerActed_ = true;
       break;
     default: break;
   }

@@ -111,6 +111,9 @@ class TMainForm : public QMainWindow,
   // Pause after each computer card or bid so the player can follow the cards
   // falling one by one; 0 turns it off (tests).
   static constexpr int kComputerPauseMs = 250;
+  // The calls of an auction paced so: more than the longest auction seen
+  // under ordinary rules (83 calls).
+  static constexpr std::size_t kPacedCalls = 100;
   void SetPacing(int ms) { pacingMs_ = ms; }
   // How often a repaint has paused after a computer's card or call.
   int PausesTaken() const { return pausesTaken_; }

@@ -11,6 +11,9 @@
 
 namespace {
 
+// More than any command of the tests needs, also in a sanitizer build.
+constexpr rlim_t kCpuSeconds = 300;
+
 std::string ReadAll(const char* path) {
   std::ifstream in(path);
   std::stringstream ss;
@@ -41,6 +44,9 @@ SimResult RunSimWithMemoryLimit(const std::vector<std::string>& args, std::size_
     dup2(errFd, STDERR_FILENO);
     const rlimit limit{bytes, bytes};
     if (bytes > 0 && setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
+    // A run that never ends fails its test instead of holding up the suite.
+    const rlimit cpu{kCpuSeconds, kCpuSeconds};
+    if (setrlimit(RLIMIT_CPU, &cpu) != 0) _exit(126);
     execv(cargs[0], cargs.data());
     _exit(127);
   }

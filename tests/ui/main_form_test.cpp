@@ -15,9 +15,10 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "rules/config_rec.h"
+#include "engine/bidding.h"
 #include "engine/game.h"
 #include "main_form_fixture.h"
+#include "rules/config_rec.h"
 #include "ui/card_deck.h"
 #include "ui/help_window.h"
 #include "ui/table_layout.h"
@@ -153,6 +154,26 @@ TEST_F(MainForm, EachComputerCardIsShownWithAPauseOfItsOwn) {
     ClickOn(W("Table"));  // the next trick: the computers up to South
     EXPECT_EQ(form_->PausesTaken() - pausesAtGather, g.CardsPlayed - cardsAtGather);
   }
+}
+
+// Marriages worth 100000000 keep the computers raising until the auction's
+// bound; the window paces the calls of an ordinary auction only.
+TEST_F(MainForm, AVeryLongAuctionIsNotPacedCallByCall) {
+  form_->Config().MeldTable.OtherMarriages = {{100'000'000, 100'000'000, 100'000'000, 100'000'000}};
+  form_->Config().ConfirmPass = false;
+  form_->SetPacing(1);
+  StartGame(1234);
+  const int pausesBefore = form_->PausesTaken();
+  for (int turn = 0; turn < 200 && W("GBDoBid")->isVisible(); ++turn) ClickOn(W("BBidOK"));
+  const TGame& game = form_->Game();
+  EXPECT_NE(game.State.Phase, TPhase::Bidding);
+  ASSERT_GE(game.Auction.size(), kMaxAuctionCalls);
+  int pacedComputerCalls = 0;
+  for (std::size_t i = 0; i < TMainForm::kPacedCalls; ++i)
+    pacedComputerCalls += game.Auction[i].Seat != kSouth;
+  // The computers' calls before South's first one appear with the deal.
+  EXPECT_LE(form_->PausesTaken() - pausesBefore, pacedComputerCalls);
+  EXPECT_GE(form_->PausesTaken() - pausesBefore, pacedComputerCalls - 3);
 }
 
 TEST_F(MainForm, DoubleClickPlayIgnoresSingleClicksOnCards) {

@@ -40,13 +40,12 @@ struct TRange {
 };
 
 // Fields whose dialog control offers fewer values than the field holds: the
-// radio groups, the track bars, the card backs and the game number box. Every
-// other number box takes any value of its field.
+// radio groups, the track bars and the card backs. Every number box takes any
+// value of its field.
 const std::map<std::string, TRange, std::less<>>& DialogRanges() {
   static const std::map<std::string, TRange, std::less<>> ranges = {
-      {"RotateDeal", {0, 3}},  {"CardBack", {0, 12}}, {"LastGameNumber", {0, 99'999'999}},
-      {"PlaySkill", {1, 5}},   {"BidSkill", {1, 5}},  {"Aggressiveness", {0, 10}},
-      {"Randomness", {0, 10}}, {"Sandbag", {0, 10}},
+      {"RotateDeal", {0, 3}},      {"CardBack", {0, 12}},   {"PlaySkill", {1, 5}}, {"BidSkill", {1, 5}},
+      {"Aggressiveness", {0, 10}}, {"Randomness", {0, 10}}, {"Sandbag", {0, 10}},
   };
   return ranges;
 }
