@@ -17,7 +17,7 @@ namespace {
 
 // Worked out in 64 bits, so the minimum + 10 and the like are exact for any
 // stored minimum.
-int64_t Minimum(const TGame& game) { return game.Config.MinimumBid; }
+int64_t Minimum(const TGame& game) { return Amounts(game).MinimumBid; }
 
 std::string ShownText(const TGame& game, int64_t held) { return std::to_string(ShownBid(game, held)); }
 
@@ -168,7 +168,7 @@ void MakeBid(TGame& game, int seat, int64_t raise, TCaller caller) {
 }
 
 void ComputerTurn(TGame& game, int seat) {
-  const int32_t code = ComputerBid(game.State, game.Config, game.Bidding, seat);
+  const int32_t code = ComputerBid(game.State, HandRules(game), game.Bidding, seat);
   MakeBid(game, seat, code, TCaller::Computer);
 }
 
@@ -180,10 +180,12 @@ void BeginBidding(TGame& game) {
   game.Table.Hide(TControl::GBBid);
   for (int seat = 1; seat <= 4; ++seat) game.Table.SetText(BidLabel(seat), "");
 
+  FixHandAmounts(game);
+  const TConfigRec rules = HandRules(game);
   g.Trump = kNoSuit;
   g.MeldMode = false;
   for (int seat = 1; seat <= 4; ++seat) {
-    g.Meld[seat] = MeldValue(g, game.Config, g.Hands[seat]);
+    g.Meld[seat] = MeldValue(g, rules, g.Hands[seat]);
     g.Signals[seat] = TSignals{};
     game.BidMarriage[seat] = AnyMarriage(g, seat);
   }
@@ -217,7 +219,7 @@ std::optional<int64_t> BidFieldValue(const TGame& game) {
   char* end = nullptr;
   const long long v = std::strtoll(text.c_str(), &end, 10);
   if (errno != 0 || end == text.c_str() || *end != '\0') return std::nullopt;
-  return game.Config.BidByTens ? v / 10 : v;
+  return Amounts(game).BidByTens ? v / 10 : v;
 }
 
 void BidUp(TGame& game) {

@@ -62,13 +62,14 @@ void ShowMeld(TGame& game) {
     g.BidLost = true;
     reason = "Not enough meld (" + std::to_string(minimum) + " required)";
   }
-  if (needed < c.CountersToSave) needed = c.CountersToSave;
+  const THandAmounts amounts = Amounts(game);
+  if (needed < amounts.CountersToSave) needed = amounts.CountersToSave;
   g.CountersNeeded = Saturate32(needed);
   t.SetText(TControl::LShowCountersNeeded, std::to_string(needed));
   t.Hide(TControl::LDealer);
   // The rule counts 48 counters (480 by tens) and the last trick's points as
   // they are, not in the tens the sides take them in.
-  const int64_t counters = (c.BidByTens ? 480 : 48) + int64_t{c.LastTrickPoints};
+  const int64_t counters = (amounts.BidByTens ? 480 : 48) + int64_t{amounts.LastTrickPoints};
   if (!g.BidLost && needed > counters) {
     g.BidLost = true;
     reason = "Bid too high (too many counters needed)";

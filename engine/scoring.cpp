@@ -67,7 +67,7 @@ THandResult ScoreHand(TGame& game) {
   tally.Bidder = g.Bidder;
   tally.BidLost = g.BidLost;
   tally.MeldMinimum = g.WorkingMeldTable.MeldMinimum;
-  const THandScore score = ScoreTally(tally, c);
+  const THandScore score = ScoreTally(tally, HandRules(game));
   g.BidLost = score.BidLost;
   g.ScoreNS = Saturate32(g.ScoreNS + score.GainNS);
   g.ScoreEW = Saturate32(g.ScoreEW + score.GainEW);

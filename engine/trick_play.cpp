@@ -218,8 +218,10 @@ void CompleteTrick(TGame& game) {
   TGameState& g = S(game);
   game.Table.Show(WinLabel(g.TrickWinner));
   int64_t taken = int64_t{g.Counters[g.TrickWinner]} + g.CountersInTrick;
-  if (g.TrickNo == 20)
-    taken += game.Config.BidByTens ? game.Config.LastTrickPoints / 10 : game.Config.LastTrickPoints;
+  if (g.TrickNo == 20) {
+    const THandAmounts amounts = Amounts(game);
+    taken += amounts.BidByTens ? amounts.LastTrickPoints / 10 : amounts.LastTrickPoints;
+  }
   g.Counters[g.TrickWinner] = Saturate32(taken);
   ShowCounters(game);
   if (g.TrickNo < 20) {

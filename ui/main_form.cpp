@@ -78,6 +78,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   BuildPopupMenu();
   BuildDialogs();
   new TKeyPreview(this, [this](char key) { FormKeyPress(key); });
+  qApp->installEventFilter(this);
   for (int i = 0; i < kControlCount; ++i) {
     bound_[static_cast<std::size_t>(i)] =
         controls_.value(QString::fromLatin1(ControlName(static_cast<TControl>(i))));
@@ -90,7 +91,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   ApplyColours(Config());
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() { qApp->removeEventFilter(this); }
 
 void TMainForm::FinishCreation(QWidget* splash) {
   // The engine's part of the creation lets pending paint run, arms the
@@ -156,9 +157,23 @@ void TMainForm::RunEngine(const std::function<void()>& op) {
   // A click or key that arrives while an operation runs (it can, through a
   // pause or a repaint) must not start another on the half-changed state.
   if (busy_ > 0) return;
-  ++busy_;
-  op();
-  --busy_;
+  {
+    // Down again however the operation ends.
+    struct TBusy {
+      int& count;
+      explicit TBusy(int& c) : count(c) { ++count; }
+      ~TBusy() { --count; }
+    } busy(busy_);
+    try {
+      op();
+      // Input that came during the operation's last steps is dropped too.
+      QCoreApplication::processEvents(QEventLoop::AllEvents);
+    } catch (const std::exception& e) {
+      ReportFailure(e.what());
+    } catch (...) {
+      ReportFailure("an unknown failure");
+    }
+  }
   // Calls made with no repaint after them (the computers' calls before South's
   // first) have been shown at once; they must not pause the next step.
   computerActed_ = false;
@@ -269,11 +284,41 @@ void TMainForm::Notify(const TGameEvent& event) {
 }
 
 void TMainForm::LetPendingPaintRun(int pauseMs) {
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  // Every event is let through; the table's input, while an operation runs,
+  // is dropped on its way (eventFilter), never held back for later, when it
+  // would act on a state the player has not seen.
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
   if (pauseMs <= 0) return;
   QEventLoop pause;
   QTimer::singleShot(pauseMs, &pause, &QEventLoop::quit);
-  pause.exec(QEventLoop::ExcludeUserInputEvents);
+  pause.exec(QEventLoop::AllEvents);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
+  if (busy_ == 0) return false;
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd: break;
+    default: return false;
+  }
+  // The dialogs an operation opens take their input; the table does not.
+  if (auto* w = qobject_cast<QWidget*>(watched)) return w->window() == this;
+  if (auto* window = qobject_cast<QWindow*>(watched)) return window == windowHandle();
+  return false;
+}
+
+void TMainForm::ReportFailure(const std::string& what) {
+  ShowMessage("Velmoran could not finish what it was doing: " + what + ".", TMsgKind::Error, TMsgButtons::Ok);
 }
 
 void TMainForm::ApplyControl(TControl c, const TControlState& s) {

@@ -7,9 +7,11 @@
 // Every table control is bound to its entry of the game's table model and
 // redrawn from it when the engine asks for a repaint. User actions call the
 // engine's operations. While an operation runs the window lets paint and
-// timer events through but holds back the player's input and close requests,
-// so nothing starts on a half-changed state; a close asked for meanwhile
-// takes effect when the operation has ended.
+// timer events through and drops the player's input to the table (a click
+// made while the computers' cards fall is not kept to act on the state that
+// follows), so nothing starts on a half-changed state; a close asked for
+// meanwhile takes effect when the operation has ended. A failure inside an
+// operation is shown as an error message, and the table takes input again.
 
 #include <QHash>
 #include <QMainWindow>
@@ -220,6 +222,7 @@ class TMainForm : public QMainWindow,
   void closeEvent(QCloseEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
   void changeEvent(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   void BuildTable();
@@ -246,6 +249,7 @@ class TMainForm : public QMainWindow,
   // Runs an engine operation unless one is already running; defers a close
   // asked for meanwhile until it has ended.
   void RunEngine(const std::function<void()>& op);
+  void ReportFailure(const std::string& what);
   void LetPendingPaintRun(int pauseMs);
   // Redraws every control whose model entry changed since the last redraw.
   void RefreshFromModel();
