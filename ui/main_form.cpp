@@ -25,6 +25,7 @@
 #include "engine/keyboard_play.h"
 #include "engine/meld_phase.h"
 #include "engine/profile_commands.h"
+#include "engine/score_sheet.h"
 #include "engine/scoring.h"
 #include "engine/startup.h"
 #include "engine/trick_play.h"
@@ -48,10 +49,23 @@
 #include "ui/table_layout.h"
 #include "ui/trump_announce_dlg.h"
 
+// Drops the player's input to the table while an operation runs (the
+// application's filter, so it sees every event first).
+class TTableInputGate : public QObject {
+ public:
+  explicit TTableInputGate(TMainForm* form);
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  TMainForm* form_;
+};
+
 // The game and the profile it plays under, owned by the window.
 struct TFormEngine {
-  explicit TFormEngine(TMainForm& form)
-      : Profiles(form), Game(Profiles.Config, form, Profiles), Startup{Game, Profiles, form, form, form} {}
+  TFormEngine(TMainForm& form, const std::filesystem::path& profileFolder)
+      : Profiles(form, profileFolder),
+        Game(Profiles.Config, form, Profiles),
+        Startup{Game, Profiles, form, form, form} {}
   TProfiles Profiles;
   TGame Game;
   TStartup Startup;
@@ -64,21 +78,23 @@ constexpr QSize kResetWindowSize{775, 579};
 
 }  // namespace
 
-TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+TMainForm::TMainForm(QWidget* parent, const std::filesystem::path& profileFolder) : QMainWindow(parent) {
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QStringLiteral("Velmoran 4.0"));
-  engine_ = std::make_unique<TFormEngine>(*this);
+  engine_ = std::make_unique<TFormEngine>(*this, profileFolder);
   timer1_.setObjectName(QStringLiteral("Timer1"));
   timer1_.setInterval(1000);
   timer1_.setSingleShot(true);
   connect(&timer1_, &QTimer::timeout, this, &TMainForm::Timer1Timer);
+  view_ = std::make_unique<TViewSettings>(TViewSettings::DefaultFile());
   BuildTable();
   BuildStatusBar();
   BuildMenus();
   BuildPopupMenu();
   BuildDialogs();
+  BuildViewAids();
   new TKeyPreview(this, [this](char key) { FormKeyPress(key); });
-  qApp->installEventFilter(this);
+  qApp->installEventFilter(new TTableInputGate(this));
   for (int i = 0; i < kControlCount; ++i) {
     bound_[static_cast<std::size_t>(i)] =
         controls_.value(QString::fromLatin1(ControlName(static_cast<TControl>(i))));
@@ -87,11 +103,17 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
   }
+  ApplyViewChoices();
   RefreshFromModel();
   ApplyColours(Config());
+  // Every modal dialog opens over the table as the game now stands.
+  qApp->installEventFilter(this);
 }
 
-TMainForm::~TMainForm() { qApp->removeEventFilter(this); }
+TMainForm::~TMainForm() {
+  qApp->removeEventFilter(this);
+  Game().Listeners.clear();
+}
 
 void TMainForm::FinishCreation(QWidget* splash) {
   // The engine's part of the creation lets pending paint run, arms the
@@ -262,7 +284,7 @@ void TMainForm::Repaint() {
   const bool pause = computerActed_;
   computerActed_ = false;
   if (pause) ++pausesTaken_;
-  LetPendingPaintRun(pause ? pacingMs_ : 0);
+  LetPendingPaintRun(pause ? PacingMs() : 0);
   if (repaintObserver_) repaintObserver_();
 }
 
@@ -294,7 +316,7 @@ void TMainForm::LetPendingPaintRun(int pauseMs) {
   pause.exec(QEventLoop::AllEvents);
 }
 
-bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
+bool TMainForm::DropsTableInput(QObject* watched, QEvent* e) const {
   if (busy_ == 0) return false;
   switch (e->type()) {
     case QEvent::MouseButtonPress:
@@ -316,6 +338,10 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
   if (auto* window = qobject_cast<QWindow*>(watched)) return window == windowHandle();
   return false;
 }
+
+TTableInputGate::TTableInputGate(TMainForm* form) : QObject(form), form_(form) {}
+
+bool TTableInputGate::eventFilter(QObject* watched, QEvent* e) { return form_->DropsTableInput(watched, e); }
 
 void TMainForm::ReportFailure(const std::string& what) {
   ShowMessage("Velmoran could not finish what it was doing: " + what + ".", TMsgKind::Error, TMsgButtons::Ok);
@@ -354,6 +380,7 @@ void TMainForm::RefreshFromModel() {
   shownOnce_ = true;
   ShowKeyboardChoice(Game(), controls_.value(QStringLiteral("btnKbdCard")), Bound(TControl::LKbdSuit));
   layout_->FitLabels();
+  RefreshView();
 }
 
 // ---- message boxes and dialogs -----------------------------------------
@@ -487,11 +514,9 @@ TWindowBounds TMainForm::Bounds() const {
 }
 
 void TMainForm::ApplyColours(const TConfigRec& config) {
+  // The table colour is the table's: the menu bar and the status bar keep
+  // the system's colours.
   ApplyColourRule(table_, config, false);
-  // The window's own background too, so no strip of another colour shows.
-  QPalette p = palette();
-  p.setColor(QPalette::Window, ColorFromConfig(config.TableColor));
-  setPalette(p);
   // The next-trick panel and the bid field keep the window colour.
   for (const char* name : {"PNextTrick", "Panel2"}) {
     QWidget* w = controls_.value(QString::fromLatin1(name));
@@ -503,11 +528,14 @@ void TMainForm::ApplyColours(const TConfigRec& config) {
 }
 
 void TMainForm::ShowSeatLabels(const std::string& south, const std::string& north, const std::string& east,
-                               const std::string& west) {
-  Game().Table.SetText(TControl::LSouth, south);
-  Game().Table.SetText(TControl::LNorth, north);
-  Game().Table.SetText(TControl::LEast, east);
-  Game().Table.SetText(TControl::LWest, west);
+                               const std::string& west, bool shown) {
+  TTableModel& t = Game().Table;
+  t.SetText(TControl::LSouth, south);
+  t.SetText(TControl::LNorth, north);
+  t.SetText(TControl::LEast, east);
+  t.SetText(TControl::LWest, west);
+  if (shown)
+    for (int seat = 1; seat <= 4; ++seat) t.Show(SeatLabel(seat));
   RefreshFromModel();
 }
 

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -27,10 +28,12 @@
 #include "engine/table_model.h"
 #include "engine/view.h"
 #include "ui/help_window.h"
+#include "ui/view_settings.h"
 
 class QAction;
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QPushButton;
 class TMhCardDeck;
 class TNetworkTarget;
@@ -60,6 +63,11 @@ class TTips;
 class TSetupExtDlg;
 class TSetupMldDlg;
 class TPersonalityDlg;
+class TAuctionLogView;
+class TScoreSheet;
+class TScoreSheetDlg;
+class QActionGroup;
+class QGroupBox;
 struct TConfigRec;
 struct TGame;
 
@@ -95,9 +103,12 @@ class TMainForm : public QMainWindow,
                   public TProfileWindow,
                   public TStartupTimer {
   Q_OBJECT
+  friend class TTableInputGate;
 
  public:
-  explicit TMainForm(QWidget* parent = nullptr);
+  // profileFolder: where the profile file lives; empty means the current
+  // folder.
+  explicit TMainForm(QWidget* parent = nullptr, const std::filesystem::path& profileFolder = {});
   ~TMainForm() override;
 
   // The end of the window's creation: the splash closes, the normal cursor
@@ -111,12 +122,14 @@ class TMainForm : public QMainWindow,
   void Arm(int step) override;
 
   // Pause after each computer card or bid so the player can follow the cards
-  // falling one by one; 0 turns it off (tests).
+  // falling one by one, as the View menu's speed sets it; SetPacing fixes
+  // it whatever the speed (0 turns it off, for tests).
   static constexpr int kComputerPauseMs = 250;
   // The calls of an auction paced so: more than the longest auction seen
   // under ordinary rules (83 calls).
   static constexpr std::size_t kPacedCalls = 100;
-  void SetPacing(int ms) { pacingMs_ = ms; }
+  void SetPacing(int ms) { pacingOverride_ = ms; }
+  int PacingMs() const { return pacingOverride_ >= 0 ? pacingOverride_ : PaceMs(view_->Choices().Pace); }
   // How often a repaint has paused after a computer's card or call.
   int PausesTaken() const { return pausesTaken_; }
 
@@ -130,6 +143,15 @@ class TMainForm : public QMainWindow,
   TTableLayout& Layout() { return *layout_; }
   TPlayDialogs& Dialogs() { return dialogs_; }
   THelpWindow* HelpWindow() const { return help_; }
+  // The View menu's settings, the score sheet and its window.
+  TViewSettings& ViewSettings() { return *view_; }
+  void SetViewChoices(const TViewChoices& choices);
+  void SetClassicTable(bool classic);
+  TScoreSheet& ScoreSheet() { return *sheet_; }
+  TScoreSheetDlg* ScoreSheetWindow() const { return scoreSheetDlg_; }
+  void ScoreSheet1Click();
+  TTableArea* TableArea() const { return table_; }
+  QLabel* StatusPrompt() const { return statusPrompt_; }
   // Called at every repaint the engine asks for, after the table is redrawn
   // (tests use it to act in the middle of an engine operation).
   void SetRepaintObserver(std::function<void()> observer) { repaintObserver_ = std::move(observer); }
@@ -170,7 +192,7 @@ class TMainForm : public QMainWindow,
   TWindowBounds Bounds() const override;
   void ApplyColours(const TConfigRec& config) override;
   void ShowSeatLabels(const std::string& south, const std::string& north, const std::string& east,
-                      const std::string& west) override;
+                      const std::string& west, bool shown) override;
   void SetCompactLayout() override;
   void ShowCardBacks(int back, bool showHandCards) override;
   bool ShowTip() override;
@@ -219,10 +241,10 @@ class TMainForm : public QMainWindow,
   bool CompactLayout() const;
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
   void changeEvent(QEvent* e) override;
-  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   void BuildTable();
@@ -232,6 +254,14 @@ class TMainForm : public QMainWindow,
   void BuildKeyboardBox();
   void BuildStatusBar();
   void BuildMenus();
+  void BuildViewMenu(QMenuBar* bar);
+  void BuildViewAids();
+  void ApplyViewChoices();
+  // The aids of the View menu redrawn from the game: the turn marker and the
+  // status line's prompt, the auction log, the playable marks, the closed-up row.
+  void RefreshView();
+  void PlaceHandRow();
+  void KeepScoreSheet();
   void BuildPopupMenu();
   void BuildDialogs();
   void BuildProfileDialogs();
@@ -250,6 +280,9 @@ class TMainForm : public QMainWindow,
   // asked for meanwhile until it has ended.
   void RunEngine(const std::function<void()>& op);
   void ReportFailure(const std::string& what);
+  // True for the player's input to the table while an operation runs: it
+  // is dropped, never held back for later.
+  bool DropsTableInput(QObject* watched, QEvent* e) const;
   void LetPendingPaintRun(int pauseMs);
   // Redraws every control whose model entry changed since the last redraw.
   void RefreshFromModel();
@@ -274,7 +307,15 @@ class TMainForm : public QMainWindow,
   int busy_ = 0;
   bool closePending_ = false;
   bool closing_ = false;
-  int pacingMs_ = kComputerPauseMs;
+  int pacingOverride_ = -1;
+  std::unique_ptr<TViewSettings> view_;
+  std::unique_ptr<TScoreSheet> sheet_;
+  QHash<QString, QAction*> viewActions_;
+  QGroupBox* auctionBox_ = nullptr;
+  TAuctionLogView* auctionLog_ = nullptr;
+  TScoreSheetDlg* scoreSheetDlg_ = nullptr;
+  QLabel* statusPrompt_ = nullptr;
+  bool viewRefreshing_ = false;
   // A computer seat has played a card or made a call since the last repaint.
   bool computerActed_ = false;
   int pausesTaken_ = 0;
