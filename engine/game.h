@@ -9,19 +9,20 @@
 // the profile store at once.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "rules/config_rec.h"
 #include "config/profile_store.h"
-#include "rules/array1.h"
-#include "rules/cards.h"
-#include "rules/game_state.h"
 #include "engine/keyboard_choice.h"
 #include "engine/table_model.h"
 #include "engine/view.h"
 #include "players/bidder_memory.h"
 #include "players/meld_count.h"
+#include "rules/array1.h"
+#include "rules/cards.h"
+#include "rules/config_rec.h"
+#include "rules/game_state.h"
 
 // The cards that went each way in the last exchange, for the record.
 struct TExchangeRecord {
@@ -35,6 +36,19 @@ struct TBidCall {
   int Seat = 0;
   int32_t Bid = -1;
   friend bool operator==(const TBidCall&, const TBidCall&) = default;
+};
+
+// The options that give a hand's amounts their meaning: held units against
+// shown ones, the minimum the auction starts from, the counters the sides
+// need and the last trick's points. A hand keeps those in force when its
+// auction began, so a change made during the hand takes effect with the
+// next deal.
+struct THandAmounts {
+  bool BidByTens = false;
+  int32_t MinimumBid = 0;
+  int32_t CountersToSave = 0;
+  int32_t CountersForMeld = 0;
+  int32_t LastTrickPoints = 0;
 };
 
 // Who makes a call: the human's raise is used as typed, a computer's raise
@@ -55,6 +69,9 @@ struct TGame {
   TArray<bool, 1, 4> BidMarriage{};
   // Every call of this hand's auction, in order.
   std::vector<TBidCall> Auction;
+  // The amounts' options of the hand since its auction began; before the
+  // first auction the profile's.
+  std::optional<THandAmounts> HandAmounts;
 
   // The exchange between the bidder and the bidder's partner.
   TPassHand PassHand{};
@@ -84,8 +101,17 @@ inline void Notify(TGame& game, const TGameEvent& event) {
   for (TGameListener* listener : game.Listeners) listener->OnGameEvent(event);
 }
 
+// The amounts' options in force: the hand's, or the profile's before the
+// first auction.
+THandAmounts Amounts(const TGame& game);
+// The profile's options with the hand's amounts in force, for the players
+// and the scoring.
+TConfigRec HandRules(const TGame& game);
+// Fixes the profile's amounts' options for the hand whose auction begins.
+void FixHandAmounts(TGame& game);
+
 // The table's display of a bid or counter amount: held units, times 10
 // with "Bid by 10's".
-int32_t ShownBid(const TGame& game, int32_t held);
+int64_t ShownBid(const TGame& game, int64_t held);
 // The seat's display name from the profile.
 std::string SeatNameOf(const TGame& game, int seat);

@@ -24,7 +24,7 @@ void THandRecorder::HandDealt() {
   const TGameState& g = game_.State;
   current_ = THandRecord{};
   current_.GameNumber = g.GameNumber;
-  current_.ByTens = game_.Config.BidByTens;
+  current_.ByTens = Amounts(game_).BidByTens;
   current_.Hand = g.HandsDealt;
   current_.Dealer = g.Dealer;
   for (int seat = 1; seat <= 4; ++seat)
@@ -37,6 +37,8 @@ void THandRecorder::HandDealt() {
 void THandRecorder::MeldCounted() {
   const TGameState& g = game_.State;
   current_.MeldCounted = true;
+  // The hand's amounts are fixed once its auction has begun.
+  current_.ByTens = Amounts(game_).BidByTens;
   current_.Bidder = g.Bidder;
   current_.Trump = g.Trump;
   current_.Contract = g.Contract;

@@ -4,6 +4,7 @@
 #include "players/card_play.h"
 #include "players/computer_bid.h"
 #include "players/meld_count.h"
+#include "rules/exact_sum.h"
 #include "rules/legality.h"
 
 namespace {
@@ -117,7 +118,7 @@ THint PassHint(const TGame& game) {
     for (int i = 1; i <= 4; ++i) holding[20 + i] = game.PassedCards[i];
     SortPassHolding(g.ReferenceDeck, holding);
     g.MeldMode = false;
-    PassMeldValue(g, game.Config, holding);
+    PassMeldValue(g, HandRules(game), holding);
     PickBidderReturn(g.Trump, holding, hint.Pass, &hint.PassReasons);
   } else {
     THand hand = g.Hands[kSouth];

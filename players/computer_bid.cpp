@@ -2,6 +2,7 @@
 
 #include "players/hand_evaluation.h"
 #include "players/meld_count.h"
+#include "rules/exact_sum.h"
 
 namespace {
 
@@ -14,12 +15,13 @@ struct TBidView {
   bool north = false;
   bool eastWest = false;
   bool passing = false;  // "Bidders Pass 4 Cards Before Meld": the exchange variant
-  int32_t cur = 0;       // the current bid
-  int32_t min = 0;       // the minimum opening bid
-  int trump = kNoSuit;   // T
-  int32_t E = 0;         // play estimate
-  int32_t Mld = 0;       // meld estimate
-  int32_t Sig = 0;       // what the partner's first call told
+  // Amounts in 64 bits: their sums are exact whatever the options hold.
+  int64_t cur = 0;      // the current bid
+  int64_t min = 0;      // the minimum opening bid
+  int trump = kNoSuit;  // T
+  int64_t E = 0;        // play estimate
+  int64_t Mld = 0;      // meld estimate
+  int64_t Sig = 0;      // what the partner's first call told
   bool marriage = false;
   bool acesAround = false;
   // The seat could take the bid and name trumps. With passing the exchange
@@ -91,7 +93,7 @@ int32_t Decide(const TBidView& v, const THandCounts& hand, const TGameState& g, 
   const int partner = Partner(seat);
   const bool passedBefore = memory.PartnerPassed[partner];
   const bool partnerPassed = memory.PartnerPassed[seat];
-  const int32_t total = v.E + v.Mld + v.Sig;
+  const int64_t total = v.E + v.Mld + v.Sig;
 
   if (passedBefore) return t(TBidRule::AlreadyPassed, kPassCode);
   if (v.north && memory.SouthJumped) {
@@ -143,7 +145,7 @@ TBidView ViewOf(const TGameState& g, const TConfigRec& config, const TBidderMemo
   v.marriage = AnyMarriage(hand);
   v.acesAround = HasAcesAround(hand);
   v.mayWin = v.passing || v.marriage || !config.MarrToWinBid;
-  v.meldSignal = (v.Mld + 4) / 10;
+  v.meldSignal = Saturate32((v.Mld + 4) / 10);
   return v;
 }
 
@@ -162,10 +164,10 @@ int32_t ComputerBidTraced(const TGameState& g, const TConfigRec& config, TBidder
   trace = TBidTrace{};
   TKeptTrace kept{trace.Rule};
   trace.Code = Decide(v, hand, g, config, memory, kept);
-  trace.Play = v.E;
-  trace.Meld = v.Mld;
-  trace.Signal = v.Sig;
-  trace.Current = v.cur;
+  trace.Play = Saturate32(v.E);
+  trace.Meld = Saturate32(v.Mld);
+  trace.Signal = Saturate32(v.Sig);
+  trace.Current = Saturate32(v.cur);
   trace.MayWin = v.mayWin;
   return trace.Code;
 }
