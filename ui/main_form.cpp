@@ -119,6 +119,10 @@ TMainForm::TMainForm(QWidget* parent, const std::filesystem::path& profileFolder
 
 TMainForm::~TMainForm() {
   qApp->removeEventFilter(this);
+  // The input gate filters the whole application and asks this window: it
+  // goes first, before taking down the children sends it their events.
+  for (QObject* child : children())
+    if (auto* gate = dynamic_cast<TTableInputGate*>(child)) delete gate;
   Game().Listeners.clear();
 }
 
