@@ -1,0 +1,458 @@
+#include "players/solver/open_card_solver.h"
+
+#include <algorithm>
+#include <bit>
+#include <stdexcept>
+
+#include "rules/legality.h"
+
+struct TOpenCardSolver::TEntry {
+  uint64_t Hash = 0;
+  std::array<uint64_t, 4> Hands{};
+  uint8_t Leader = 0;
+  int8_t Trump = 0;
+  int16_t Lower = 0;  // North-South take at least this from here
+  int16_t Upper = 0;  // and at most this
+  uint8_t Cards = 0;  // cards in the hands; 0 marks a free entry
+  int8_t Best = -1;   // the lead that last decided a search from here
+};
+
+struct TOpenCardSolver::TFrame {
+  TSeat Seat = 0;
+  int8_t Kind = 0;
+  int8_t PrevWinner = 0;
+  bool Completed = false;
+  // The trick a card completed, to put back on undo.
+  TSeat Leader = 0;
+  std::array<int8_t, 4> TrickKind{};
+  int8_t Winner = 0;
+  int8_t TrickCounters = 0;
+};
+
+namespace {
+
+bool IsNorthSouth(int seat) { return seat == kNorth || seat == kSouth; }
+
+uint64_t Mix(uint64_t x) {
+  x ^= x >> 30;
+  x *= 0xbf58476d1ce4e5b9ull;
+  x ^= x >> 27;
+  x *= 0x94d049bb133111ebull;
+  x ^= x >> 31;
+  return x;
+}
+
+}  // namespace
+
+TOpenCardSolver::TOpenCardSolver(const TPlayRules& rules, int tableBits) : rules_(rules) {
+  config_.AllowRuff = rules.AllowRuff;
+  config_.LastTrickPoints = rules.LastTrickPoints;
+  config_.BidByTens = rules.BidByTens;
+  lastPoints_ = rules.LastTrickCounters();
+  table_.resize(std::size_t{1} << std::clamp(tableBits, 4, 26));
+  mask_ = table_.size() - 1;
+  frames_.reserve(96);
+}
+
+TOpenCardSolver::~TOpenCardSolver() = default;
+
+void TOpenCardSolver::Clear() { std::fill(table_.begin(), table_.end(), TEntry{}); }
+
+TSeat TOpenCardSolver::ToPlay() const {
+  int seat = leader_;
+  for (int i = 0; i < inTrick_; ++i) seat = NextSeat(seat);
+  return static_cast<TSeat>(seat);
+}
+
+int TOpenCardSolver::Remaining() const {
+  return countersLeft_ + trickCounters_ + (cardsLeft_ > 0 ? lastPoints_ : 0);
+}
+
+void TOpenCardSolver::Load(const TPlayPosition& p) {
+  if (p.TrickCards < 0 || p.TrickCards > 3 || p.Leader < 1 || p.Leader > 4 || p.Trump < kClubs ||
+      p.Trump > kNoSuit)
+    throw std::invalid_argument("not a position of play");
+  // Seats that have played to the trick hold one card fewer than the others.
+  int seat = p.Leader;
+  const int due = CardsHeld(p.Held[SeatToPlay(p)]);
+  std::array<int, kKinds> copies{};
+  for (int i = 0; i < 4; ++i) {
+    const int expected = i < p.TrickCards ? due - 1 : due;
+    if (CardsHeld(p.Held[seat]) != expected || (p.TrickCards > 0 && due == 0))
+      throw std::invalid_argument("the hands do not fit the trick");
+    for (int k = 0; k < kKinds; ++k) copies[static_cast<std::size_t>(k)] += p.Held[seat][k];
+    seat = NextSeat(seat);
+  }
+  for (int i = 0; i < p.TrickCards; ++i) {
+    const TCard& c = p.Trick[static_cast<std::size_t>(i)];
+    if (c.Suit < kClubs || c.Suit > kSpades || RankPower(c.Rank) > 5)
+      throw std::invalid_argument("not a card in the trick");
+    ++copies[static_cast<std::size_t>(KindOf(c))];
+  }
+  for (int n : copies)
+    if (n > 4) throw std::invalid_argument("more than four copies of a card");
+
+  trump_ = p.Trump;
+  scratch_.Trump = p.Trump;
+  cardsLeft_ = 0;
+  countersLeft_ = 0;
+  total_.fill(0);
+  for (int s = 1; s <= 4; ++s) {
+    held_[s] = p.Held[s];
+    packed_[s] = 0;
+    suitCount_[s].fill(0);
+    int slot = 1;
+    for (int k = 0; k < kKinds; ++k) {
+      const int n = held_[s][k];
+      firstSlot_[s][k] = static_cast<int8_t>(slot);
+      for (int c = 0; c < n; ++c) {
+        scratch_.Hands[s][slot] = KindCard(k);
+        ++slot;
+      }
+      packed_[s] |= static_cast<uint64_t>(n) << (3 * k);
+      suitCount_[s][static_cast<std::size_t>(k / 5)] = static_cast<int8_t>(suitCount_[s][k / 5] + n);
+      cardsLeft_ += n;
+      total_[static_cast<std::size_t>(k)] = static_cast<uint8_t>(total_[static_cast<std::size_t>(k)] + n);
+      if (KindIsCounter(k)) countersLeft_ += n;
+    }
+    for (; slot <= 20; ++slot) {
+      scratch_.Hands[s][slot] = EmptyCard();
+      scratch_.Hands[s][slot].Played = true;
+    }
+    for (int u = kClubs; u <= kSpades; ++u)
+      scratch_.Void[s][u] = suitCount_[s][static_cast<std::size_t>(u)] == 0;
+    scratch_.Void[s][kNoSuit] = false;
+  }
+
+  leader_ = p.Leader;
+  inTrick_ = 0;
+  winnerPos_ = 0;
+  trickCounters_ = 0;
+  trickHas_.fill(0);
+  for (int i = 0; i < p.TrickCards; ++i) {
+    const int kind = KindOf(p.Trick[static_cast<std::size_t>(i)]);
+    trickKind_[static_cast<std::size_t>(i)] = static_cast<int8_t>(kind);
+    ++trickHas_[static_cast<std::size_t>(kind)];
+    if (i > 0 && Beats(KindCard(kind), KindCard(trickKind_[static_cast<std::size_t>(winnerPos_)]), trump_))
+      winnerPos_ = i;
+    if (KindIsCounter(kind)) ++trickCounters_;
+    ++inTrick_;
+  }
+  frames_.clear();
+}
+
+int TOpenCardSolver::PlayKind(int seat, int kind) {
+  TFrame f;
+  f.Seat = static_cast<TSeat>(seat);
+  f.Kind = static_cast<int8_t>(kind);
+  f.PrevWinner = static_cast<int8_t>(winnerPos_);
+
+  const int n = --held_[seat][kind];
+  scratch_.Hands[seat][firstSlot_[seat][kind] + n].Played = true;
+  const std::size_t suit = static_cast<std::size_t>(kind / 5);
+  if (--suitCount_[seat][suit] == 0) scratch_.Void[seat][static_cast<int>(suit)] = true;
+  packed_[seat] -= uint64_t{1} << (3 * kind);
+  --total_[static_cast<std::size_t>(kind)];
+  --cardsLeft_;
+  const bool counter = KindIsCounter(kind);
+  if (counter) --countersLeft_;
+
+  trickKind_[static_cast<std::size_t>(inTrick_)] = static_cast<int8_t>(kind);
+  ++trickHas_[static_cast<std::size_t>(kind)];
+  if (inTrick_ == 0)
+    winnerPos_ = 0;
+  else if (Beats(KindCard(kind), KindCard(trickKind_[static_cast<std::size_t>(winnerPos_)]), trump_))
+    winnerPos_ = inTrick_;
+  if (counter) ++trickCounters_;
+  ++inTrick_;
+
+  int gain = 0;
+  if (inTrick_ == 4) {
+    f.Completed = true;
+    f.Leader = leader_;
+    f.TrickKind = trickKind_;
+    f.Winner = static_cast<int8_t>(winnerPos_);
+    f.TrickCounters = static_cast<int8_t>(trickCounters_);
+    int winner = leader_;
+    for (int i = 0; i < winnerPos_; ++i) winner = NextSeat(winner);
+    const int points = trickCounters_ + (cardsLeft_ == 0 ? lastPoints_ : 0);
+    if (IsNorthSouth(winner)) gain = points;
+    leader_ = static_cast<TSeat>(winner);
+    inTrick_ = 0;
+    winnerPos_ = 0;
+    trickCounters_ = 0;
+    for (int8_t k : trickKind_) --trickHas_[static_cast<std::size_t>(k)];
+  }
+  frames_.push_back(f);
+  return gain;
+}
+
+void TOpenCardSolver::UndoKind() {
+  const TFrame f = frames_.back();
+  frames_.pop_back();
+  if (f.Completed) {
+    leader_ = f.Leader;
+    trickKind_ = f.TrickKind;
+    winnerPos_ = f.Winner;
+    trickCounters_ = f.TrickCounters;
+    for (int8_t k : trickKind_) ++trickHas_[static_cast<std::size_t>(k)];
+    inTrick_ = 4;
+  }
+  const int seat = f.Seat;
+  const int kind = f.Kind;
+  --inTrick_;
+  --trickHas_[static_cast<std::size_t>(kind)];
+  const bool counter = KindIsCounter(kind);
+  if (counter) --trickCounters_;
+  winnerPos_ = f.PrevWinner;
+
+  const int n = held_[seat][kind]++;
+  scratch_.Hands[seat][firstSlot_[seat][kind] + n].Played = false;
+  const std::size_t suit = static_cast<std::size_t>(kind / 5);
+  if (suitCount_[seat][suit]++ == 0) scratch_.Void[seat][static_cast<int>(suit)] = false;
+  packed_[seat] += uint64_t{1} << (3 * kind);
+  ++total_[static_cast<std::size_t>(kind)];
+  ++cardsLeft_;
+  if (counter) ++countersLeft_;
+}
+
+// The seat's legal cards, one of each set of equivalent ones, likeliest
+// first. Returns how many; out[i] is a kind. With runOf, also gives each
+// kind held the kind that stands for it.
+int TOpenCardSolver::Moves(int seat, int* out, int8_t* runOf) {
+  const bool leading = inTrick_ == 0;
+  const int winKind = leading ? -1 : trickKind_[static_cast<std::size_t>(winnerPos_)];
+  int winnerSeat = leader_;
+  for (int i = 0; i < winnerPos_; ++i) winnerSeat = NextSeat(winnerSeat);
+  const bool partnerWins = !leading && IsNorthSouth(winnerSeat) == IsNorthSouth(seat);
+  if (!leading) {
+    scratch_.LedSuit = static_cast<uint8_t>(trickKind_[0] / 5);
+    scratch_.WinningCard = KindCard(winKind);
+  }
+
+  int scores[kKinds];
+  int n = 0;
+  // A seat that holds the led suit can play nothing else, except that
+  // "Allow Ruff" lets it keep its trumps under a higher trump led (the
+  // legality routine still decides among the cards left).
+  const int led = leading ? -1 : trickKind_[0] / 5;
+  const int onlySuit =
+      !leading && suitCount_[seat][static_cast<std::size_t>(led)] != 0 && !(led == trump_ && rules_.AllowRuff)
+          ? led
+          : -1;
+  for (int suit = kClubs; suit <= kSpades; ++suit) {
+    if (suitCount_[seat][static_cast<std::size_t>(suit)] == 0) continue;
+    if (onlySuit >= 0 && suit != onlySuit) continue;
+    // Cards of this suit held by the other seats or lying in the trick.
+    std::array<int, 5> elsewhere{};
+    for (int r = 0; r < 5; ++r) {
+      const std::size_t k = static_cast<std::size_t>(suit * 5 + r);
+      elsewhere[static_cast<std::size_t>(r)] = total_[k] - held_[seat][k] + trickHas_[k];
+    }
+    int r = 0;
+    while (r < 5) {
+      if (held_[seat][suit * 5 + r] == 0) {
+        ++r;
+        continue;
+      }
+      // A run of equivalent ranks from r on; the weakest stands for it.
+      int last = r;
+      bool clear = elsewhere[static_cast<std::size_t>(r)] == 0;
+      for (int next = r + 1; next < 5 && clear; ++next) {
+        if (elsewhere[static_cast<std::size_t>(next)] != 0) break;
+        if (held_[seat][suit * 5 + next] == 0) continue;
+        if (KindIsCounter(next) != KindIsCounter(r)) break;
+        last = next;
+      }
+      const int kind = suit * 5 + last;
+      const int strongest = r;
+      if (runOf != nullptr)
+        for (int q = r; q <= last; ++q) runOf[suit * 5 + q] = static_cast<int8_t>(kind);
+      r = last + 1;
+      if (!leading) {
+        const TCard card = KindCard(kind);
+        if (!CardEquals(Legalize(scratch_, config_, seat, card), card)) continue;
+      }
+      const bool counter = KindIsCounter(kind);
+      int score;
+      if (leading) {
+        bool beaten = false;  // a stronger card of the suit is out
+        for (int q = 0; q < strongest && !beaten; ++q) beaten = elsewhere[static_cast<std::size_t>(q)] != 0;
+        score = !beaten ? 60 + (counter ? 5 : 0) + (suit == trump_ ? 0 : 3) : (counter ? 0 : 30) + last;
+      } else if (Beats(KindCard(kind), KindCard(winKind), trump_)) {
+        score = inTrick_ == 3 ? 100 + (counter ? 10 : 0) : 60 + (5 - strongest);
+      } else if (partnerWins) {
+        score = 40 + (counter ? 10 : 0) - last;
+      } else {
+        score = 30 + last - (counter ? 20 : 0);
+      }
+      out[n] = kind;
+      scores[n] = score;
+      ++n;
+    }
+  }
+  // Few cards: insertion sort, highest score first.
+  for (int i = 1; i < n; ++i) {
+    const int k = out[i], s = scores[i];
+    int j = i - 1;
+    while (j >= 0 && scores[j] < s) {
+      out[j + 1] = out[j];
+      scores[j + 1] = scores[j];
+      --j;
+    }
+    out[j + 1] = k;
+    scores[j + 1] = s;
+  }
+  return n;
+}
+
+TOpenCardSolver::TEntry* TOpenCardSolver::Find(uint64_t hash, bool& found) {
+  const std::size_t base = static_cast<std::size_t>(hash & mask_ & ~uint64_t{3});
+  TEntry* victim = nullptr;
+  for (std::size_t i = 0; i < 4; ++i) {
+    TEntry& e = table_[(base + i) & mask_];
+    if (e.Hash == hash && e.Cards != 0 && e.Leader == leader_ && e.Trump == trump_ &&
+        e.Hands[0] == packed_[1] && e.Hands[1] == packed_[2] && e.Hands[2] == packed_[3] &&
+        e.Hands[3] == packed_[4]) {
+      found = true;
+      return &e;
+    }
+    // Keep the positions with most cards: they cost most to search again.
+    if (victim == nullptr || e.Cards < victim->Cards) victim = &e;
+  }
+  found = false;
+  return victim;
+}
+
+bool TOpenCardSolver::Reach(int need) {
+  ++nodes_;
+  if (need <= 0) return true;
+  const int remaining = Remaining();
+  if (need > remaining) return false;
+
+  uint64_t hash = 0;
+  int bestLead = -1;
+  if (inTrick_ == 0) {
+    hash =
+        Mix(packed_[1] ^ std::rotl(packed_[2], 16) ^ std::rotl(packed_[3], 32) ^ std::rotl(packed_[4], 48) ^
+            (static_cast<uint64_t>(leader_) << 61) ^ (static_cast<uint64_t>(trump_) << 58));
+    bool found = false;
+    const TEntry* e = Find(hash, found);
+    if (found) {
+      if (e->Lower >= need) return true;
+      if (e->Upper < need) return false;
+      bestLead = e->Best;
+    }
+  }
+
+  const int seat = ToPlay();
+  int moves[kKinds];
+  const int count = Moves(seat, moves);
+  // The lead that decided an earlier search from here goes first.
+  if (bestLead >= 0)
+    for (int i = 1; i < count; ++i)
+      if (moves[i] == bestLead) {
+        std::rotate(moves, moves + i, moves + i + 1);
+        break;
+      }
+  const bool maximise = IsNorthSouth(seat);
+  bool result = !maximise;
+  int decider = -1;
+  for (int i = 0; i < count; ++i) {
+    const int gain = PlayKind(seat, moves[i]);
+    const bool reached = Reach(need - gain);
+    UndoKind();
+    if (reached == maximise) {
+      result = reached;
+      decider = moves[i];
+      break;
+    }
+  }
+
+  if (inTrick_ == 0) {
+    bool found = false;
+    TEntry* e = Find(hash, found);
+    if (!found) {
+      *e = TEntry{};
+      e->Hands = {packed_[1], packed_[2], packed_[3], packed_[4]};
+      e->Leader = leader_;
+      e->Trump = static_cast<int8_t>(trump_);
+      e->Lower = 0;
+      e->Upper = static_cast<int16_t>(remaining);
+      e->Cards = static_cast<uint8_t>(cardsLeft_);
+      e->Hash = hash;
+    }
+    if (decider >= 0) e->Best = static_cast<int8_t>(decider);
+    if (result)
+      e->Lower = static_cast<int16_t>(std::max<int>(e->Lower, need));
+    else
+      e->Upper = static_cast<int16_t>(std::min<int>(e->Upper, need - 1));
+  }
+  return result;
+}
+
+int TOpenCardSolver::Narrow(int lo, int hi, int guess) {
+  bool first = true;
+  while (lo < hi) {
+    const int mid = first ? std::clamp(guess, lo + 1, hi) : (lo + hi + 1) / 2;
+    first = false;
+    if (Reach(mid))
+      lo = mid;
+    else
+      hi = mid - 1;
+  }
+  return lo;
+}
+
+int TOpenCardSolver::Value(const TPlayPosition& position) {
+  Load(position);
+  return Narrow(0, Remaining(), Remaining() / 2);
+}
+
+TSolveResult TOpenCardSolver::Solve(const TPlayPosition& position) {
+  TSolveResult out;
+  out.ValueNS = Value(position);
+  out.ValueEW = Remaining() - out.ValueNS;
+  const int seat = ToPlay();
+  const bool maximise = IsNorthSouth(seat);
+  int moves[kKinds];
+  const int count = Moves(seat, moves);
+  for (int i = 0; i < count; ++i) {
+    const int gain = PlayKind(seat, moves[i]);
+    const bool best = maximise ? Reach(out.ValueNS - gain) : !Reach(out.ValueNS - gain + 1);
+    UndoKind();
+    if (best) {
+      out.Best = KindCard(moves[i]);
+      break;
+    }
+  }
+  return out;
+}
+
+std::vector<TCardValue> TOpenCardSolver::CardValues(const TPlayPosition& position) {
+  Load(position);
+  const int seat = ToPlay();
+  int moves[kKinds];
+  std::array<int8_t, kKinds> runOf;
+  runOf.fill(-1);
+  const int count = Moves(seat, moves, runOf.data());
+  std::array<int, kKinds> valueOf;
+  valueOf.fill(-1);
+  int guess = Remaining() / 2;
+  for (int i = 0; i < count; ++i) {
+    const int gain = PlayKind(seat, moves[i]);
+    const int v = gain + Narrow(0, Remaining(), guess - gain);
+    UndoKind();
+    valueOf[static_cast<std::size_t>(moves[i])] = v;
+    guess = v;
+  }
+  // Every kind held takes the value of the card that stands for its run.
+  std::vector<TCardValue> out;
+  for (int kind = 0; kind < kKinds; ++kind) {
+    if (held_[seat][kind] == 0) continue;
+    const int rep = runOf[static_cast<std::size_t>(kind)];
+    const int v = rep < 0 ? -1 : valueOf[static_cast<std::size_t>(rep)];
+    if (v >= 0) out.push_back(TCardValue{KindCard(kind), v});
+  }
+  return out;
+}
