@@ -9,19 +9,21 @@
 // the profile store at once.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "rules/config_rec.h"
 #include "config/profile_store.h"
-#include "rules/array1.h"
-#include "rules/cards.h"
-#include "rules/game_state.h"
 #include "engine/keyboard_choice.h"
 #include "engine/table_model.h"
 #include "engine/view.h"
 #include "players/bidder_memory.h"
+#include "players/expert/expert_play.h"
 #include "players/meld_count.h"
+#include "rules/array1.h"
+#include "rules/cards.h"
+#include "rules/config_rec.h"
+#include "rules/game_state.h"
 
 // The cards that went each way in the last exchange, for the record.
 struct TExchangeRecord {
@@ -71,6 +73,13 @@ struct TGame {
   // A lost bid ends the hand with the meld phase instead of scoring it (the
   // headless auction, which moves on to the next hand itself).
   bool StopBeforeScoring = false;
+
+  // Seats whose cards the expert player chooses instead of the rules: off
+  // unless switched on, and not kept in the profile. Bidding, trump and
+  // the exchange stay the rules' for every seat.
+  TArray<bool, 1, 4> ExpertSeat{};
+  TExpertSettings Expert;
+  std::unique_ptr<TExpertPlayer> ExpertPlayer;  // made for its first card
 };
 
 // The window's "let pending messages run".

@@ -7,9 +7,9 @@
 
 #include "engine/auto_play.h"
 #include "engine/keyboard_play.h"
-#include "rules/legality.h"
 #include "engine/meld_phase.h"
 #include "players/card_play.h"
+#include "rules/legality.h"
 
 namespace {
 
@@ -66,6 +66,26 @@ void UpdateSignals(TGameState& g, int seat, const TCard& card) {
   } else if ((g.TrickCount == 3 && card.Rank == kAce) || g.SuitTrumped[signals.First]) {
     signals = TSignals{signals.Second, kNoSuit};
   }
+}
+
+// The expert's card, from what the seat has seen (its own part of the
+// exchange included).
+TCard ExpertCard(TGame& game, int seat) {
+  const TPlayRules rules = PlayRulesOf(game.Config);
+  if (!game.ExpertPlayer || !(game.ExpertPlayer->Rules() == rules))
+    game.ExpertPlayer = std::make_unique<TExpertPlayer>(rules);
+  const TGameState& g = game.State;
+  TExchangeSeen seen;
+  if (game.Config.PassFour && game.LastExchange.Done) {
+    if (seat == g.Bidder) {
+      seen.Count = 4;
+      seen.Cards = game.LastExchange.ToPartner;
+    } else if (seat == Partner(g.Bidder)) {
+      seen.Count = 4;
+      seen.Cards = game.LastExchange.ToBidder;
+    }
+  }
+  return game.ExpertPlayer->Choose(g, game.Config, seat, seen, game.Expert);
 }
 
 void ComputerTurnsUntilSouth(TGame& game) {
@@ -142,7 +162,9 @@ void ComputerCardTurn(TGame& game) {
   TGameState& g = S(game);
   const int seat = g.NextToPlay;
   g.Trick[g.TrickCount] = EmptyCard();
-  PlayCard(game, seat, ComputerPlay(g, game.Config.Personality, seat, g.TrickCount));
+  PlayCard(game, seat,
+           game.ExpertSeat[seat] ? ExpertCard(game, seat)
+                                 : ComputerPlay(g, game.Config.Personality, seat, g.TrickCount));
   ++g.TrickCount;
   g.NextToPlay = NextSeat(seat);
 }

@@ -56,6 +56,12 @@ TOpenCardSolver::TOpenCardSolver(const TPlayRules& rules, int tableBits) : rules
 
 TOpenCardSolver::~TOpenCardSolver() = default;
 
+void TOpenCardSolver::SetHorizon(int cards) {
+  if (cards == horizon_) return;
+  horizon_ = cards;
+  Clear();
+}
+
 void TOpenCardSolver::Clear() { std::fill(table_.begin(), table_.end(), TEntry{}); }
 
 TSeat TOpenCardSolver::ToPlay() const {
@@ -332,6 +338,13 @@ bool TOpenCardSolver::Reach(int need) {
 
   uint64_t hash = 0;
   int bestLead = -1;
+  if (inTrick_ == 0 && cardsLeft_ <= horizon_) {
+    int heldNS = 0;
+    for (int seat : {kNorth, kSouth})
+      for (int k = 0; k < kKinds; ++k)
+        if (KindIsCounter(k)) heldNS += held_[seat][k];
+    return need <= heldNS + lastPoints_ / 2;
+  }
   if (inTrick_ == 0) {
     hash =
         Mix(packed_[1] ^ std::rotl(packed_[2], 16) ^ std::rotl(packed_[3], 32) ^ std::rotl(packed_[4], 48) ^

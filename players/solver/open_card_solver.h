@@ -52,6 +52,12 @@ class TOpenCardSolver {
   // value after it, in the order of the kinds.
   std::vector<TCardValue> CardValues(const TPlayPosition& position);
 
+  // Searches no further than the start of the first trick with at most
+  // `cards` cards in the hands (0: to the end), and there takes North-South
+  // to win the counters they hold and half the last trick's points. Values
+  // are then estimates; remembered positions are forgotten when it changes.
+  void SetHorizon(int cards);
+
   // Nodes searched since the solver was made.
   uint64_t Nodes() const { return nodes_; }
   // Forgets every remembered position.
@@ -75,6 +81,7 @@ class TOpenCardSolver {
   TPlayRules rules_;
   TConfigRec config_;
   int lastPoints_ = 0;
+  int horizon_ = 0;
   uint64_t nodes_ = 0;
 
   // The table the legality routine reads: hands laid out kind by kind, the

@@ -38,6 +38,7 @@ struct TPlayRules {
   bool BidByTens = false;
   // The last trick's points as the table adds them to a seat's counters.
   int LastTrickCounters() const { return BidByTens ? LastTrickPoints / 10 : LastTrickPoints; }
+  friend bool operator==(const TPlayRules&, const TPlayRules&) = default;
 };
 
 inline TPlayRules PlayRulesOf(const TConfigRec& config) {
