@@ -162,9 +162,10 @@ void ComputerCardTurn(TGame& game) {
   TGameState& g = S(game);
   const int seat = g.NextToPlay;
   g.Trick[g.TrickCount] = EmptyCard();
-  PlayCard(game, seat,
-           game.ExpertSeat[seat] ? ExpertCard(game, seat)
-                                 : ComputerPlay(g, game.Config.Personality, seat, g.TrickCount));
+  TCard card = game.ExpertSeat[seat] ? ExpertCard(game, seat) : EmptyCard();
+  // The rules choose wherever the expert leaves the card to them.
+  if (card.Suit == kNoSuit) card = ComputerPlay(g, game.Config.Personality, seat, g.TrickCount);
+  PlayCard(game, seat, card);
   ++g.TrickCount;
   g.NextToPlay = NextSeat(seat);
 }

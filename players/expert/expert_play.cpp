@@ -35,9 +35,10 @@ TCard TExpertPlayer::Choose(const TGameState& g, const TConfigRec& config, int s
   if (legalCount <= 1) return only;
   const auto started = std::chrono::steady_clock::now();
 
-  const TSeatView view = ViewOfSeat(g, config, seat, exchange);
   int seatCards = 0;
   for (const TCard& c : g.Hands[seat]) seatCards += c.Played ? 0 : 1;
+  if (seatCards > settings.ExactCards && settings.DepthTricks <= 0) return EmptyCard();
+  const TSeatView view = ViewOfSeat(g, config, seat, exchange);
   // The search stops at the start of the trick DepthTricks after this one
   // begins (counting this one), when the cards in the hands are down to 4
   // times the seat's cards less those tricks.

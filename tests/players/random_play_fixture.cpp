@@ -21,6 +21,7 @@ int PutOnTrick(TGameState& g, int seat, const TCard& card) {
   hand[slot].Played = true;
   hand[slot].PlayedBy = static_cast<uint8_t>(seat);
   g.Trick[g.TrickCount] = hand[slot];
+  g.History[++g.CardsPlayed] = hand[slot];
   if (g.TrickCount == 1) g.LedSuit = static_cast<uint8_t>(card.Suit);
   RecomputeVoids(g, seat);
   g.WinningCard = g.Trick[TrickWinnerIndex(g.Trick, g.TrickCount, g.Trump)];
