@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <stdexcept>
+#include <string>
 
 #include "random_play_fixture.h"
 #include "rules/legality.h"
@@ -84,6 +86,48 @@ TEST(OpenCardSolver, GivesEveryLegalCardAndNoOther) {
       EXPECT_EQ(legal, listed) << "seed " << seed << " " << CardCode(c);
     }
   }
+}
+
+// A table at the start of a trick from four short hands (West, North, East,
+// South), for positions written out by hand.
+TGameState TableOf(const std::array<const char*, 4>& hands, int trump, TSeat leader) {
+  TGameState g;
+  g.Trump = trump;
+  g.Leader = leader;
+  g.NextToPlay = leader;
+  g.TrickCount = 1;
+  for (int seat = 1; seat <= 4; ++seat) {
+    for (TCard& c : g.Hands[seat]) c.Played = true;
+    std::istringstream in(hands[static_cast<std::size_t>(seat - 1)]);
+    std::string code;
+    for (int slot = 1; in >> code; ++slot) {
+      ParseCardCode(code, g.Hands[seat][slot]);
+      g.Hands[seat][slot].Played = false;
+    }
+    for (int suit = kClubs; suit <= kSpades; ++suit)
+      g.Void[seat][suit] = CountSuitIn(g.Hands[seat], suit) == 0;
+  }
+  return g;
+}
+
+// West to lead, three tricks left, no trumps out. Cashing the Ace of Hearts
+// lets South's Tens and King take the rest (North-South 5); West does
+// better to lead the Queen of Hearts, which South must head, and keep the
+// Ace over East's King (North-South 3).
+TEST(OpenCardSolver, FindsTheLeadThatIsNotTheObviousOne) {
+  TGameState g = TableOf({"KS AH QH", "KD QD QD", "KH AD TD", "TH TH KH"}, kClubs, kWest);
+  const TConfigRec config;
+  TOpenCardSolver solver(PlayRulesOf(config), 12);
+  const TPlayPosition position = PositionOfGame(g);
+  const TSolveResult solved = solver.Solve(position);
+  TGameState copy = g;
+  EXPECT_EQ(solved.ValueNS, ExhaustiveValue(copy, config));
+  EXPECT_EQ(solved.ValueNS, 3);
+  EXPECT_NE(CardCode(solved.Best), "AH");
+  for (const TCardValue& v : solver.CardValues(position))
+    if (CardCode(v.Card) == "AH") {
+      EXPECT_EQ(v.ValueNS, 5);
+    }
 }
 
 TEST(OpenCardSolver, RefusesHandsThatDoNotFitTheTrick) {
