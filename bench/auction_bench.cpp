@@ -59,7 +59,7 @@ void AuctionAndMeld(benchmark::State& state) {
     game.State = dealt[next];
     next = (next + 1) % dealt.size();
     BeginBidding(game);
-    while (game.Table.Visible(TControl::GBDoBid)) {
+    while (game.State.Phase == TPhase::Bidding) {
       ComputerTurn(game, kSouth);
       ContinueBidding(game);
     }

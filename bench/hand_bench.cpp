@@ -42,26 +42,19 @@ class TQuietStore : public TProfileStore {
 // Moves the table on by one step of the hand; false when it waits for
 // nothing the computer can give.
 bool Step(TGame& game) {
-  TTableModel& t = game.Table;
-  TGameState& g = game.State;
-  if (!g.GameInProgress) {
-    NewGame(game);
-  } else if (t.Visible(TControl::GBDoBid)) {
-    // South bids as a computer seat, as in velmoran-sim.
-    ComputerTurn(game, kSouth);
-    ContinueBidding(game);
-  } else if (t.Visible(TControl::BBeginBid)) {
-    BeginBidding(game);
-  } else if (t.Visible(TControl::BPlay)) {
-    StartPlay(game);
-  } else if (g.WaitNextTrick) {
-    NextTrick(game);
-  } else if (g.SouthToPlay) {
-    PlayNext(game);
-  } else if (t.Visible(TControl::BScore)) {
-    ScoreHand(game);
-  } else {
-    return false;
+  switch (game.State.Phase) {
+    case TPhase::NoGame: NewGame(game); break;
+    case TPhase::Bidding:
+      // South bids as a computer seat, as in velmoran-sim.
+      ComputerTurn(game, kSouth);
+      ContinueBidding(game);
+      break;
+    case TPhase::Dealt: BeginBidding(game); break;
+    case TPhase::MeldView: StartPlay(game); break;
+    case TPhase::TrickDone: NextTrick(game); break;
+    case TPhase::SouthToPlay: PlayNext(game); break;
+    case TPhase::HandOver: ScoreHand(game); break;
+    default: return false;
   }
   return true;
 }

@@ -76,7 +76,7 @@ const std::vector<TDealtHand>& Hands() {
       hand.FirstLead.TrickCards = 0;
       StartPlay(game);
       while (g.CardsPlayed < 40) {
-        if (g.WaitNextTrick)
+        if (g.WaitNextTrick())
           NextTrick(game);
         else
           PlayNext(game);

@@ -4,8 +4,8 @@
 
 void PlayNext(TGame& game) {
   TGameState& g = game.State;
-  if (!g.SouthToPlay) return;
-  g.SouthToPlay = false;
+  if (g.Phase != TPhase::SouthToPlay) return;
+  g.Phase = TPhase::Playing;
   g.AutoSouth = true;
   ComputerCardTurn(game);
   g.AutoSouth = false;
@@ -14,7 +14,7 @@ void PlayNext(TGame& game) {
 }
 
 void FinishAllTricks(TGame& game) {
-  if (!game.State.SouthToPlay) return;
+  if (game.State.Phase != TPhase::SouthToPlay) return;
   game.State.FinishAll = true;
   PlayNext(game);
 }

@@ -71,11 +71,13 @@ void EndOfBidding(TGame& game) {
 
   const bool humanBidder = g.Bidder == kSouth && !game.ComputerSouth;
   if (humanBidder && (g.SouthHasMarriage || c.PassFour || !c.MarrToWinBid)) {
+    g.Phase = TPhase::ChooseTrump;
     game.Table.Show(TControl::BPickTrump);
     return;
   }
   if (AnyMarriage(g, g.Bidder) || c.PassFour || !c.MarrToWinBid) {
     ComputerPickTrump(g, c);
+    Notify(game, {TGameEventKind::TrumpNamed, g.Bidder, g.Trump});
     game.Table.SetText(TControl::LShowTrump, SuitName(g.Trump));
     game.View.AnnounceTrump({SeatNameOf(game, g.Bidder), SuitName(g.Trump)});
     if (c.PassFour)
@@ -153,6 +155,7 @@ void MakeBid(TGame& game, int seat, int32_t raise, TCaller caller) {
   game.Table.Show(BidLabel(seat));
   game.Table.SetText(BidLabel(NextSeat(seat)), "");
   if (seat == g.Dealer) m.BidRound += 1;
+  Notify(game, {TGameEventKind::CallMade, seat, r < 0 ? -1 : g.CurrentBid});
 }
 
 void ComputerTurn(TGame& game, int seat) {
@@ -162,6 +165,8 @@ void ComputerTurn(TGame& game, int seat) {
 
 void BeginBidding(TGame& game) {
   TGameState& g = game.State;
+  if (g.Phase != TPhase::Dealt) return;
+  g.Phase = TPhase::Bidding;
   game.Table.Hide(TControl::BBeginBid);
   game.Table.Hide(TControl::GBBid);
   for (int seat = 1; seat <= 4; ++seat) game.Table.SetText(BidLabel(seat), "");
@@ -209,6 +214,7 @@ int32_t BidFieldValue(const TGame& game) {
 
 void BidUp(TGame& game) {
   TGameState& g = game.State;
+  if (g.Phase != TPhase::Bidding) return;
   if (g.SouthPassed) {
     game.View.ShowMessage("Can't bid after passing.", TMsgKind::Information, TMsgButtons::Ok);
     return;
@@ -226,6 +232,7 @@ void BidUp(TGame& game) {
 
 void BidDown(TGame& game) {
   TGameState& g = game.State;
+  if (g.Phase != TPhase::Bidding) return;
   if (g.SouthPassed) {
     game.View.ShowMessage("Can't bid after passing.", TMsgKind::Information, TMsgButtons::Ok);
     return;
@@ -246,6 +253,7 @@ void BidDown(TGame& game) {
 
 void BidOK(TGame& game) {
   TGameState& g = game.State;
+  if (g.Phase != TPhase::Bidding) return;
   const int32_t v = BidFieldValue(game);
   if (v < 0) {
     if (!g.SouthPassed && game.Config.ConfirmPass &&
@@ -262,6 +270,7 @@ void BidOK(TGame& game) {
 
 void ContinueBidding(TGame& game) {
   TGameState& g = game.State;
+  if (g.Phase != TPhase::Bidding) return;
   game.Table.Hide(TControl::GBDoBid);
   g.ToBid = kWest;
   while (g.ToBid != kSouth && g.PassCount < 3) {
@@ -280,6 +289,7 @@ void ContinueBidding(TGame& game) {
 void PickTrump(TGame& game) {
   TGameState& g = game.State;
   const TConfigRec& c = game.Config;
+  if (g.Phase != TPhase::ChooseTrump) return;
   game.Table.Hide(TControl::BPickTrump);
   if (g.Bidder == kSouth && (g.SouthHasMarriage || !c.MarrToWinBid || c.PassFour)) {
     const bool marriagesOnly = (c.MarrToWinBid || c.MarrForAnyBid) && !c.PassFour;
@@ -304,6 +314,7 @@ void PickTrump(TGame& game) {
       for (int i = 1; i <= offered; ++i)
         if (in.Offered[i].Suit == out.Suit) chosen = out.Suit;
       g.Trump = chosen;
+      Notify(game, {TGameEventKind::TrumpNamed, g.Bidder, g.Trump});
       game.Table.SetText(TControl::LShowTrump, SuitName(g.Trump));
     }
   }

@@ -192,6 +192,7 @@ void PassCards(TGame& game) {
   const TConfigRec& c = game.Config;
   const int bidder = g.Bidder;
   const bool humanSouth = !game.ComputerSouth;
+  g.Phase = TPhase::Exchange;
   game.LastExchange = TExchangeRecord{};
 
   if (humanSouth && bidder == kNorth) {
@@ -238,6 +239,7 @@ void PassCards(TGame& game) {
     game.LastExchange.ToPartner = FreshCards(game.PassedCards);
   }
   game.LastExchange.Done = true;
+  Notify(game, {TGameEventKind::CardsExchanged, bidder});
   ShowHand(game);
   ShowMeld(game);
 }

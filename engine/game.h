@@ -80,10 +80,18 @@ struct TGame {
   TArray<bool, 1, 4> ExpertSeat{};
   TExpertSettings Expert;
   std::unique_ptr<TExpertPlayer> ExpertPlayer;  // made for its first card
+
+  // Told every event after the view; not owned.
+  std::vector<TGameListener*> Listeners;
 };
 
 // The window's "let pending messages run".
 inline void Repaint(TGame& game) { game.View.Repaint(); }
+// Tells the view and the listeners what happened.
+inline void Notify(TGame& game, const TGameEvent& event) {
+  game.View.Notify(event);
+  for (TGameListener* listener : game.Listeners) listener->OnGameEvent(event);
+}
 
 // The table's display of a bid or counter amount: held units, times 10
 // with "Bid by 10's".

@@ -62,5 +62,5 @@ std::string GameCaption(bool gameInProgress, int32_t gameNumber, int32_t handsDe
 }
 
 std::string GameCaption(const TGameState& g, const TConfigRec& config) {
-  return GameCaption(g.GameInProgress, g.GameNumber, g.HandsDealt, Cp1252ToUtf8(config.PlayerName.Str()));
+  return GameCaption(g.GameInProgress(), g.GameNumber, g.HandsDealt, Cp1252ToUtf8(config.PlayerName.Str()));
 }

@@ -7,6 +7,7 @@
 #include "engine/bidding.h"
 #include "engine/dealing.h"
 #include "engine/game_number.h"
+#include "engine/hand_start.h"
 #include "engine/meld_phase.h"
 #include "engine/scoring.h"
 #include "engine/trick_play.h"
@@ -32,15 +33,8 @@ void HideTable(TGame& game) {
 void NewGame(TGame& game) {
   TGameState& g = game.State;
   TTableModel& t = game.Table;
-  g.GameInProgress = true;
-  g.MeldView = false;
-  g.SouthToPlay = false;
-  g.AutoSouth = false;
-  g.FinishAll = false;
+  g.Phase = TPhase::Dealt;
   g.BidderLedTrump = false;
-  // A game replaced in mid-hand must not leave the old hand's waits behind:
-  // a click on the new table would otherwise act on them.
-  g.WaitNextTrick = false;
 
   ChooseGameNumber(g, game.Config);
   ChooseFirstDealer(g, game.Config);
@@ -49,42 +43,12 @@ void NewGame(TGame& game) {
   t.SetText(TControl::Caption, GameCaption(g, game.Config));
 
   g.ScoreNS = g.ScoreEW = 0;
-  for (TControl c :
-       {TControl::LShowScoreNS, TControl::LShowScoreEW, TControl::LShowCountersNS, TControl::LShowCountersEW})
-    t.SetText(c, "0");
-  t.SetText(TControl::LShowBidder, "(none)");
-  t.SetText(TControl::LShowTrump, "(none)");
-  t.SetText(TControl::LShowBidAmount, "(0)");
-  t.SetText(TControl::LShowCountersNeeded, "(0)");
+  ResetGameTable(game);
   t.SetText(TControl::LDealer, "Dealer: " + SeatNameOf(game, g.Dealer));
   t.Show(TControl::LDealer);
-
-  t.Hide(TControl::GBMeld);
-  t.Hide(TControl::GBDoBid);
-  t.Show(TControl::GBBid);
-  t.Show(TControl::GBScore);
-  for (int seat = 1; seat <= 4; ++seat) {
-    t.Hide(MeldButton(seat));
-    t.Hide(LeadLabel(seat));
-    t.Hide(WinLabel(seat));
-  }
-  t.Hide(TControl::BPlay);
-  t.Hide(TControl::LWhoseMeld);
-  t.Hide(TControl::gbKbdPlay);
-  for (TControl c : {TControl::PNextTrick, TControl::BScore, TControl::BPickTrump, TControl::BBeginBid})
-    t.Hide(c);
-  Repaint(game);
-
-  TDealHooks hooks;
-  hooks.LetMessagesRun = [&game] { Repaint(game); };
-  Deal(g, game.Config, g.Eldest, hooks);
-
-  HideTable(game);
-  ShowHand(game);
-  if (game.Config.ShowBeginBid)
-    t.Show(TControl::BBeginBid);
-  else
-    BeginBidding(game);
+  StartHand(game, [&game](const TDealHooks& hooks) {
+    Deal(game.State, game.Config, game.State.Eldest, hooks);
+  });
 }
 
 void ForfeitGame(TGame& game) {
@@ -93,7 +57,7 @@ void ForfeitGame(TGame& game) {
 }
 
 void NewGameCommand(TGame& game) {
-  if (game.State.GameInProgress) {
+  if (game.State.GameInProgress()) {
     if (!game.View.AskForfeit().Forfeit) return;
     ForfeitGame(game);
   }
@@ -118,29 +82,29 @@ int32_t ParseGameNumber(const std::string& text) {
 
 void SelectGameCommand(TGame& game) {
   TGameState& g = game.State;
-  if (g.GameInProgress && !game.View.AskForfeit().Forfeit) return;
+  if (g.GameInProgress() && !game.View.AskForfeit().Forfeit) return;
   g.RequestedGameNumber = 0;
   const TSelectGameOut out = game.View.SelectGame(TSelectGameIn{"", 8});
   if (out.Ok) g.RequestedGameNumber = ParseGameNumber(out.Number);
   if (g.RequestedGameNumber == 0) return;
-  if (g.GameInProgress) ForfeitGame(game);
+  if (g.GameInProgress()) ForfeitGame(game);
   NewGame(game);
 }
 
 void ClickAnywhere(TGame& game) {
-  const TTableModel& t = game.Table;
-  if (t.Visible(TControl::PNextTrick))
-    NextTrick(game);
-  else if (t.Visible(TControl::BScore) && game.Config.ScoreClick)
-    ScoreHand(game);
-  else if (t.Visible(TControl::BPickTrump))
-    PickTrump(game);
-  else if (t.Visible(TControl::BBeginBid))
-    BeginBidding(game);
+  switch (game.State.Phase) {
+    case TPhase::TrickDone: NextTrick(game); break;
+    case TPhase::HandOver:
+      if (game.Config.ScoreClick) ScoreHand(game);
+      break;
+    case TPhase::ChooseTrump: PickTrump(game); break;
+    case TPhase::Dealt: BeginBidding(game); break;
+    default: break;
+  }
 }
 
 void CardClick(TGame& game, int tag) {
-  if (game.State.SouthToPlay && !game.Config.DoubleClickPlay && tag >= 1 && tag <= 20)
+  if (game.State.Phase == TPhase::SouthToPlay && !game.Config.DoubleClickPlay && tag >= 1 && tag <= 20)
     HumanPlay(game, SlotOfTag(game, tag));
   else
     ClickAnywhere(game);

@@ -8,10 +8,11 @@
 // and lost and is written to the profile at once. Select Game forfeits only
 // when a valid number (1..99,999,999) was entered.
 //
-// A click anywhere on the table does the first of: the next trick (the
-// next-trick panel shows), scoring ("Score ..." shows and the click-anywhere
-// option is on), the trump choice ("Continue ..." shows), the bidding
-// ("Begin Bidding ..." shows). A click on one of South's cards plays it when
+// A click anywhere on the table does what the phase waits for: the next
+// trick once a trick is complete, scoring after the last one (when the
+// click-anywhere option is on), the trump choice once South has won the bid,
+// the bidding once the hand is dealt; nothing otherwise. A click on one of
+// South's cards plays it when
 // South is to play and cards are played by single click; otherwise it counts
 // as a click on the table. A double click plays a card only when cards are
 // played by double click.

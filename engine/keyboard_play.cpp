@@ -116,11 +116,11 @@ void MeldKey(TGame& game, char key) {
 
 void FormKeyPress(TGame& game, char key) {
   key = Upper(key);
-  if (game.Table.Visible(TControl::GBDoBid)) {
+  if (game.State.Phase == TPhase::Bidding) {
     BidKey(game, key);
-  } else if (game.Table.Visible(TControl::BMeldSouth)) {
+  } else if (game.State.Phase == TPhase::MeldView) {
     MeldKey(game, key);
-  } else if (game.State.SouthToPlay && game.Config.KeyboardPlay) {
+  } else if (game.State.Phase == TPhase::SouthToPlay && game.Config.KeyboardPlay) {
     CardChoiceKey(game, key);
   } else if (key == kEnterKey) {
     ClickAnywhere(game);

@@ -78,8 +78,9 @@ void ShowMeld(TGame& game) {
     }
   }
 
+  Notify(game, {TGameEventKind::MeldCounted, g.Bidder, g.BidLost ? 1 : 0});
   if (!g.BidLost) {
-    g.MeldView = true;
+    g.Phase = TPhase::MeldView;
     g.MeldViewSeat = kSouth;
     for (const auto& [first, second] : {std::pair{kNorth, kSouth}, std::pair{kWest, kEast}}) {
       if (g.Meld[first] + g.Meld[second] < minimum) g.Meld[first] = g.Meld[second] = 0;
@@ -95,13 +96,14 @@ void ShowMeld(TGame& game) {
     return;
   }
 
+  g.Phase = TPhase::HandOver;
   game.View.ShowBidLost({SideText(g.Bidder), reason});
   t.Hide(TControl::GBMeld);
   if (!game.StopBeforeScoring) ScoreHand(game);
 }
 
 void ShowSeatMeld(TGame& game, int seat) {
-  game.State.MeldView = true;
+  if (game.State.Phase != TPhase::MeldView) return;
   game.State.MeldViewSeat = static_cast<TSeat>(seat);
   ShowHand(game);
 }
@@ -115,7 +117,7 @@ void ShowHand(TGame& game) {
 
   t.SetText(TControl::Caption, GameCaption(g, game.Config));
   Repaint(game);
-  if (!g.MeldView) {
+  if (!g.MeldView()) {
     t.Show(TControl::LYourHand);
     for (int i = 1; i <= 20; ++i) {
       const TCard& card = g.Hands[kSouth][i];

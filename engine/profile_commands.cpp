@@ -7,7 +7,7 @@
 void ChangePlayer1Click(TStartup& s) {
   TGame& game = s.Game;
   const TGameState& g = game.State;
-  if (g.GameInProgress) {
+  if (g.GameInProgress()) {
     switch (s.View.ShowSaveOrForfeitDialog()) {
       case TSaveOrForfeit::Save:
         SaveGame(game.Config, s.Profiles, {g.GameNumber, g.HandsDealt, g.ScoreNS, g.ScoreEW});
@@ -22,12 +22,10 @@ void ChangePlayer1Click(TStartup& s) {
 void SwitchPlayer(TStartup& s) {
   TGame& game = s.Game;
   TGameState& g = game.State;
-  g.GameInProgress = false;
-  g.MeldView = false;
-  g.SouthToPlay = false;
+  g.Phase = TPhase::NoGame;
   g.AutoSouth = false;
   g.FinishAll = false;
-  g.WaitNextTrick = false;
+  g.LastTrickValid = false;
   // The table as the window was created: no cards, the first texts.
   const std::string caption = game.Table.Text(TControl::Caption);
   game.Table = TTableModel();

@@ -2,33 +2,33 @@
 
 #include <string>
 
+#include "config/record.h"
 #include "engine/bidding.h"
 #include "engine/dealing.h"
+#include "engine/game_number.h"
 #include "engine/hand_cycle.h"
+#include "engine/hand_start.h"
 #include "engine/meld_phase.h"
 
 namespace {
 
-void RecordGameEnd(TGame& game, THandResult result) {
+// The side that won gets the points for the save, then the record counts the game.
+void EndGame(TGame& game, THandResult result) {
   TGameState& g = game.State;
-  TConfigRec& c = game.Config;
-  g.GameInProgress = false;
-  ++c.GamesPlayed;
-  switch (result) {
-    case THandResult::NorthSouthWon:
-      ++c.GamesWon;
-      g.ScoreNS += c.PointsForSave;
-      ++g.CurrentWins;
-      break;
-    case THandResult::EastWestWon:
-      ++c.GamesLost;
-      g.ScoreEW += c.PointsForSave;
-      ++g.CurrentLosses;
-      break;
-    default: ++c.GamesTied; break;
+  const TConfigRec& c = game.Config;
+  g.Phase = TPhase::NoGame;
+  TGameOutcome outcome = TGameOutcome::Tie;
+  if (result == THandResult::NorthSouthWon) {
+    g.ScoreNS += c.PointsForSave;
+    outcome = TGameOutcome::NorthSouthWon;
+  } else if (result == THandResult::EastWestWon) {
+    g.ScoreEW += c.PointsForSave;
+    outcome = TGameOutcome::EastWestWon;
   }
-  c.CumulNS += g.ScoreNS;
-  c.CumulEW += g.ScoreEW;
+  TSessionRecord session{g.CurrentWins, g.CurrentLosses};
+  RecordGameEnd(game.Config, session, outcome, g.ScoreNS, g.ScoreEW);
+  g.CurrentWins = session.CurrentWins;
+  g.CurrentLosses = session.CurrentLosses;
 }
 
 const char* ResultText(THandResult result) {
@@ -42,39 +42,11 @@ const char* ResultText(THandResult result) {
 
 void DealNextHand(TGame& game) {
   TGameState& g = game.State;
-  TTableModel& t = game.Table;
-  t.SetText(TControl::LDealer, "Dealer: " + SeatNameOf(game, NextSeat(g.Dealer)));
-  for (int seat = 1; seat <= 4; ++seat) {
-    t.Hide(MeldButton(seat));
-    t.Hide(LeadLabel(seat));
-  }
-  t.Hide(TControl::BPlay);
-  t.Hide(TControl::LWhoseMeld);
-  t.Hide(TControl::gbKbdPlay);
-  g.Dealer = NextSeat(g.Dealer);
-  g.Eldest = NextSeat(g.Dealer);
-  g.MeldView = false;
-  g.SouthToPlay = false;
-  g.AutoSouth = false;
-  g.FinishAll = false;
-  g.LastTrickValid = false;
-  t.SetText(TControl::LShowCountersNS, "0");
-  t.SetText(TControl::LShowCountersEW, "0");
-  t.SetText(TControl::LShowBidder, "(none)");
-  t.SetText(TControl::LShowTrump, "(none)");
-  t.SetText(TControl::LShowBidAmount, "(0)");
-  t.SetText(TControl::LShowCountersNeeded, "(0)");
-  Repaint(game);
-  TDealHooks hooks;
-  hooks.LetMessagesRun = [&game] { Repaint(game); };
-  Deal(g, game.Config, g.Eldest, hooks);
-  HideTable(game);
-  ShowHand(game);
-  if (game.Config.ShowBeginBid) {
-    t.Show(TControl::BBeginBid);
-  } else {
-    BeginBidding(game);
-  }
+  game.Table.SetText(TControl::LDealer, "Dealer: " + SeatNameOf(game, NextSeat(g.Dealer)));
+  NextDealer(g);
+  StartHand(game, [&game](const TDealHooks& hooks) {
+    Deal(game.State, game.Config, game.State.Eldest, hooks);
+  });
 }
 
 }  // namespace
@@ -83,7 +55,7 @@ THandResult ScoreHand(TGame& game) {
   TGameState& g = game.State;
   TConfigRec& c = game.Config;
   TTableModel& t = game.Table;
-  g.SouthToPlay = false;
+  if (g.Phase != TPhase::HandOver) return THandResult::Continue;
   for (int seat = 1; seat <= 4; ++seat) t.Hide(WinLabel(seat));
   const int32_t prevNS = g.ScoreNS;
   const int32_t prevEW = g.ScoreEW;
@@ -104,7 +76,7 @@ THandResult ScoreHand(TGame& game) {
   const bool ended = result != THandResult::Continue;
   if (ended) {
     for (int seat = 1; seat <= 4; ++seat) t.SetCard(TrickCard(seat), 0, 0);
-    RecordGameEnd(game, result);
+    EndGame(game, result);
   }
   t.SetText(TControl::LShowScoreNS, std::to_string(g.ScoreNS));
   t.SetText(TControl::LShowScoreEW, std::to_string(g.ScoreEW));
@@ -121,6 +93,7 @@ THandResult ScoreHand(TGame& game) {
   box.TotEW = std::to_string(g.ScoreEW);
   box.SetMessage = g.BidLost ? kBidderSetText : "";
   box.Message = ResultText(result);
+  Notify(game, {TGameEventKind::HandScored, 0, static_cast<int32_t>(result), {}, &box});
   game.View.ShowScore(box);
 
   if (!ended) {

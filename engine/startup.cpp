@@ -9,6 +9,7 @@
 #include "engine/dealing.h"
 #include "engine/game_number.h"
 #include "engine/hand_cycle.h"
+#include "engine/hand_start.h"
 #include "engine/meld_phase.h"
 
 namespace {
@@ -16,30 +17,6 @@ namespace {
 int16_t Geometry(int value) {
   return static_cast<int16_t>(
       std::clamp<int>(value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
-}
-
-// The labels a new game starts with, for the restored scores.
-void ResetGameLabels(TGame& game) {
-  TTableModel& t = game.Table;
-  const TGameState& g = game.State;
-  t.SetText(TControl::LShowScoreNS, std::to_string(g.ScoreNS));
-  t.SetText(TControl::LShowScoreEW, std::to_string(g.ScoreEW));
-  t.SetText(TControl::LShowCountersNS, "0");
-  t.SetText(TControl::LShowCountersEW, "0");
-  t.SetText(TControl::LShowBidder, "(none)");
-  t.SetText(TControl::LShowTrump, "(none)");
-  t.SetText(TControl::LShowBidAmount, "(0)");
-  t.SetText(TControl::LShowCountersNeeded, "(0)");
-  t.Hide(TControl::GBMeld);
-  t.Hide(TControl::GBDoBid);
-  t.Show(TControl::GBBid);
-  t.Show(TControl::GBScore);
-  for (TControl c : {TControl::BMeldSouth, TControl::BMeldNorth, TControl::BMeldWest, TControl::BMeldEast,
-                     TControl::LWestLead, TControl::LNorthLead, TControl::LEastLead, TControl::LSouthLead,
-                     TControl::LWestWin, TControl::LNorthWin, TControl::LEastWin, TControl::LSouthWin,
-                     TControl::BPlay, TControl::LWhoseMeld, TControl::gbKbdPlay, TControl::PNextTrick,
-                     TControl::BScore, TControl::BPickTrump, TControl::BBeginBid})
-    t.Hide(c);
 }
 
 }  // namespace
@@ -83,39 +60,23 @@ void RestoreSavedGameStep(TStartup& s) {
   g.HandsDealt = 0;
   g.ScoreNS = saved.ScoreNS;
   g.ScoreEW = saved.ScoreEW;
-  g.GameInProgress = true;
-  g.MeldView = false;
-  g.SouthToPlay = false;
-  g.AutoSouth = false;
-  g.FinishAll = false;
+  g.Phase = TPhase::Dealt;
   g.BidderLedTrump = false;
-  g.WaitNextTrick = false;
 
   t.SetText(TControl::Caption, GameCaption(g, game.Config));
   t.SetText(TControl::LDealer, kLoadingSavedGameText);
   t.Show(TControl::LDealer);
-  ResetGameLabels(game);
-  Repaint(game);
-
-  TDealHooks hooks;
-  hooks.LetMessagesRun = [&game] { Repaint(game); };
-  RedealSavedGame(g, game.Config, saved.GameNumber, saved.HandsDealt, hooks);
-
-  t.SetText(TControl::LDealer, "Dealer: " + SeatNameOf(game, g.Dealer));
-  t.SetText(TControl::Caption, GameCaption(g, game.Config));
-  HideTable(game);
-  ShowHand(game);
-  if (game.Config.ShowBeginBid)
-    t.Show(TControl::BBeginBid);
-  else
-    BeginBidding(game);
+  ResetGameTable(game);
+  StartHand(game, [&game, &saved](const TDealHooks& hooks) {
+    RedealSavedGame(game.State, game.Config, saved.GameNumber, saved.HandsDealt, hooks);
+  });
 }
 
 bool MainFormClose(TStartup& s) {
   TGame& game = s.Game;
   TGameState& g = game.State;
   bool close = true;
-  if (g.GameInProgress) {
+  if (g.GameInProgress()) {
     switch (s.View.ShowSaveOrForfeitDialog()) {
       case TSaveOrForfeit::Save:
         SaveGame(game.Config, s.Profiles, {g.GameNumber, g.HandsDealt, g.ScoreNS, g.ScoreEW});

@@ -116,13 +116,13 @@ void ShowCounters(TGame& game) {
 void StartPlay(TGame& game) {
   TGameState& g = S(game);
   TTableModel& t = game.Table;
+  if (g.Phase != TPhase::MeldView) return;
+  g.Phase = TPhase::Playing;
   t.Show(TControl::LYourHand);
-  g.WaitNextTrick = false;
   for (int seat = 1; seat <= 4; ++seat) t.Hide(MeldButton(seat));
   t.Hide(TControl::BPlay);
   t.Hide(TControl::LWhoseMeld);
   t.Hide(TControl::GBMeld);
-  g.MeldView = false;
   ShowHand(game);
   HideWinLabels(game);
   HideTrickCards(game);
@@ -155,7 +155,7 @@ void StartPlay(TGame& game) {
   ShowCounters(game);
 
   ComputerTurnsUntilSouth(game);
-  g.SouthToPlay = true;
+  g.Phase = TPhase::SouthToPlay;
 }
 
 void ComputerCardTurn(TGame& game) {
@@ -174,20 +174,21 @@ void HumanPlay(TGame& game, int slot) {
   TGameState& g = S(game);
   // Whatever becomes of this card, a choice typed for it is used up.
   if (game.Config.KeyboardPlay) ResetKeyboardChoice(game);
-  if (game.Table.Visible(TControl::PNextTrick)) {
+  if (g.Phase == TPhase::TrickDone) {
     NextTrick(game);
     return;
   }
-  if (!g.SouthToPlay || slot < 1 || slot > 20 || g.Hands[kSouth][slot].Played) return;
+  if (g.Phase != TPhase::SouthToPlay || slot < 1 || slot > 20 || g.Hands[kSouth][slot].Played) return;
 
   const TControl control = SouthControlForSlot(game, slot);
-  TCard card = MakeCard(game.Table[control].Suit, game.Table[control].Rank);
+  const TCard& held = g.Hands[kSouth][slot];
+  TCard card = MakeCard(held.Suit, held.Rank);
   card.Slot = static_cast<int16_t>(slot);
   if (g.TrickCount > 1 && !IsLegalPlay(g, game.Config, kSouth, card)) {
     if (!g.HideNotLegal && game.View.NotLegal().DoNotRepeat) g.HideNotLegal = true;
     return;
   }
-  g.SouthToPlay = false;
+  g.Phase = TPhase::Playing;
   game.Table.Hide(control);
   ShowPlayedCard(game, kSouth, card);
   Repaint(game);
@@ -231,6 +232,7 @@ void PlayCard(TGame& game, int seat, TCard card) {
   }
   if (IsCounter(played.Rank)) ++g.CountersInTrick;
   if (g.TrickCount > 1) UpdateSignals(g, seat, played);
+  Notify(game, {TGameEventKind::CardPlayed, seat, 0, played});
   Repaint(game);
 }
 
@@ -244,19 +246,20 @@ void CompleteTrick(TGame& game) {
   ShowCounters(game);
   if (g.TrickNo < 20) {
     game.Table.Show(TControl::PNextTrick);
-    g.WaitNextTrick = true;
+    g.Phase = TPhase::TrickDone;
   } else {
     game.Table.Show(TControl::BScore);
+    g.Phase = TPhase::HandOver;
   }
+  Notify(game, {TGameEventKind::TrickGathered, g.TrickWinner, g.CountersInTrick});
 }
 
 void NextTrick(TGame& game) {
   TGameState& g = S(game);
   // Only from a gathered trick, or from an undo's replay.
-  if (!g.WaitNextTrick && !g.ReplayTrick) return;
+  if (g.Phase != TPhase::TrickDone && !g.ReplayTrick) return;
   HideLeadLabels(game);
-  g.SouthToPlay = false;
-  g.WaitNextTrick = false;
+  g.Phase = TPhase::Playing;
   game.Table.Hide(TControl::PNextTrick);
   g.NextToPlay = g.TrickWinner;
   HideWinLabels(game);
@@ -274,7 +277,7 @@ void NextTrick(TGame& game) {
   g.LastTrickValid = !g.ReplayTrick;
   g.ReplayTrick = false;
   ComputerTurnsUntilSouth(game);
-  g.SouthToPlay = true;
+  g.Phase = TPhase::SouthToPlay;
   if (g.FinishAll) {
     ShowHand(game);
     PlayNext(game);

@@ -55,11 +55,10 @@ int ReplayHistory(TGame& game) {
 
 void Undo(TGame& game) {
   TGameState& g = game.State;
-  if (!g.GameInProgress) return Refuse(game, kNoGameText);
+  if (!g.GameInProgress()) return Refuse(game, kNoGameText);
   // Only while South is to play a card: not during the bidding or the meld,
   // nor while "Score ..." or the next-trick panel waits.
-  if (!g.SouthToPlay || g.NextToPlay != kSouth || game.Table.Visible(TControl::PNextTrick))
-    return Refuse(game, kCannotUndoNowText);
+  if (g.Phase != TPhase::SouthToPlay) return Refuse(game, kCannotUndoNowText);
   if (g.CardsPlayed < 4) return Refuse(game, kCannotUndoFirstTrickText);
 
   const int winner = ReplayHistory(game);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "config/message_box.h"
+#include "engine/game_events.h"
 #include "rules/array1.h"
 #include "rules/cards.h"
 
@@ -104,6 +105,8 @@ class TView : public virtual TMessageSink {
 
   // The table model has changed: redraw it and let pending messages run.
   virtual void Repaint() = 0;
+  // Something happened at the table (before the repaint that shows it).
+  virtual void Notify(const TGameEvent& event) { (void)event; }
 
   virtual TPickTrumpOut PickTrump(const TPickTrumpIn& in) = 0;
   virtual void AnnounceTrump(const TTrumpAnnouncementIn& in) = 0;

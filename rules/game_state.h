@@ -9,6 +9,7 @@
 #include "rules/meld_table.h"
 #include "rules/array1.h"
 #include "rules/cards.h"
+#include "rules/phase.h"
 
 struct TSignals {
   TSuit First = kNoSuit;
@@ -26,7 +27,9 @@ struct TGameState {
   int32_t GameNumber = 0;
   int32_t RequestedGameNumber = 0;
   int32_t HandsDealt = 0;
-  bool GameInProgress = false;
+  // What the table waits for; the flags below that say the same follow from it.
+  TPhase Phase = TPhase::NoGame;
+  bool GameInProgress() const { return Phase != TPhase::NoGame; }
   TSeat Dealer = kWest;
   TSeat Eldest = kNorth;
   int32_t ScoreNS = 0;
@@ -63,8 +66,9 @@ struct TGameState {
   int32_t CountersNeeded = 0;
   // The bid cannot be won (set by the meld phase, or by scoring).
   bool BidLost = false;
-  // South's card row shows the meld of MeldViewSeat instead of South's hand.
-  bool MeldView = false;
+  // In the meld view South's card row shows the meld of MeldViewSeat instead
+  // of South's hand.
+  bool MeldView() const { return Phase == TPhase::MeldView; }
   TSeat MeldViewSeat = kSouth;
 
   // Trick play.
@@ -84,8 +88,9 @@ struct TGameState {
   int32_t CardsPlayed = 0;
   TArray<TCard, 1, 80> History;
   TArray<int32_t, 1, 4> Counters;
-  bool SouthToPlay = false;
-  bool WaitNextTrick = false;
+  bool SouthToPlay() const { return Phase == TPhase::SouthToPlay; }
+  bool WaitNextTrick() const { return Phase == TPhase::TrickDone; }
+  // Undo is replaying the trick it took back.
   bool ReplayTrick = false;
 
   // What the table has learnt about the hand.

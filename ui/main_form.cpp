@@ -62,12 +62,6 @@ namespace {
 constexpr QSize kDesignWindowSize{760, 571};
 constexpr QSize kResetWindowSize{775, 579};
 
-bool ComputerShown(const TControlState& now, const TControlState& before, bool isCard) {
-  if (!now.Visible) return false;
-  if (isCard) return now.Rank >= 1 && (!before.Visible || now.Rank != before.Rank || now.Suit != before.Suit);
-  return !now.Text.empty() && (!before.Visible || now.Text != before.Text);
-}
-
 }  // namespace
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
@@ -165,6 +159,9 @@ void TMainForm::RunEngine(const std::function<void()>& op) {
   ++busy_;
   op();
   --busy_;
+  // Calls made with no repaint after them (the computers' calls before South's
+  // first) have been shown at once; they must not pause the next step.
+  computerActed_ = false;
   RefreshFromModel();
   if (closePending_) {
     closePending_ = false;
@@ -246,9 +243,26 @@ void TMainForm::AboutBoxClick() {
 // ---- repaint -----------------------------------------------------------
 
 void TMainForm::Repaint() {
-  const bool computerActed = RefreshFromModel();
-  LetPendingPaintRun(computerActed ? pacingMs_ : 0);
+  RefreshFromModel();
+  const bool pause = computerActed_;
+  computerActed_ = false;
+  if (pause) ++pausesTaken_;
+  LetPendingPaintRun(pause ? pacingMs_ : 0);
   if (repaintObserver_) repaintObserver_();
+}
+
+void TMainForm::Notify(const TGameEvent& event) {
+  const TGameState& g = Game().State;
+  const bool southIsComputer = g.AutoSouth || g.FinishAll;
+  switch (event.Kind) {
+    case TGameEventKind::CardPlayed:
+      if (event.Seat != kSouth || southIsComputer) computerActed_ = true;
+      break;
+    case TGameEventKind::CallMade:
+      if (event.Seat != kSouth) computerActed_ = true;
+      break;
+    default: break;
+  }
 }
 
 void TMainForm::LetPendingPaintRun(int pauseMs) {
@@ -280,28 +294,18 @@ void TMainForm::ApplyControl(TControl c, const TControlState& s) {
   w->setVisible(s.Visible);
 }
 
-bool TMainForm::RefreshFromModel() {
+void TMainForm::RefreshFromModel() {
   const TTableModel& model = Game().Table;
-  const bool southIsComputer = Game().State.AutoSouth || Game().State.FinishAll;
-  bool computerActed = false;
   for (int i = 0; i < kControlCount; ++i) {
     const auto c = static_cast<TControl>(i);
     const TControlState& now = model[c];
     if (shownOnce_ && now == shown_[c]) continue;
-    if (shownOnce_) {
-      const bool computerCard = c == TControl::MHWest || c == TControl::MHNorth || c == TControl::MHEast ||
-                                (southIsComputer && c == TControl::MHSouth);
-      const bool computerCall =
-          c == TControl::LWestBid || c == TControl::LNorthBid || c == TControl::LEastBid;
-      if ((computerCard || computerCall) && ComputerShown(now, shown_[c], computerCard)) computerActed = true;
-    }
     ApplyControl(c, now);
   }
   shown_ = model;
   shownOnce_ = true;
   ShowKeyboardChoice(Game(), controls_.value(QStringLiteral("btnKbdCard")), Bound(TControl::LKbdSuit));
   layout_->FitLabels();
-  return computerActed;
 }
 
 // ---- message boxes and dialogs -----------------------------------------

@@ -112,6 +112,8 @@ class TMainForm : public QMainWindow,
   // falling one by one; 0 turns it off (tests).
   static constexpr int kComputerPauseMs = 250;
   void SetPacing(int ms) { pacingMs_ = ms; }
+  // How often a repaint has paused after a computer's card or call.
+  int PausesTaken() const { return pausesTaken_; }
 
   TGame& Game();
   TConfigRec& Config();
@@ -130,6 +132,7 @@ class TMainForm : public QMainWindow,
 
   // TView
   void Repaint() override;
+  void Notify(const TGameEvent& event) override;
   TMsgResult ShowMessage(const std::string& text, TMsgKind kind, TMsgButtons buttons) override;
   TPickTrumpOut PickTrump(const TPickTrumpIn& in) override;
   void AnnounceTrump(const TTrumpAnnouncementIn& in) override;
@@ -241,9 +244,8 @@ class TMainForm : public QMainWindow,
   // asked for meanwhile until it has ended.
   void RunEngine(const std::function<void()>& op);
   void LetPendingPaintRun(int pauseMs);
-  // Redraws every bound control; true when a computer seat's card or call
-  // has appeared since the last redraw.
-  bool RefreshFromModel();
+  // Redraws every control whose model entry changed since the last redraw.
+  void RefreshFromModel();
   void ApplyControl(TControl c, const TControlState& s);
 
   std::unique_ptr<struct TFormEngine> engine_;
@@ -266,6 +268,9 @@ class TMainForm : public QMainWindow,
   bool closePending_ = false;
   bool closing_ = false;
   int pacingMs_ = kComputerPauseMs;
+  // A computer seat has played a card or made a call since the last repaint.
+  bool computerActed_ = false;
+  int pausesTaken_ = 0;
   QTimer timer1_;
   int timer1Tag_ = 0;
   bool compact_ = false;

@@ -229,6 +229,7 @@ std::string CardsCodes(const std::vector<TCard>& cards) {
 
 void SetTable(TGame& game, const std::string& west, const std::string& north, const std::string& east) {
   TGameState& g = game.State;
+  g.Phase = TPhase::Dealt;
   FillNamedCards(g);
   LoadMeldTable(g, game.Config.MeldTable);
   SetHand(g, kWest, west);

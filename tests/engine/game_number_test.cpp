@@ -160,7 +160,7 @@ TEST(GameNumber, Caption) {
   g.GameNumber = 77;
   g.HandsDealt = 2;
   EXPECT_EQ(GameCaption(g, config), "Velmoran (Mary)");
-  g.GameInProgress = true;
+  g.Phase = TPhase::Dealt;
   EXPECT_EQ(GameCaption(g, config), "Velmoran 77:2 (Mary)");
 }
 

@@ -72,7 +72,7 @@ TEST_F(HandCycleTest, NewGameDealsAndWaitsOnBeginBidding) {
   Config.ShowBeginBid = true;
   Config.PlayerName = "Alice";
   StartGame(1234);
-  EXPECT_TRUE(G.GameInProgress);
+  EXPECT_TRUE(G.GameInProgress());
   EXPECT_EQ(G.GameNumber, 1234);
   EXPECT_EQ(G.HandsDealt, 1);
   EXPECT_EQ(G.Dealer, (1234 % 4) + 1);
@@ -188,7 +188,7 @@ TEST_F(HandCycleTest, NewGameAnsweredYesRecordsTheForfeit) {
 
 TEST_F(HandCycleTest, NewGameWithoutAGameInProgressAsksNothing) {
   NewGameCommand(Game);
-  EXPECT_TRUE(G.GameInProgress);
+  EXPECT_TRUE(G.GameInProgress());
   EXPECT_EQ(View.Count("Forfeit"), 0);
 }
 
@@ -196,12 +196,12 @@ TEST_F(HandCycleTest, NewGameClearsTheWaitsOfTheOldHand) {
   StartGame(555);
   Game.Table.Show(TControl::PNextTrick);
   Game.Table.Show(TControl::BScore);
-  G.WaitNextTrick = true;
+  G.Phase = TPhase::TrickDone;
   View.ForfeitAnswers.push_back({true});
   NewGameCommand(Game);
   EXPECT_FALSE(Shows(TControl::PNextTrick));
   EXPECT_FALSE(Shows(TControl::BScore));
-  EXPECT_FALSE(G.WaitNextTrick);
+  EXPECT_FALSE(G.WaitNextTrick());
 }
 
 TEST(GameNumberTextTest, OnlyWholeNumbersInRange) {
@@ -266,35 +266,7 @@ TEST_F(HandCycleTest, SelectGameWithoutAGameInProgress) {
   EXPECT_EQ(Config.GamesPlayed, 0);
 }
 
-TEST_F(HandCycleTest, ClickAnywhereDoesTheFirstThatApplies) {
-  Config.ShowBeginBid = true;
-  StartGame(1234);
-  // Nothing waiting: nothing happens.
-  Game.Table.Hide(TControl::BBeginBid);
-  const TTableModel before = Game.Table;
-  ClickAnywhere(Game);
-  EXPECT_EQ(Game.Table, before);
-
-  // "Continue ..." comes before "Begin Bidding ...".
-  Game.Table.Show(TControl::BBeginBid);
-  Game.Table.Show(TControl::BPickTrump);
-  G.Bidder = kWest;  // not South: the trump dialog is not offered
-  G.Trump = kSpades;
-  Game.StopBeforeScoring = true;
-  ClickAnywhere(Game);
-  EXPECT_FALSE(Shows(TControl::BPickTrump));
-  EXPECT_TRUE(Shows(TControl::BBeginBid));
-  EXPECT_TRUE(G.MeldMode);  // went on to the meld
-
-  // "Score ..." without the click-anywhere option is passed over.
-  Config.ScoreClick = false;
-  Game.Table.Show(TControl::BScore);
-  ClickAnywhere(Game);
-  EXPECT_FALSE(Shows(TControl::BBeginBid));
-  EXPECT_TRUE(Shows(TControl::BScore));
-}
-
-TEST_F(HandCycleTest, ClickAnywhereTakesTheNextTrickBeforeAnythingElse) {
+TEST_F(HandCycleTest, ClickAnywhereFollowsThePhaseNotTheButtons) {
   // A hand played to its first complete trick.
   Game.ComputerSouth = true;
   Game.StopBeforeScoring = true;
@@ -310,31 +282,26 @@ TEST_F(HandCycleTest, ClickAnywhereTakesTheNextTrickBeforeAnythingElse) {
   } while (G.BidLost && number < 200);
   ASSERT_TRUE(Shows(TControl::BPlay));
   StartPlay(Game);
-  ASSERT_TRUE(G.SouthToPlay);
+  ASSERT_TRUE(G.SouthToPlay());
   PlayNext(Game);
   ASSERT_TRUE(Shows(TControl::PNextTrick));
   ASSERT_EQ(G.TrickNo, 1);
 
+  // Buttons that happen to show do not matter: the phase decides.
   Game.Table.Show(TControl::BScore);
   Game.Table.Show(TControl::BPickTrump);
+  Config.ScoreClick = true;
   ClickAnywhere(Game);
   EXPECT_FALSE(Shows(TControl::PNextTrick));
   EXPECT_EQ(G.TrickNo, 2);
   EXPECT_EQ(View.Count("ScoreBox"), 0);
   EXPECT_EQ(View.Count("PickTrump"), 0);
-
-  // "Score ..." with the click-anywhere option comes before "Continue ...".
-  Config.ScoreClick = true;
-  G.SouthToPlay = false;
-  ClickAnywhere(Game);
-  EXPECT_EQ(View.Count("ScoreBox"), 1);
 }
 
 TEST_F(HandCycleTest, CardClicksPlayOnlyInTheirSelectionMode) {
   Config.ShowBeginBid = true;
   Config.DoubleClickPlay = true;
   StartGame(1234);
-  G.SouthToPlay = true;
   CardClick(Game, 3);  // a single click: the table's click, here Begin Bidding
   EXPECT_FALSE(Shows(TControl::BBeginBid));
 

@@ -126,7 +126,7 @@ class InvariantsTest : public GameTest {
     uint32_t seedAtPlay = 0;
     int hands = 0;
     bool played = false;
-    for (int step = 0; step < 20000 && G.GameInProgress; ++step) {
+    for (int step = 0; step < 20000 && G.GameInProgress(); ++step) {
       TTableModel& t = Game.Table;
       if (t.Visible(TControl::GBDoBid)) {
         t.SetText(TControl::LBid, kPassText);
@@ -138,9 +138,9 @@ class InvariantsTest : public GameTest {
         seedAtPlay = G.Seed;
         played = true;
         StartPlay(Game);
-      } else if (G.WaitNextTrick) {
+      } else if (G.WaitNextTrick()) {
         NextTrick(Game);
-      } else if (G.SouthToPlay) {
+      } else if (G.SouthToPlay()) {
         SouthMove();
       } else if (t.Visible(TControl::BScore)) {
         if (played) CheckPlayedHand(dealt, lastTrickCards);
@@ -162,7 +162,7 @@ class InvariantsTest : public GameTest {
         break;
       }
     }
-    EXPECT_FALSE(G.GameInProgress) << "game " << number << " did not end: " << hands << " hands, "
+    EXPECT_FALSE(G.GameInProgress()) << "game " << number << " did not end: " << hands << " hands, "
                                    << G.ScoreNS << " to " << G.ScoreEW << " contract " << G.Contract
                                    << " bidlost " << G.BidLost;
     return hands;
@@ -173,7 +173,7 @@ class InvariantsTest : public GameTest {
     const TScoreBoxIn& box = View.ScoreBoxes[index];
     EXPECT_EQ(box.PrevNS, std::to_string(ns));
     EXPECT_EQ(box.PrevEW, std::to_string(ew));
-    const bool ended = !G.GameInProgress;
+    const bool ended = !G.GameInProgress();
     // The totals are the scores the table keeps; a game's end shows them too.
     if (ended) {
       EXPECT_EQ(box.TotNS, std::to_string(G.ScoreNS));

@@ -78,7 +78,7 @@ void RunCases(const std::array<std::string, 4>& hands, int trump, int bidder,
       TTable t;
       t.Config.ReverseOrder = reverse;
       StartPlayWith(t.Game, hands, trump, bidder);
-      ASSERT_TRUE(t.G.SouthToPlay);
+      ASSERT_TRUE(t.G.SouthToPlay());
       if (c.notLegal) t.View.NotLegalAnswers.push_back(TNotLegalOut{false});
       t.Type(c.keys);
       EXPECT_EQ(t.Game.Table.Visible(gbKbdPlay), c.box);
@@ -88,7 +88,7 @@ void RunCases(const std::array<std::string, 4>& hands, int trump, int bidder,
       EXPECT_EQ(KbdCardEnabled(t.Game), c.enabled);
       EXPECT_EQ(t.SouthPlayed(), c.played);
       EXPECT_EQ(t.View.Count("NotLegal"), c.notLegal ? 1 : 0);
-      EXPECT_EQ(t.G.SouthToPlay, std::string(c.played).empty());
+      EXPECT_EQ(t.G.SouthToPlay(), std::string(c.played).empty());
     }
   }
 }
@@ -220,7 +220,7 @@ TEST_F(KeyboardPhases, MeldButtonsTakeSeatLettersAndPlay) {
   Type("p");
   EXPECT_FALSE(Game.Table.Visible(BPlay));
   EXPECT_FALSE(Game.Table.Visible(BMeldSouth));
-  EXPECT_TRUE(G.SouthToPlay);  // South bid and leads
+  EXPECT_TRUE(G.SouthToPlay());  // South bid and leads
 }
 
 TEST_F(KeyboardPhases, EnterTakesTheNextTrickAndTheBoxStaysUp) {
@@ -242,7 +242,7 @@ TEST_F(KeyboardPhases, WithKeyboardPlayOffLettersDoNothingAndEnterClicksTheTable
   Type("TC\r");
   EXPECT_FALSE(Game.Table.Visible(gbKbdPlay));
   EXPECT_EQ(Game.Table.Text(LKbdRank), "(none)");
-  EXPECT_TRUE(G.SouthToPlay);
+  EXPECT_TRUE(G.SouthToPlay());
   EXPECT_EQ(G.CardsPlayed, 0);
   HumanPlay(Game, SouthSlotOf(G, "TC"));
   ASSERT_TRUE(Game.Table.Visible(PNextTrick));
@@ -262,7 +262,7 @@ TEST_F(KeyboardPhases, ACardTakenByMouseClearsTheChoice) {
   EXPECT_EQ(Game.Keyboard.SuitColour, TKbdSuitColour::Black);
   EXPECT_FALSE(KbdCardEnabled(Game));
   EXPECT_TRUE(Game.Table.Visible(gbKbdPlay));
-  EXPECT_TRUE(G.SouthToPlay);
+  EXPECT_TRUE(G.SouthToPlay());
 }
 
 TEST_F(KeyboardPhases, OkPlaysTheLastPositionShowingTheCard) {

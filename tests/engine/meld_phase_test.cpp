@@ -153,7 +153,7 @@ TEST_F(MeldPhaseTest, WonMeldShowsTheMeldButtonsAndSouthsMeld) {
   EXPECT_TRUE(Game.Table.Visible(TControl::BPlay));
   EXPECT_TRUE(Game.Table.Visible(TControl::GBMeld));
   EXPECT_FALSE(Game.Table.Visible(TControl::LDealer));
-  EXPECT_TRUE(G.MeldView);
+  EXPECT_TRUE(G.MeldView());
   EXPECT_EQ(Text(TControl::LWhoseMeld), "Meld for South (19 points)");
   // The six melded cards packed from the left, backs after them.
   const char* melded[] = {"AS", "TS", "KS", "QS", "JS", "JD"};
@@ -194,7 +194,7 @@ TEST_F(MeldPhaseTest, HandShowsSlotsAndHidesPlayedCards) {
 TEST_F(MeldPhaseTest, LostBidIsScoredAtOnce) {
   Table(kNothing, kNothing, kNothing, kRunAndPinochle);
   Contract(kSouth, 50, kSpades);
-  G.GameInProgress = true;
+  G.Phase = TPhase::Bidding;
   Game.StopBeforeScoring = false;
   ShowMeld(Game);
   const auto calls = View.DialogCalls();

@@ -15,7 +15,7 @@ namespace {
 
 void PrepareAndStart(TGame& game, int trump, int bidder, int32_t contract) {
   TGameState& g = game.State;
-  g.GameInProgress = true;
+  g.Phase = TPhase::MeldView;
   g.Trump = trump;
   g.Bidder = static_cast<TSeat>(bidder);
   g.Contract = contract;
@@ -57,10 +57,10 @@ int SouthSlotOf(const TGameState& g, const std::string& code) {
 
 void PlayToScore(TGame& game) {
   for (int step = 0; step < 100 && !game.Table.Visible(TControl::BScore); ++step) {
-    if (game.State.WaitNextTrick) {
+    if (game.State.WaitNextTrick()) {
       NextTrick(game);
     } else {
-      ASSERT_TRUE(game.State.SouthToPlay) << "the table waits for nothing";
+      ASSERT_TRUE(game.State.SouthToPlay()) << "the table waits for nothing";
       PlayNext(game);
     }
   }

@@ -118,7 +118,7 @@ class ScoreHandTest : public GameTest {
   ScoreHandTest() {
     Config.ScoreToWin = 500;
     Config.ShowBeginBid = true;
-    G.GameInProgress = true;
+    G.Phase = TPhase::HandOver;
     G.GameNumber = 77;
     G.HandsDealt = 3;
     G.Dealer = kEast;
@@ -155,7 +155,7 @@ TEST_F(ScoreHandTest, AHandThatDoesNotEndTheGameDealsTheNext) {
   EXPECT_EQ(Game.Table.Text(TControl::LShowCountersNeeded), "(0)");
   EXPECT_EQ(Game.Table.Text(TControl::LShowCountersNS), "0");
   EXPECT_TRUE(Game.Table.Visible(TControl::BBeginBid));
-  EXPECT_TRUE(G.GameInProgress);
+  EXPECT_TRUE(G.GameInProgress());
   EXPECT_EQ(Store.Writes, 0);
   EXPECT_EQ(Config.GamesPlayed, 0);
 }
@@ -193,7 +193,7 @@ TEST_F(ScoreHandTest, TheEndOfAGameGoesIntoTheRecord) {
     Config.CumulNS = 1000;
     Config.CumulEW = 2000;
     G.CurrentWins = G.CurrentLosses = 0;
-    G.GameInProgress = true;
+    G.Phase = TPhase::HandOver;
     G.ScoreNS = c.ns;
     G.ScoreEW = c.ew;
     View.ClearRecord();
@@ -201,7 +201,7 @@ TEST_F(ScoreHandTest, TheEndOfAGameGoesIntoTheRecord) {
     // For the tie East-West take no counters and score nothing.
     G.Counters[kWest] = c.result == THandResult::Tie ? 0 : 20;
     EXPECT_EQ(ScoreHand(Game), c.result) << c.message;
-    EXPECT_FALSE(G.GameInProgress);
+    EXPECT_FALSE(G.GameInProgress());
     EXPECT_EQ(G.ScoreNS, c.finalNS) << c.message;
     EXPECT_EQ(G.ScoreEW, c.finalEW) << c.message;
     EXPECT_EQ(Config.GamesPlayed, 1);

@@ -158,7 +158,7 @@ TEST_F(Startup, CreationInitialisesTheEngineAndArmsTheConfiguration) {
 TEST_F(Startup, FirstStartWaitsForNewGame) {
   TRun run(dir);
   run.Start();
-  EXPECT_FALSE(run.game.State.GameInProgress);
+  EXPECT_FALSE(run.game.State.GameInProgress());
   EXPECT_EQ(run.view.PlayerDialogs, 1);
   EXPECT_EQ(ReadRecords(File()).size(), 1u);
 }
@@ -169,7 +169,7 @@ TEST_F(Startup, NewAtStartBeginsAGame) {
   WriteRecords(File(), {south});
   TRun run(dir);
   run.Start();
-  EXPECT_TRUE(run.game.State.GameInProgress);
+  EXPECT_TRUE(run.game.State.GameInProgress());
   EXPECT_EQ(run.game.State.HandsDealt, 1);
   EXPECT_TRUE(run.game.Table.Visible(TControl::BBeginBid));
 }
@@ -202,7 +202,7 @@ TEST_F(Startup, SavedAtExitThenTakenUpAtTheNextStart) {
   next.view.LoadGameAnswers = {TLoadGameChoice::Load};
   next.Start();
   const TGameState& g = next.game.State;
-  EXPECT_TRUE(g.GameInProgress);
+  EXPECT_TRUE(g.GameInProgress());
   EXPECT_EQ(g.GameNumber, number);
   EXPECT_EQ(g.HandsDealt, 1);
   EXPECT_EQ(g.ScoreNS, 120);
@@ -241,7 +241,7 @@ TEST_F(Startup, CancelledExitKeepsTheGameButWritesTheGeometry) {
   run.view.SaveOrForfeitAnswers = {TSaveOrForfeit::Cancel};
   run.view.CurrentBounds = {5, 6, 700, 500};
   EXPECT_FALSE(MainFormClose(run.startup));
-  EXPECT_TRUE(run.game.State.GameInProgress);
+  EXPECT_TRUE(run.game.State.GameInProgress());
   const TConfigRec stored = run.Stored("South");
   EXPECT_FALSE(stored.GameSaved);
   EXPECT_EQ(stored.GamesPlayed, 0);
@@ -282,11 +282,11 @@ TEST_F(Startup, ChangePlayerSavesForTheOldPlayerAndForfeitsNothingExtraForTheNew
   run.view.SaveOrForfeitAnswers = {TSaveOrForfeit::Cancel};
   ChangePlayer1Click(run.startup);
   EXPECT_TRUE(run.view.Armed.empty());
-  EXPECT_TRUE(run.game.State.GameInProgress);
+  EXPECT_TRUE(run.game.State.GameInProgress());
 
   run.view.SaveOrForfeitAnswers = {TSaveOrForfeit::Save};
   ChangePlayer1Click(run.startup);
-  EXPECT_FALSE(run.game.State.GameInProgress);
+  EXPECT_FALSE(run.game.State.GameInProgress());
   EXPECT_FALSE(run.game.Table.Visible(TControl::MhCardDeck1));
   EXPECT_EQ(run.view.Armed, std::vector<int>{kStepLoadConfiguration});
   EXPECT_TRUE(run.Stored("South").GameSaved);
@@ -302,7 +302,7 @@ TEST_F(Startup, ChangePlayerSavesForTheOldPlayerAndForfeitsNothingExtraForTheNew
   EXPECT_FALSE(stored.GameSaved);
   EXPECT_EQ(stored.GamesLost, 1);
   EXPECT_EQ(stored.CumulNS, 1000);
-  EXPECT_FALSE(run.game.State.GameInProgress);
+  EXPECT_FALSE(run.game.State.GameInProgress());
 }
 
 }  // namespace

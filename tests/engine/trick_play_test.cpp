@@ -32,7 +32,7 @@ TEST_F(TrickPlayTest, StartPlayHasTheComputerSeatsBeforeSouthPlay) {
   EXPECT_EQ(G.Leader, kEast);
   EXPECT_EQ(G.TrickCount, 2);
   EXPECT_EQ(G.NextToPlay, kSouth);
-  EXPECT_TRUE(G.SouthToPlay);
+  EXPECT_TRUE(G.SouthToPlay());
   EXPECT_FALSE(G.LastTrickValid);
   EXPECT_TRUE(Game.Table.Visible(TControl::MHEast));
   EXPECT_TRUE(Game.Table.Visible(TControl::LEastLead));
@@ -50,7 +50,7 @@ TEST_F(TrickPlayTest, SouthLeadingMayLeadAnything) {
   EXPECT_EQ(View.Count("NotLegal"), 0);
   EXPECT_EQ(Played(kSouth), "JD");
   EXPECT_EQ(G.CardsPlayed, 4);
-  EXPECT_TRUE(G.WaitNextTrick);
+  EXPECT_TRUE(G.WaitNextTrick());
 }
 
 TEST_F(TrickPlayTest, IllegalCardIsRefusedUntilTheMessageIsSilenced) {
@@ -65,7 +65,7 @@ TEST_F(TrickPlayTest, IllegalCardIsRefusedUntilTheMessageIsSilenced) {
   HumanPlay(Game, diamond);  // silently ignored now
   EXPECT_EQ(View.Count("NotLegal"), 2);
   EXPECT_EQ(G.CardsPlayed, 1);
-  EXPECT_TRUE(G.SouthToPlay);
+  EXPECT_TRUE(G.SouthToPlay());
   EXPECT_TRUE(Game.Table.Visible(HandCard(diamond)));
   EXPECT_FALSE(G.Hands[kSouth][diamond].Played);
 }
@@ -91,8 +91,8 @@ TEST_F(TrickPlayTest, ATrickIsPlayedAndRecorded) {
   EXPECT_EQ(G.History[5].Rank, kEmptyRank);
   EXPECT_TRUE(Game.Table.Visible(TControl::LNorthWin));
   EXPECT_TRUE(Game.Table.Visible(TControl::PNextTrick));
-  EXPECT_TRUE(G.WaitNextTrick);
-  EXPECT_FALSE(G.SouthToPlay);
+  EXPECT_TRUE(G.WaitNextTrick());
+  EXPECT_FALSE(G.SouthToPlay());
   EXPECT_EQ(Game.Table.Text(TControl::LShowCountersNS), "1");
   EXPECT_EQ(Game.Table.Text(TControl::LShowCountersEW), "0");
   // The bidders (East-West) still need all their 20.
@@ -107,7 +107,7 @@ TEST_F(TrickPlayTest, ATrickIsPlayedAndRecorded) {
   EXPECT_TRUE(G.LastTrickValid);
   EXPECT_EQ(CardCode(G.LastTrick[kEast]), "AC");
   EXPECT_EQ(CardCode(G.LastTrick[kSouth]), "QC");
-  EXPECT_TRUE(G.SouthToPlay);
+  EXPECT_TRUE(G.SouthToPlay());
   EXPECT_EQ(G.CardsPlayed, 6);
 }
 
@@ -163,23 +163,23 @@ TEST_F(TrickPlayTest, LastTrickPointsGoToTheWinnerOfTrickTwenty) {
     EXPECT_EQ(total, c.expectedTotal) << c.byTens << " " << c.points;
     EXPECT_EQ(G.CardsPlayed, 80);
     EXPECT_EQ(G.TrickNo, 20);
-    EXPECT_FALSE(G.WaitNextTrick);
+    EXPECT_FALSE(G.WaitNextTrick());
     EXPECT_FALSE(Game.Table.Visible(TControl::PNextTrick));
   }
 }
 
 TEST_F(TrickPlayTest, FinishAllPlaysSouthButWaitsForEachClick) {
   StartPlayDealt(Game, 99, kClubs, kNorth);
-  ASSERT_TRUE(G.SouthToPlay);
+  ASSERT_TRUE(G.SouthToPlay());
   FinishAllTricks(Game);
   EXPECT_TRUE(G.FinishAll);
-  EXPECT_TRUE(G.WaitNextTrick);
+  EXPECT_TRUE(G.WaitNextTrick());
   EXPECT_EQ(G.CardsPlayed, 4);
   for (int trick = 2; trick <= 20; ++trick) {
-    ASSERT_TRUE(G.WaitNextTrick);
+    ASSERT_TRUE(G.WaitNextTrick());
     NextTrick(Game);
     EXPECT_EQ(G.CardsPlayed, 4 * trick);
-    EXPECT_FALSE(G.SouthToPlay);
+    EXPECT_FALSE(G.SouthToPlay());
   }
   EXPECT_TRUE(Game.Table.Visible(TControl::BScore));
   // Every played South card left the row.

@@ -38,7 +38,7 @@ class UndoTest : public GameTest {
     EXPECT_EQ(G.Hands, before.Hands);
     EXPECT_EQ(G.Counters, before.Counters);
     EXPECT_EQ(G.TrickNo, before.TrickNo);
-    EXPECT_EQ(G.SouthToPlay, before.SouthToPlay);
+    EXPECT_EQ(G.SouthToPlay(), before.SouthToPlay());
   }
 
   void ExpectVoidsFollowTheHands() {
@@ -58,7 +58,7 @@ TEST_F(UndoTest, RefusalsChangeNothing) {
   NextTrick(Game);
   PlayToScore(Game);
   ExpectRefused("Can't undo at this time.");  // "Score ..." waits
-  G.GameInProgress = false;
+  G.Phase = TPhase::NoGame;
   ExpectRefused("No game in progress.");
 }
 
@@ -68,7 +68,7 @@ TEST_F(UndoTest, RefusedWhileNoCardIsAwaited) {
   StartPlayWith(Game, kSplitSuits, kSpades, kEast);
   HumanPlay(Game, SouthSlotOf(G, "QC"));
   NextTrick(Game);
-  G.SouthToPlay = false;
+  G.Phase = TPhase::Bidding;
   ExpectRefused("Can't undo at this time.");
 }
 
@@ -87,7 +87,7 @@ TEST_F(UndoTest, RefusedWhileTheNextHandIsBid) {
   ASSERT_EQ(G.NextToPlay, kSouth);
   ExpectRefused("Can't undo at this time.");
   ScoreHand(Game);
-  ASSERT_TRUE(G.GameInProgress);
+  ASSERT_TRUE(G.GameInProgress());
   ASSERT_TRUE(Game.Table.Visible(TControl::BBeginBid));
   const THand south = G.Hands[kSouth];
   ExpectRefused("Can't undo at this time.");
@@ -108,7 +108,7 @@ TEST_F(UndoTest, UndoInTheSecondTrickReplaysTheFirstFromTheBiddersLead) {
   EXPECT_EQ(G.Leader, kEast);
   EXPECT_EQ(G.CardsPlayed, 1);
   EXPECT_EQ(G.Trick[1].PlayedBy, kEast);  // the suit rotation has moved on: maybe another card
-  EXPECT_TRUE(G.SouthToPlay);
+  EXPECT_TRUE(G.SouthToPlay());
   EXPECT_FALSE(G.LastTrickValid);
   EXPECT_FALSE(G.Hands[kSouth][slot].Played);
   EXPECT_TRUE(Game.Table.Visible(SouthControlForSlot(Game, slot)));
@@ -120,7 +120,7 @@ TEST_F(UndoTest, UndoInTheSecondTrickReplaysTheFirstFromTheBiddersLead) {
   // The trick is played again.
   HumanPlay(Game, slot);
   EXPECT_EQ(G.CardsPlayed, 4);
-  EXPECT_TRUE(G.WaitNextTrick);
+  EXPECT_TRUE(G.WaitNextTrick());
 }
 
 // Over many dealt hands: whenever South is to lead from the third trick on,
@@ -135,13 +135,13 @@ TEST_F(UndoTest, UndoWithSouthToLeadReplaysThePreviousTrickFromItsLeader) {
     std::map<int, TArray<int32_t, 1, 4>> counters;
     bool undone = false;
     while (!Game.Table.Visible(TControl::BScore)) {
-      if (G.WaitNextTrick) {
+      if (G.WaitNextTrick()) {
         winners[G.TrickNo] = G.TrickWinner;
         counters[G.TrickNo] = G.Counters;
         NextTrick(Game);
         continue;
       }
-      ASSERT_TRUE(G.SouthToPlay);
+      ASSERT_TRUE(G.SouthToPlay());
       if (!undone && G.TrickCount == 1 && G.TrickNo >= 3) {
         const int t = G.TrickNo;
         const TArray<TCard, 1, 80> history = G.History;
@@ -152,7 +152,7 @@ TEST_F(UndoTest, UndoWithSouthToLeadReplaysThePreviousTrickFromItsLeader) {
         EXPECT_EQ(G.Leader, winners[t - 2]) << "game " << number << " trick " << t;
         EXPECT_EQ(G.Counters, counters[t - 2]);
         EXPECT_FALSE(G.LastTrickValid);
-        EXPECT_TRUE(G.SouthToPlay);
+        EXPECT_TRUE(G.SouthToPlay());
         int before = 0;
         for (int seat = G.Leader; seat != kSouth; seat = NextSeat(seat)) ++before;
         EXPECT_EQ(G.CardsPlayed, 4 * (t - 2) + before);
@@ -176,7 +176,7 @@ TEST_F(UndoTest, RepeatedUndoGoesBackOneTrickAtATime) {
     PlayNext(Game);
     NextTrick(Game);
   }
-  ASSERT_TRUE(G.SouthToPlay);
+  ASSERT_TRUE(G.SouthToPlay());
   const int trickNo = G.TrickNo;
   Undo(Game);
   EXPECT_EQ(G.TrickNo, trickNo - 1);

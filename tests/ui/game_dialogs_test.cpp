@@ -273,22 +273,22 @@ TEST_F(SelectGameInWindow, OnlyAValidNumberStartsAGame) {
     SCOPED_TRACE(typed);
     Run([&] { form_->SelectGame1Click(); }, {Type(typed)});
     EXPECT_EQ(shown_, QStringList{"Select Game Number"});  // no forfeit question without a game
-    EXPECT_FALSE(form_->Game().State.GameInProgress);
+    EXPECT_FALSE(form_->Game().State.GameInProgress());
   }
   Run([&] { form_->SelectGame1Click(); }, {[this](QWidget*) {
         QTest::keyClicks(form_->Dialogs().SelectGame->Edit1, "1234");
         QTest::mouseClick(form_->Dialogs().SelectGame->CancelBtn, Qt::LeftButton);
       }});
-  EXPECT_FALSE(form_->Game().State.GameInProgress);
+  EXPECT_FALSE(form_->Game().State.GameInProgress());
 
   Run([&] { form_->SelectGame1Click(); }, {Type("99999999")});
-  EXPECT_TRUE(form_->Game().State.GameInProgress);
+  EXPECT_TRUE(form_->Game().State.GameInProgress());
   EXPECT_EQ(form_->Game().State.GameNumber, 99999999);
 }
 
 TEST_F(SelectGameInWindow, AForfeitIsRecordedOnlyWhenAValidNumberReplacesTheGame) {
   Run([&] { form_->SelectGame1Click(); }, {Type("1234")});
-  ASSERT_TRUE(form_->Game().State.GameInProgress);
+  ASSERT_TRUE(form_->Game().State.GameInProgress());
   TPlayDialogs& d = form_->Dialogs();
 
   // No to the forfeit question: the game number dialog is not shown.
@@ -310,7 +310,7 @@ TEST_F(SelectGameInWindow, AForfeitIsRecordedOnlyWhenAValidNumberReplacesTheGame
 TEST_F(SelectGameInWindow, NewGameForfeitsTheGameInProgressOnlyOnYes) {
   TPlayDialogs& d = form_->Dialogs();
   Run([&] { form_->New1Click(); }, {});  // no game yet: no question
-  ASSERT_TRUE(form_->Game().State.GameInProgress);
+  ASSERT_TRUE(form_->Game().State.GameInProgress());
   const int32_t first = form_->Game().State.GameNumber;
 
   Run([&] { form_->New1Click(); }, {Click(d.Forfeit->CancelBtn)});
@@ -320,7 +320,7 @@ TEST_F(SelectGameInWindow, NewGameForfeitsTheGameInProgressOnlyOnYes) {
 
   Run([&] { form_->New1Click(); }, {Click(d.Forfeit->OKBtn)});
   EXPECT_EQ(shown_, QStringList{"Cancel Current Game"});
-  EXPECT_TRUE(form_->Game().State.GameInProgress);
+  EXPECT_TRUE(form_->Game().State.GameInProgress());
   EXPECT_EQ(form_->Config().GamesPlayed, 1);
   EXPECT_EQ(form_->Config().GamesLost, 1);
 }

@@ -24,7 +24,7 @@ class HandByClicks : public TMainFormTest {
     ClickOn(W("BPlay"));
     for (int trick = 1; trick <= 20; ++trick) {
       // A computer seat may lead; South is to play once the seats before it have.
-      ASSERT_TRUE(form_->Game().State.SouthToPlay) << "trick " << trick;
+      ASSERT_TRUE(form_->Game().State.SouthToPlay()) << "trick " << trick;
       const int tag = ClickSomeLegalCard();
       ASSERT_NE(tag, 0) << "no card could be played in trick " << trick;
       EXPECT_TRUE(W("MHSouth")->isVisible());

@@ -57,7 +57,7 @@ TEST_F(KeyboardPlayWindow, BidMeldAndACardByKeys) {
   Key('n');
   EXPECT_TRUE(LabelText("LWhoseMeld").startsWith(QStringLiteral("Meld for North")));
   Key('P');
-  ASSERT_TRUE(form_->Game().State.SouthToPlay);
+  ASSERT_TRUE(form_->Game().State.SouthToPlay());
 
   // A card South may play, named by its rank; its suit is guessed or typed.
   const TGameState& g = form_->Game().State;

@@ -142,5 +142,5 @@ void TMainFormTest::PlayUntilFirstCard(int gameNumber) {
   BidThroughAuction();
   ASSERT_TRUE(W("BPlay")->isVisible()) << "the bid is not lost in this game";
   ClickOn(W("BPlay"));
-  ASSERT_TRUE(form_->Game().State.SouthToPlay);
+  ASSERT_TRUE(form_->Game().State.SouthToPlay());
 }

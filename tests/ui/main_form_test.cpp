@@ -77,7 +77,7 @@ TEST_F(MainForm, ClickOnTheTableWithNothingWaitingDoesNothing) {
   ClickOn(W("GBScore"));
   ClickOn(W("LShowBidder"));
   EXPECT_EQ(form_->Game().Table, before);
-  EXPECT_FALSE(form_->Game().State.GameInProgress);
+  EXPECT_FALSE(form_->Game().State.GameInProgress());
 }
 
 // Every part of the table that passes its clicks on starts the bidding
@@ -136,6 +136,23 @@ TEST_F(MainForm, SingleClickPlaysAndAClickOnACardMovesToTheNextTrick) {
   const int trick = form_->Game().State.TrickNo;
   ClickOn(form_->HandCardControl(VisibleHandTags().front()));
   EXPECT_EQ(form_->Game().State.TrickNo, trick + 1);
+}
+
+TEST_F(MainForm, EachComputerCardIsShownWithAPauseOfItsOwn) {
+  PlayUntilFirstCard(1234);
+  form_->SetPacing(1);
+  const TGameState& g = form_->Game().State;
+  for (int trick = 0; trick < 3; ++trick) {
+    const int cardsBefore = g.CardsPlayed;
+    const int pausesBefore = form_->PausesTaken();
+    ASSERT_NE(ClickSomeLegalCard(), 0);
+    // South's own card is shown without a pause, every computer card with one.
+    EXPECT_EQ(form_->PausesTaken() - pausesBefore, g.CardsPlayed - cardsBefore - 1);
+    const int pausesAtGather = form_->PausesTaken();
+    const int cardsAtGather = g.CardsPlayed;
+    ClickOn(W("Table"));  // the next trick: the computers up to South
+    EXPECT_EQ(form_->PausesTaken() - pausesAtGather, g.CardsPlayed - cardsAtGather);
+  }
 }
 
 TEST_F(MainForm, DoubleClickPlayIgnoresSingleClicksOnCards) {
@@ -480,7 +497,7 @@ TEST_F(MainForm, CloseCancelledKeepsTheGameButStoresThePlace) {
   form_->Action(QStringLiteral("Exit1"))->trigger();
   EXPECT_TRUE(answers_->Seen.contains(QStringLiteral("ForfExitDlg")));
   EXPECT_TRUE(form_->isVisible());
-  EXPECT_TRUE(form_->Game().State.GameInProgress);
+  EXPECT_TRUE(form_->Game().State.GameInProgress());
   EXPECT_EQ(form_->Config().WinWidth, 801);
   EXPECT_EQ(form_->Config().WinHeight, 602);
   EXPECT_TRUE(std::filesystem::exists("Velmoran40.CFG"));
@@ -493,14 +510,14 @@ TEST_F(MainForm, StartupTimerLoadsTheProfileThenStartsAGame) {
   EXPECT_TRUE(form_->Timer1()->isActive());
   ASSERT_TRUE(WaitFor([this] { return answers_->Seen.contains(QStringLiteral("ProfileDlg")); }));
   ASSERT_TRUE(WaitFor([this] { return !form_->EngineBusy() && !form_->Timer1()->isActive(); }));
-  EXPECT_FALSE(form_->Game().State.GameInProgress) << "a new profile waits for New Game";
+  EXPECT_FALSE(form_->Game().State.GameInProgress()) << "a new profile waits for New Game";
   EXPECT_TRUE(form_->HandCardControl(1)->isVisible()) << "the hand shows the configured back";
   EXPECT_EQ(form_->HandCardControl(1)->Value(), 0);
 
   form_->Config().NewAtStart = true;
   form_->Profiles().WriteConfig();
   form_->Arm(kStepLoadConfiguration);
-  ASSERT_TRUE(WaitFor([this] { return form_->Game().State.GameInProgress; }));
+  ASSERT_TRUE(WaitFor([this] { return form_->Game().State.GameInProgress(); }));
 }
 
 }  // namespace
@@ -524,7 +541,7 @@ TEST_F(MainForm, StartupTickDuringAnEngineStepRunsAfterIt) {
   ASSERT_TRUE(armed);
   // A new hand is dealt and its bidding is under way.
   ASSERT_TRUE(
-      WaitFor([this] { return VisibleHandTags().size() == 20u && !form_->Game().State.SouthToPlay; }));
+      WaitFor([this] { return VisibleHandTags().size() == 20u && !form_->Game().State.SouthToPlay(); }));
   EXPECT_EQ(form_->Game().State.HandsDealt, 1);
 }
 

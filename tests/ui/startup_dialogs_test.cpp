@@ -121,7 +121,7 @@ class StartupDialogs : public ::testing::Test {
   void StartGame() {
     form_->Config().ShowBeginBid = true;
     Run([this] { form_->New1Click(); }, {});
-    ASSERT_TRUE(form_->Game().State.GameInProgress);
+    ASSERT_TRUE(form_->Game().State.GameInProgress());
   }
   TConfigRec StoredProfile(const std::string& name) {
     struct TQuiet : TMessageSink {
@@ -158,7 +158,7 @@ TEST_F(StartupDialogs, FirstStartOffersSouthAndWaitsForNewGame) {
   EXPECT_EQ(seen_, QStringList{"Velmoran Users"});
   EXPECT_EQ(tipsShown_, 1);  // a new profile shows the tip of the day
   EXPECT_EQ(form_->Config().PlayerName.Str(), "South");
-  EXPECT_FALSE(form_->Game().State.GameInProgress);
+  EXPECT_FALSE(form_->Game().State.GameInProgress());
   EXPECT_TRUE(std::filesystem::exists("Velmoran40.CFG"));
 }
 
@@ -202,7 +202,7 @@ TEST_F(StartupDialogs, GameSavedAtExitIsDealtAgainAtTheNextStart) {
               }});
   EXPECT_EQ(seen_, (QStringList{"Velmoran Users", "Velmoran Game Saved"}));
   const TGameState& after = form_->Game().State;
-  EXPECT_TRUE(after.GameInProgress);
+  EXPECT_TRUE(after.GameInProgress());
   EXPECT_EQ(after.GameNumber, before.GameNumber);
   EXPECT_EQ(after.HandsDealt, before.HandsDealt);
   EXPECT_EQ(after.Dealer, before.Dealer);
@@ -222,7 +222,7 @@ TEST_F(StartupDialogs, SavedGameForfeitedAtStartCountsAsALoss) {
 
   StartProgram();
   RunStartup({Ok(), [](TPlayDialogs& d) { d.LoadGame->close(); }});  // the close box forfeits
-  EXPECT_FALSE(form_->Game().State.GameInProgress);
+  EXPECT_FALSE(form_->Game().State.GameInProgress());
   const TConfigRec south = StoredProfile("South");
   EXPECT_FALSE(south.GameSaved);
   EXPECT_EQ(south.GamesPlayed, 1);
@@ -250,7 +250,7 @@ TEST_F(StartupDialogs, CancelledExitKeepsPlayingButStoresThePlacement) {
   Run([this] { form_->close(); },
       {[](TPlayDialogs& d) { QTest::mouseClick(d.SaveOrForfeit->CancelBtn, Qt::LeftButton); }});
   EXPECT_TRUE(form_->isVisible());
-  EXPECT_TRUE(form_->Game().State.GameInProgress);
+  EXPECT_TRUE(form_->Game().State.GameInProgress());
   EXPECT_EQ(form_->Game().State.GameNumber, number);
   const TConfigRec south = StoredProfile("South");
   EXPECT_GT(south.WinWidth, 0);
@@ -274,7 +274,7 @@ TEST_F(StartupDialogs, ChangePlayerGuardsTheGameInProgress) {
   // "&Cancel" leaves the game running.
   Run([this] { form_->ChangePlayer1Click(); },
       {[](TPlayDialogs& d) { QTest::mouseClick(d.SaveOrForfeit->CancelBtn, Qt::LeftButton); }});
-  EXPECT_TRUE(form_->Game().State.GameInProgress);
+  EXPECT_TRUE(form_->Game().State.GameInProgress());
   EXPECT_EQ(form_->Config().PlayerName.Str(), "South");
 
   // "&Save" keeps the game in South's profile; the player dialog follows and
@@ -295,7 +295,7 @@ TEST_F(StartupDialogs, ChangePlayerGuardsTheGameInProgress) {
                      }});
   EXPECT_EQ(seen_, (QStringList{"Save or Forfeit Game", "Velmoran Users", "New User"}));
   EXPECT_EQ(form_->Config().PlayerName.Str(), "Ann");
-  EXPECT_FALSE(form_->Game().State.GameInProgress);
+  EXPECT_FALSE(form_->Game().State.GameInProgress());
   const TConfigRec south = StoredProfile("South");
   EXPECT_TRUE(south.GameSaved);
   EXPECT_EQ(south.SavedGameNumber, number);

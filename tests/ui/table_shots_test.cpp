@@ -99,7 +99,7 @@ class TableShots : public TMainFormTest {
     }
     if (phase == "trick" || phase == "keyboard" || phase == "score") {
       PlayUntilFirstCard(1234);
-      if (!form_->Game().State.SouthToPlay) return false;
+      if (!form_->Game().State.SouthToPlay()) return false;
       const int tricks = phase == "score" ? 20 : 1;
       for (int trick = 1; trick <= tricks; ++trick) {
         if (ClickSomeLegalCard() == 0) return false;

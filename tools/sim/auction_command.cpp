@@ -37,9 +37,9 @@ int RunAuction(const sim::Args& args) {
     if (hand > 1) {
       g.Dealer = NextSeat(g.Dealer);
       g.Eldest = NextSeat(g.Dealer);
-      g.MeldView = false;
       view.LastReason.clear();
       Deal(g, config, g.Eldest);
+      g.Phase = TPhase::Dealt;
       BeginBidding(game);
     }
     sim::SouthCalls(game, table.SouthPasses);

@@ -79,7 +79,7 @@ int RunDeal(const sim::Args& args) {
   g.RequestedGameNumber = static_cast<int32_t>(game);
   ChooseGameNumber(g, config);
   ChooseFirstDealer(g, config);
-  g.GameInProgress = true;
+  g.Phase = TPhase::Dealt;
   for (int h = 1; h <= hands; ++h) {
     if (h > 1) NextDealer(g);
     Deal(g, config, g.Eldest);

@@ -39,21 +39,20 @@ const char* ResultWord(THandResult result) {
 }
 
 void BidHand(TGame& game, bool southPasses) {
-  if (game.Table.Visible(TControl::BBeginBid)) BeginBidding(game);
+  if (game.State.Phase == TPhase::Dealt) BeginBidding(game);
   SouthCalls(game, southPasses);
 }
 
 TPlayedHand PlayOutHand(TGame& game, TSimView& view, int hand, bool record) {
   TGameState& g = game.State;
-  TTableModel& t = game.Table;
   TPlayedHand out;
   if (record) out.Record = AuctionRecord(game, view, g.GameNumber, hand, g.Dealer);
-  if (t.Visible(TControl::BPlay)) {
+  if (g.Phase == TPhase::MeldView) {
     StartPlay(game);
-    while (!t.Visible(TControl::BScore)) {
-      if (g.WaitNextTrick) {
+    while (g.Phase != TPhase::HandOver) {
+      if (g.Phase == TPhase::TrickDone) {
         NextTrick(game);
-      } else if (g.SouthToPlay) {
+      } else if (g.Phase == TPhase::SouthToPlay) {
         PlayNext(game);
       } else {
         throw std::logic_error("the table waits for nothing");

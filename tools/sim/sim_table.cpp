@@ -79,11 +79,11 @@ void StartNumberedGame(TGame& game, int32_t number) {
   game.State.RequestedGameNumber = number;
   if (game.Config.DealSequential) game.Config.LastGameNumber = number == 1 ? kMaxGameNumber : number - 1;
   NewGame(game);
-  if (game.Table.Visible(TControl::BBeginBid)) BeginBidding(game);
+  if (game.State.Phase == TPhase::Dealt) BeginBidding(game);
 }
 
 void SouthCalls(TGame& game, bool southPasses) {
-  while (game.Table.Visible(TControl::GBDoBid)) {
+  while (game.State.Phase == TPhase::Bidding) {
     if (southPasses) {
       game.State.SouthPassed = true;
       MakeBid(game, kSouth, -1, TCaller::Human);

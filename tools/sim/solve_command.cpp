@@ -72,7 +72,7 @@ int RunSolve(const sim::Args& args) {
   const int before = 4 * static_cast<int>(trickNo - 1);
   StartPlay(game);
   while (g.CardsPlayed < before) {
-    if (g.WaitNextTrick)
+    if (g.WaitNextTrick())
       NextTrick(game);
     else
       PlayNext(game);
