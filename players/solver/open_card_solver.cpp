@@ -7,7 +7,6 @@
 #include "rules/legality.h"
 
 struct TOpenCardSolver::TEntry {
-  uint64_t Hash = 0;
   std::array<uint64_t, 4> Hands{};
   uint8_t Leader = 0;
   int8_t Trump = 0;
@@ -50,6 +49,7 @@ TOpenCardSolver::TOpenCardSolver(const TPlayRules& rules, int tableBits) : rules
   config_.BidByTens = rules.BidByTens;
   lastPoints_ = rules.LastTrickCounters();
   table_.resize(std::size_t{1} << std::clamp(tableBits, 4, 26));
+  legal_.resize(std::size_t{1} << 15);
   mask_ = table_.size() - 1;
   frames_.reserve(96);
 }
@@ -231,24 +231,13 @@ int TOpenCardSolver::Moves(int seat, int* out, int8_t* runOf) {
   int winnerSeat = leader_;
   for (int i = 0; i < winnerPos_; ++i) winnerSeat = NextSeat(winnerSeat);
   const bool partnerWins = !leading && IsNorthSouth(winnerSeat) == IsNorthSouth(seat);
-  if (!leading) {
-    scratch_.LedSuit = static_cast<uint8_t>(trickKind_[0] / 5);
-    scratch_.WinningCard = KindCard(winKind);
-  }
 
   int scores[kKinds];
   int n = 0;
-  // A seat that holds the led suit can play nothing else, except that
-  // "Allow Ruff" lets it keep its trumps under a higher trump led (the
-  // legality routine still decides among the cards left).
-  const int led = leading ? -1 : trickKind_[0] / 5;
-  const int onlySuit =
-      !leading && suitCount_[seat][static_cast<std::size_t>(led)] != 0 && !(led == trump_ && rules_.AllowRuff)
-          ? led
-          : -1;
+  const uint32_t legal = leading ? ~uint32_t{0} : LegalKinds(seat, winKind);
   for (int suit = kClubs; suit <= kSpades; ++suit) {
     if (suitCount_[seat][static_cast<std::size_t>(suit)] == 0) continue;
-    if (onlySuit >= 0 && suit != onlySuit) continue;
+    if ((legal >> (suit * 5) & 31u) == 0) continue;
     // Cards of this suit held by the other seats or lying in the trick.
     std::array<int, 5> elsewhere{};
     for (int r = 0; r < 5; ++r) {
@@ -275,18 +264,18 @@ int TOpenCardSolver::Moves(int seat, int* out, int8_t* runOf) {
       if (runOf != nullptr)
         for (int q = r; q <= last; ++q) runOf[suit * 5 + q] = static_cast<int8_t>(kind);
       r = last + 1;
-      if (!leading) {
-        const TCard card = KindCard(kind);
-        if (!CardEquals(Legalize(scratch_, config_, seat, card), card)) continue;
-      }
+      if ((legal >> kind & 1u) == 0) continue;
       const bool counter = KindIsCounter(kind);
       int score;
       if (leading) {
         bool beaten = false;  // a stronger card of the suit is out
         for (int q = 0; q < strongest && !beaten; ++q) beaten = elsewhere[static_cast<std::size_t>(q)] != 0;
-        score = !beaten ? 60 + (counter ? 5 : 0) + (suit == trump_ ? 0 : 3) : (counter ? 0 : 30) + last;
+        // Cash sure winners, longest suits first; otherwise lead low, side suits before trump.
+        score = !beaten ? 60 + (counter ? 5 : 0) + (suit == trump_ ? 0 : 3) +
+                              4 * std::min<int>(3, suitCount_[seat][static_cast<std::size_t>(suit)])
+                        : (counter ? 0 : 30) + last - (suit == trump_ ? 10 : 0);
       } else if (Beats(KindCard(kind), KindCard(winKind), trump_)) {
-        score = inTrick_ == 3 ? 100 + (counter ? 10 : 0) : 60 + (5 - strongest);
+        score = inTrick_ == 3 ? 100 + (counter ? 10 : 0) : 60 + last;
       } else if (partnerWins) {
         score = 40 + (counter ? 10 : 0) - last;
       } else {
@@ -312,14 +301,35 @@ int TOpenCardSolver::Moves(int seat, int* out, int8_t* runOf) {
   return n;
 }
 
+// The kinds the seat may play to the trick as it stands, each asked of the
+// legality routine once and remembered by the seat's hand, the led suit,
+// the winning card and trump, which are all it depends on.
+uint32_t TOpenCardSolver::LegalKinds(int seat, int winKind) {
+  const int led = trickKind_[0] / 5;
+  const uint16_t tag = static_cast<uint16_t>(1 + winKind + 20 * led + 80 * trump_);
+  const uint64_t hand = packed_[seat];
+  TLegalEntry& e =
+      legal_[static_cast<std::size_t>(Mix(hand ^ static_cast<uint64_t>(tag) << 52) & (legal_.size() - 1))];
+  if (e.Hand == hand && e.Tag == tag) return e.Mask;
+  scratch_.LedSuit = static_cast<uint8_t>(led);
+  scratch_.WinningCard = KindCard(winKind);
+  uint32_t mask = 0;
+  for (int k = 0; k < kKinds; ++k) {
+    if (held_[seat][k] == 0) continue;
+    const TCard card = KindCard(k);
+    if (CardEquals(Legalize(scratch_, config_, seat, card), card)) mask |= uint32_t{1} << k;
+  }
+  e = TLegalEntry{hand, tag, mask};
+  return mask;
+}
+
 TOpenCardSolver::TEntry* TOpenCardSolver::Find(uint64_t hash, bool& found) {
   const std::size_t base = static_cast<std::size_t>(hash & mask_ & ~uint64_t{3});
   TEntry* victim = nullptr;
   for (std::size_t i = 0; i < 4; ++i) {
     TEntry& e = table_[(base + i) & mask_];
-    if (e.Hash == hash && e.Cards != 0 && e.Leader == leader_ && e.Trump == trump_ &&
-        e.Hands[0] == packed_[1] && e.Hands[1] == packed_[2] && e.Hands[2] == packed_[3] &&
-        e.Hands[3] == packed_[4]) {
+    if (e.Hands[0] == packed_[1] && e.Cards != 0 && e.Leader == leader_ && e.Trump == trump_ &&
+        e.Hands[1] == packed_[2] && e.Hands[2] == packed_[3] && e.Hands[3] == packed_[4]) {
       found = true;
       return &e;
     }
@@ -338,6 +348,7 @@ bool TOpenCardSolver::Reach(int need) {
 
   uint64_t hash = 0;
   int bestLead = -1;
+  TEntry* slot = nullptr;
   if (inTrick_ == 0 && cardsLeft_ <= horizon_) {
     int heldNS = 0;
     for (int seat : {kNorth, kSouth})
@@ -346,11 +357,29 @@ bool TOpenCardSolver::Reach(int need) {
     return need <= heldNS + lastPoints_ / 2;
   }
   if (inTrick_ == 0) {
+    // Sure counters: a trump stronger than every trump of the other side
+    // takes the trick it falls in, so its own counter stays with its side.
+    int sure[2] = {0, 0};  // North-South, East-West
+    int best[2] = {5, 5};  // strongest trump held, in trick order
+    const int t = std::min(trump_, 3) * 5;
+    for (int seat = 1; seat <= 4; ++seat)
+      for (int r = 0; r < 5; ++r)
+        if (held_[seat][t + r] != 0) {
+          int& b = best[IsNorthSouth(seat) ? 0 : 1];
+          b = std::min(b, r);
+          break;
+        }
+    for (int seat = 1; seat <= 4 && trump_ != kNoSuit; ++seat) {
+      const int side = IsNorthSouth(seat) ? 0 : 1;
+      for (int r = 0; r < std::min(best[1 - side], 3); ++r) sure[side] += held_[seat][t + r];
+    }
+    if (need <= sure[0]) return true;
+    if (need > remaining - sure[1]) return false;
     hash =
         Mix(packed_[1] ^ std::rotl(packed_[2], 16) ^ std::rotl(packed_[3], 32) ^ std::rotl(packed_[4], 48) ^
             (static_cast<uint64_t>(leader_) << 61) ^ (static_cast<uint64_t>(trump_) << 58));
     bool found = false;
-    const TEntry* e = Find(hash, found);
+    const TEntry* e = slot = Find(hash, found);
     if (found) {
       if (e->Lower >= need) return true;
       if (e->Upper < need) return false;
@@ -383,8 +412,10 @@ bool TOpenCardSolver::Reach(int need) {
   }
 
   if (inTrick_ == 0) {
-    bool found = false;
-    TEntry* e = Find(hash, found);
+    // The entry found before, unless the search below took it over.
+    bool found = slot->Cards == cardsLeft_ && slot->Leader == leader_ && slot->Trump == trump_ &&
+                 slot->Hands == std::array<uint64_t, 4>{packed_[1], packed_[2], packed_[3], packed_[4]};
+    TEntry* e = found ? slot : Find(hash, found);
     if (!found) {
       *e = TEntry{};
       e->Hands = {packed_[1], packed_[2], packed_[3], packed_[4]};
@@ -393,7 +424,6 @@ bool TOpenCardSolver::Reach(int need) {
       e->Lower = 0;
       e->Upper = static_cast<int16_t>(remaining);
       e->Cards = static_cast<uint8_t>(cardsLeft_);
-      e->Hash = hash;
     }
     if (decider >= 0) e->Best = static_cast<int8_t>(decider);
     if (result)
@@ -409,7 +439,8 @@ int TOpenCardSolver::Narrow(int lo, int hi, int guess) {
   while (lo < hi) {
     const int mid = first ? std::clamp(guess, lo + 1, hi) : (lo + hi + 1) / 2;
     first = false;
-    if (Reach(mid))
+    const bool ok = Reach(mid);
+    if (ok)
       lo = mid;
     else
       hi = mid - 1;
@@ -417,9 +448,9 @@ int TOpenCardSolver::Narrow(int lo, int hi, int guess) {
   return lo;
 }
 
-int TOpenCardSolver::Value(const TPlayPosition& position) {
+int TOpenCardSolver::Value(const TPlayPosition& position, int guess) {
   Load(position);
-  return Narrow(0, Remaining(), Remaining() / 2);
+  return Narrow(0, Remaining(), guess >= 0 ? guess : Remaining() / 2);
 }
 
 TSolveResult TOpenCardSolver::Solve(const TPlayPosition& position) {

@@ -38,14 +38,14 @@ struct TSolveResult {
 class TOpenCardSolver {
  public:
   // 2^tableBits remembered positions.
-  explicit TOpenCardSolver(const TPlayRules& rules, int tableBits = 20);
+  explicit TOpenCardSolver(const TPlayRules& rules, int tableBits = 18);
   TOpenCardSolver(const TOpenCardSolver&) = delete;
   TOpenCardSolver& operator=(const TOpenCardSolver&) = delete;
   ~TOpenCardSolver();
 
   // North-South's counters from the position on. Throws std::invalid_argument
   // for a position whose hands do not fit its trick.
-  int Value(const TPlayPosition& position);
+  int Value(const TPlayPosition& position, int guess = -1);
   // The value and a best card for the seat to play.
   TSolveResult Solve(const TPlayPosition& position);
   // Every legal card of the seat to play (one per kind held), with the
@@ -77,6 +77,14 @@ class TOpenCardSolver {
   TSeat ToPlay() const;
 
   TEntry* Find(uint64_t hash, bool& found);
+  uint32_t LegalKinds(int seat, int winKind);
+
+  struct TLegalEntry {
+    uint64_t Hand = 0;
+    uint16_t Tag = 0;  // 0: free
+    uint32_t Mask = 0;
+  };
+  std::vector<TLegalEntry> legal_;
 
   TPlayRules rules_;
   TConfigRec config_;
