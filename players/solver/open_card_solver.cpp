@@ -238,11 +238,11 @@ int TOpenCardSolver::Moves(int seat, int* out, int8_t* runOf) {
   for (int suit = kClubs; suit <= kSpades; ++suit) {
     if (suitCount_[seat][static_cast<std::size_t>(suit)] == 0) continue;
     if ((legal >> (suit * 5) & 31u) == 0) continue;
-    // Cards of this suit held by the other seats or lying in the trick.
+    // Cards of this suit held by the other seats.
     std::array<int, 5> elsewhere{};
     for (int r = 0; r < 5; ++r) {
       const std::size_t k = static_cast<std::size_t>(suit * 5 + r);
-      elsewhere[static_cast<std::size_t>(r)] = total_[k] - held_[seat][k] + trickHas_[k];
+      elsewhere[static_cast<std::size_t>(r)] = total_[k] - held_[seat][k];
     }
     int r = 0;
     while (r < 5) {
@@ -255,6 +255,10 @@ int TOpenCardSolver::Moves(int seat, int* out, int8_t* runOf) {
       bool clear = elsewhere[static_cast<std::size_t>(r)] == 0;
       for (int next = r + 1; next < 5 && clear; ++next) {
         if (elsewhere[static_cast<std::size_t>(next)] != 0) break;
+        // Of the cards in the trick only the winning one tells them apart.
+        if (!leading && Beats(KindCard(suit * 5 + next), KindCard(winKind), trump_) !=
+                            Beats(KindCard(suit * 5 + r), KindCard(winKind), trump_))
+          break;
         if (held_[seat][suit * 5 + next] == 0) continue;
         if (KindIsCounter(next) != KindIsCounter(r)) break;
         last = next;
