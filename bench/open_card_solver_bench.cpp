@@ -16,32 +16,13 @@
 #include "engine/hand_cycle.h"
 #include "engine/trick_play.h"
 #include "players/solver/open_card_solver.h"
+#include "quiet_table.h"
 #include "rules/config_rec.h"
 
 namespace {
 
-class TQuietView : public TView {
- public:
-  void Repaint() override {}
-  TMsgResult ShowMessage(const std::string&, TMsgKind, TMsgButtons buttons) override {
-    return buttons == TMsgButtons::Ok ? TMsgResult::Ok : TMsgResult::Yes;
-  }
-  TPickTrumpOut PickTrump(const TPickTrumpIn&) override { return {}; }
-  void AnnounceTrump(const TTrumpAnnouncementIn&) override {}
-  void ShowBidLost(const TBidLostIn&) override {}
-  TExchangeOut Exchange(const TExchangeIn&) override { return {}; }
-  void Receive(const TReceiveIn&) override {}
-  TForfeitOut AskForfeit() override { return {}; }
-  TSelectGameOut SelectGame(const TSelectGameIn&) override { return {}; }
-  TNotLegalOut NotLegal() override { return {}; }
-  void ShowLastTrick(const TLastTrickIn&) override {}
-  void ShowScore(const TScoreBoxIn&) override {}
-};
-
-class TQuietStore : public TProfileStore {
- public:
-  void WriteConfig() override {}
-};
+using benchtable::TQuietStore;
+using benchtable::TQuietView;
 
 struct TDealtHand {
   TPlayPosition FirstLead;
