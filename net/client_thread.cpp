@@ -1,55 +1,111 @@
 #include "net/client_thread.h"
 
 #include <QMetaObject>
-#include <QTcpSocket>
 #include <algorithm>
 
-#include "net/net_settings.h"
+#include "net/client_socket.h"
 
 namespace {
 constexpr qint64 kChunkSize = 4096;
-}
+// Chunks taken per wake-up; the socket wakes the loop again for the rest.
+constexpr int kChunksPerWake = 16;
 
-TClientThread::TClientThread(qintptr handle, uint32_t identity, int sleepMs, QObject* window,
-                             THandOver handOver)
+qsizetype LineBytes(const QString& line) {
+  return static_cast<qsizetype>(sizeof(QString)) + line.size() * static_cast<qsizetype>(sizeof(QChar));
+}
+}  // namespace
+
+TClientThread::TClientThread(qintptr handle, uint32_t identity, const TServerSettings& settings,
+                             TLinesWaiting linesWaiting)
     : handle_(handle),
       identity_(identity),
-      sleepMs_(std::clamp(sleepMs, 0, TServerSettings::kMaxSleepMs)),
-      window_(window),
-      handOver_(std::move(handOver)) {}
+      sleepMs_(std::clamp(settings.SleepMs, 0, TServerSettings::kMaxSleepMs)),
+      finishMs_(std::max(settings.FinishMs, 0)),
+      linesWaiting_(std::move(linesWaiting)) {}
 
 void TClientThread::run() {
-  // Created here so its events arrive on this thread's loop.
-  QTcpSocket socket;
-  if (!socket.setSocketDescriptor(handle_)) return;
-  connect(&socket, &QTcpSocket::readyRead, &socket, [this, &socket] { ReceiveStep(socket); });
-  connect(&socket, &QTcpSocket::disconnected, &socket, [this] { quit(); });
-  socket.write("Velmoran server ready!\n\r> ");
-  if (socket.state() == QAbstractSocket::ConnectedState) exec();
-  socket.abort();
+  // Made here so its events arrive on this thread's loop.
+  TClientSocket socket(handle_);
+  {
+    const std::lock_guard lock(mutex_);
+    session_ = &socket;
+  }
+  connect(&socket, &TClientSocket::ReadyRead, &socket, [this, &socket] { ReceiveStep(socket); });
+  connect(&socket, &TClientSocket::BytesWritten, &socket, [this, &socket] { UpdateReading(socket); });
+  connect(&socket, &TClientSocket::Broken, &socket, [this] { quit(); });
+  connect(&socket, &TClientSocket::Finished, &socket, [this] { quit(); });
+  socket.Write("Velmoran server ready!\n\r> ");
+  if (socket.IsOpen() && !isInterruptionRequested()) exec();
+  const std::lock_guard lock(mutex_);
+  session_ = nullptr;
 }
 
-void TClientThread::ReceiveStep(QTcpSocket& socket) {
-  // Qt signals once for everything buffered, so take it a chunk at a time.
-  while (socket.bytesAvailable() > 0 && !isInterruptionRequested()) {
-    const QByteArray chunk = socket.read(kChunkSize);
-    if (chunk.isEmpty()) return;
+void TClientThread::ReceiveStep(TClientSocket& socket) {
+  for (int round = 0; round < kChunksPerWake; ++round) {
+    if (isInterruptionRequested()) {
+      quit();
+      return;
+    }
+    if (!UpdateReading(socket)) return;
+    const QByteArray chunk = socket.Read(kChunkSize);
+    if (chunk.isEmpty()) {
+      if (socket.PeerFinished()) socket.Finish(finishMs_);
+      return;
+    }
     if (chunk.front() == '*') {
-      socket.write("Velmoran is asleep for 5 sec...\n\r");
-      socket.flush();
+      socket.Write("Velmoran is asleep for 5 sec...\n\r");
       Nap();
-      socket.write("Wake up !\n\r");
+      socket.Write("Wake up !\n\r");
       continue;
     }
-    socket.write(chunk);
+    // The echo goes out before the lines are handed over, and nothing here
+    // waits for the server to take them.
+    socket.Write(chunk);
     lines_.Append(chunk);
-    if (!lines_.Lines().isEmpty() && !isInterruptionRequested()) {
-      QStringList& lines = lines_.Lines();
-      QMetaObject::invokeMethod(
-          window_, [this, &lines] { handOver_(lines); }, Qt::BlockingQueuedConnection);
-      lines.clear();
-    }
+    if (!lines_.Lines().isEmpty()) HandOver(lines_.Lines());
   }
+}
+
+bool TClientThread::UpdateReading(TClientSocket& socket) {
+  bool lineRoom = false;
+  {
+    const std::lock_guard lock(mutex_);
+    lineRoom = waitingBytes_ < kMaxWaitingLineBytes;
+    stoppedForServer_ = !lineRoom;
+  }
+  const bool on = lineRoom && socket.BytesToWrite() < TServerSettings::kMaxUnsentBytes;
+  socket.SetReading(on);
+  return on;
+}
+
+void TClientThread::HandOver(QStringList& lines) {
+  bool notify = false;
+  {
+    const std::lock_guard lock(mutex_);
+    for (QString& line : lines) {
+      waitingBytes_ += LineBytes(line);
+      waiting_.append(std::move(line));
+    }
+    notify = !noticeSent_;
+    noticeSent_ = true;
+  }
+  lines.clear();
+  if (notify && linesWaiting_) linesWaiting_(this);
+}
+
+QStringList TClientThread::TakeLines() {
+  const std::lock_guard lock(mutex_);
+  QStringList taken;
+  taken.swap(waiting_);
+  waitingBytes_ = 0;
+  noticeSent_ = false;
+  if (stoppedForServer_ && session_ != nullptr) {
+    stoppedForServer_ = false;
+    TClientSocket* session = session_;
+    QMetaObject::invokeMethod(
+        session, [this, session] { UpdateReading(*session); }, Qt::QueuedConnection);
+  }
+  return taken;
 }
 
 void TClientThread::Nap() {

@@ -1,40 +1,68 @@
 #pragma once
 // One connected client, served on its own thread with its own socket, line
 // buffer and event loop. It greets the client, echoes what arrives, naps on a
-// chunk that starts with "*", and hands complete lines to the server window,
-// waiting while the window thread takes them.
+// chunk that starts with "*", and hands complete lines to the server without
+// waiting for it: the lines wait here until the server takes them.
+//
+// What a client can make the server hold is bounded: the thread stops
+// reading while more than TServerSettings::kMaxUnsentBytes of echo are still
+// unsent, or while more than kMaxWaitingLineBytes of lines wait for the
+// server; TCP then holds the client back. When the client has finished
+// sending, what is queued for it is still sent (within FinishMs) before the
+// connection is closed.
 
+#include <QStringList>
 #include <QThread>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 
 #include "net/line_buffer.h"
+#include "net/net_settings.h"
 
-class QTcpSocket;
+class TClientSocket;
 
 class TClientThread : public QThread {
   Q_OBJECT
 
  public:
-  // handOver runs on the window thread while this thread waits; it takes the
-  // lines out of the list it is given.
-  using THandOver = std::function<void(QStringList&)>;
+  // Memory the lines waiting for the server may take, text and bookkeeping.
+  static constexpr qsizetype kMaxWaitingLineBytes = 128 * 1024;
 
-  TClientThread(qintptr handle, uint32_t identity, int sleepMs, QObject* window, THandOver handOver);
+  // linesWaiting runs on this thread when lines start to wait; the server
+  // then calls TakeLines on its own thread.
+  using TLinesWaiting = std::function<void(TClientThread*)>;
+
+  TClientThread(qintptr handle, uint32_t identity, const TServerSettings& settings,
+                TLinesWaiting linesWaiting);
 
   uint32_t Identity() const { return identity_; }
+  // The lines waiting, in the order they came; a client that stopped for
+  // them reads on. Safe from any thread.
+  QStringList TakeLines();
 
  protected:
   void run() override;
 
  private:
-  void ReceiveStep(QTcpSocket& socket);
+  void ReceiveStep(TClientSocket& socket);
+  // Reads on only while this client is within its bounds; false when not.
+  bool UpdateReading(TClientSocket& socket);
+  void HandOver(QStringList& lines);
   void Nap();
 
   qintptr handle_;
   uint32_t identity_;
   int sleepMs_;
-  QObject* window_;
-  THandOver handOver_;
+  int finishMs_;
+  TLinesWaiting linesWaiting_;
   TLineBuffer lines_;
+
+  // Shared with the server's thread.
+  std::mutex mutex_;
+  QStringList waiting_;
+  qsizetype waitingBytes_ = 0;
+  bool noticeSent_ = false;
+  bool stoppedForServer_ = false;
+  TClientSocket* session_ = nullptr;
 };

@@ -1,33 +1,16 @@
 #pragma once
-// The listening socket and the threads of the connected clients. Each accepted
-// connection is handed, as a bare handle, to a new client thread; the thread's
-// end removes its entry from the server window. Once listening, the server
-// runs until it is destroyed, which ends every client thread before it goes.
+// The game server as the main window has it: the line server and its status
+// window, which lists the connected clients and announces their commands.
+// Once listening, it runs until it is destroyed; the client threads end
+// before the window goes.
 
 #include <QObject>
 #include <QString>
-#include <QTcpServer>
-#include <cstdint>
-#include <vector>
+#include <memory>
 
-#include "net/net_settings.h"
+#include "net/line_server.h"
 
-class TClientThread;
 class TForm1;
-
-// Hands accepted connections over as handles, not as sockets of this thread.
-class TListenSocket : public QTcpServer {
-  Q_OBJECT
-
- public:
-  using QTcpServer::QTcpServer;
-
- signals:
-  void SessionAvailable(qintptr handle);
-
- protected:
-  void incomingConnection(qintptr handle) override { emit SessionAvailable(handle); }
-};
 
 class TGameServer : public QObject {
   Q_OBJECT
@@ -38,27 +21,19 @@ class TGameServer : public QObject {
 
   // Only the first call listens; false when that failed (ErrorText() says
   // why). Later calls do not try again and return true.
-  bool Listen();
+  bool Listen() { return server_->Listen(); }
   // Where a later first Listen() listens.
-  void SetSettings(const TServerSettings& settings) { settings_ = settings; }
-  bool IsListening() const { return serverSock_.isListening(); }
-  QString ErrorText() const { return errorText_; }
-  quint16 Port() const { return serverSock_.serverPort(); }
+  void SetSettings(const TServerSettings& settings) { server_->SetSettings(settings); }
+  bool IsListening() const { return server_->IsListening(); }
+  QString ErrorText() const { return server_->ErrorText(); }
+  quint16 Port() const { return server_->Port(); }
 
-  TForm1* Window() const { return window_; }
-  int ClientCount() const { return static_cast<int>(threads_.size()); }
+  TForm1* Window() const { return window_.get(); }
+  TLineServer& Server() const { return *server_; }
+  int ClientCount() const { return server_->ClientCount(); }
 
  private:
-  void serverSockSessionAvailable(qintptr handle);
-  void ClientThreadTerminate(TClientThread* thread);
-  uint32_t NextIdentity();
-
-  TServerSettings settings_;
-  TListenSocket serverSock_;
-  TForm1* window_;
-  bool firstStart_ = true;
-  bool closing_ = false;
-  QString errorText_;
-  uint32_t lastIdentity_ = 0;
-  std::vector<TClientThread*> threads_;
+  // In this order, so the server and its threads end first.
+  std::unique_ptr<TForm1> window_;
+  std::unique_ptr<TLineServer> server_;
 };

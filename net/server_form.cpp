@@ -5,6 +5,9 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
+
+#include "net/command_check.h"
 
 QString ClientIdentifier(uint32_t identity) {
   return QStringLiteral("%1").arg(identity, 8, 16, QLatin1Char('0')).toUpper();
@@ -59,9 +62,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
   btnExecute_->hide();
   connect(btnExecute_, &QPushButton::clicked, this, [this] { btnExecuteClick(); });
 
-  announce_ = [this](const QString& text) {
-    QMessageBox::information(this, windowTitle(), text, QMessageBox::Ok);
-  };
+  announce_ = [this](const QString& text) { QueueAnnouncement(text); };
 }
 
 void TForm1::AddClient(uint32_t identity) { clientListBox_->addItem(ClientIdentifier(identity)); }
@@ -82,20 +83,38 @@ void TForm1::SetAddresses(const QString& text) {
 }
 
 void TForm1::TakeLines(QStringList& lines) {
+  memoLines_ = lines;
   memo1_->setPlainText(lines.join(QLatin1Char('\n')));
   lines.clear();
   btnExecuteClick();
 }
 
 void TForm1::btnExecuteClick() {
-  const QStringList lines = memo1_->toPlainText().split(QLatin1Char('\n'));
-  for (QString line : lines) {
-    const auto dollar = line.indexOf(QLatin1Char('$'));
-    line = dollar < 0 ? QString() : line.mid(dollar);
-    if (line.size() < 6 || !line.startsWith(QStringLiteral("$_"))) continue;
-    bool ok = false;
-    const int number = line.mid(2, 3).toInt(&ok, 10);
-    if (ok) announce_(QStringLiteral("Command %1 received.").arg(number));
-  }
+  for (const QString& text : CommandAnnouncements(memoLines_)) announce_(text);
+  memoLines_.clear();
   memo1_->clear();
+}
+
+void TForm1::QueueAnnouncement(const QString& text) {
+  // A client sending commands faster than anyone can click must not make
+  // the queue grow without end.
+  if (waiting_.size() >= kMaxWaitingAnnouncements) return;
+  waiting_.append(text);
+  ShowNextAnnouncement();
+}
+
+void TForm1::ShowNextAnnouncement() {
+  if (box_ || waiting_.isEmpty()) return;
+  auto* box =
+      new QMessageBox(QMessageBox::Information, windowTitle(), waiting_.takeFirst(), QMessageBox::Ok, this);
+  box->setObjectName(QStringLiteral("Announcement"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box_ = box;
+  connect(box, &QMessageBox::finished, this, [this] {
+    box_ = nullptr;
+    // Once this one has gone, not from inside its closing.
+    QTimer::singleShot(0, this, [this] { ShowNextAnnouncement(); });
+  });
+  // Modal to this window, without a loop of its own that would hold the caller.
+  box->open();
 }

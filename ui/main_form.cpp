@@ -50,8 +50,10 @@
 
 // The game and the profile it plays under, owned by the window.
 struct TFormEngine {
-  explicit TFormEngine(TMainForm& form)
-      : Profiles(form), Game(Profiles.Config, form, Profiles), Startup{Game, Profiles, form, form, form} {}
+  TFormEngine(TMainForm& form, const std::filesystem::path& profileFolder)
+      : Profiles(form, profileFolder),
+        Game(Profiles.Config, form, Profiles),
+        Startup{Game, Profiles, form, form, form} {}
   TProfiles Profiles;
   TGame Game;
   TStartup Startup;
@@ -64,10 +66,10 @@ constexpr QSize kResetWindowSize{775, 579};
 
 }  // namespace
 
-TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+TMainForm::TMainForm(QWidget* parent, const std::filesystem::path& profileFolder) : QMainWindow(parent) {
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QStringLiteral("Velmoran 4.0"));
-  engine_ = std::make_unique<TFormEngine>(*this);
+  engine_ = std::make_unique<TFormEngine>(*this, profileFolder);
   timer1_.setObjectName(QStringLiteral("Timer1"));
   timer1_.setInterval(1000);
   timer1_.setSingleShot(true);

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -95,7 +96,9 @@ class TMainForm : public QMainWindow,
   Q_OBJECT
 
  public:
-  explicit TMainForm(QWidget* parent = nullptr);
+  // profileFolder: where the profile file lives; empty means the current
+  // folder.
+  explicit TMainForm(QWidget* parent = nullptr, const std::filesystem::path& profileFolder = {});
   ~TMainForm() override;
 
   // The end of the window's creation: the splash closes, the normal cursor

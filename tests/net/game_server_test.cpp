@@ -1,6 +1,7 @@
 // The game server on loopback with an ephemeral port: the greeting, the echo,
 // the "*" nap, command announcements, the overlong-line rule, several
-// clients at once, the client limit and the clean-up when a client leaves.
+// clients at once, the client limit and the clean-up when a client leaves,
+// and the announcement boxes, which hold up no client.
 
 #include "net/game_server.h"
 
@@ -8,6 +9,8 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTest>
@@ -25,14 +28,18 @@ class GameServerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     NetTestApp();
+    server_ = std::make_unique<TGameServer>(Settings());
+    ASSERT_TRUE(server_->Listen()) << server_->ErrorText().toStdString();
+    server_->Window()->SetAnnouncer([this](const QString& text) { announced_ << text; });
+  }
+
+  static TServerSettings Settings() {
     TServerSettings settings;
     settings.Address = QHostAddress(QHostAddress::LocalHost);
     settings.Port = 0;
     settings.SleepMs = 50;
     settings.MaxClients = 3;
-    server_ = std::make_unique<TGameServer>(settings);
-    ASSERT_TRUE(server_->Listen()) << server_->ErrorText().toStdString();
-    server_->Window()->SetAnnouncer([this](const QString& text) { announced_ << text; });
+    return settings;
   }
 
   std::unique_ptr<QTcpSocket> Connect() {
@@ -140,17 +147,67 @@ TEST_F(GameServerTest, TwoClientsAndOnlyTheLeaverIsRemoved) {
   EXPECT_TRUE(ListEntries().isEmpty());
 }
 
-TEST_F(GameServerTest, ClientsBeyondTheLimitAreClosed) {
+TEST_F(GameServerTest, ClientsBeyondTheLimitAreToldTheServerIsFull) {
   std::vector<std::unique_ptr<QTcpSocket>> clients;
   for (int i = 0; i < 3; ++i) {
     clients.push_back(Connect());
     EXPECT_EQ(ReadBytes(*clients.back(), kGreeting.size()), kGreeting);
   }
   auto extra = Connect();
+  EXPECT_EQ(ReadBytes(*extra, sizeof kFullLine - 1), QByteArray(kFullLine));
   QSignalSpy closed(extra.get(), &QTcpSocket::disconnected);
   EXPECT_TRUE(extra->state() != QAbstractSocket::ConnectedState || closed.wait(kWaitMs));
-  EXPECT_TRUE(extra->readAll().isEmpty());
   EXPECT_EQ(server_->ClientCount(), 3);
+  EXPECT_EQ(ListEntries().size(), 3);
+}
+
+TEST_F(GameServerTest, OpenAnnouncementsHoldUpNoClient) {
+  // A server whose window keeps its own announcer: one information box at a time.
+  server_ = std::make_unique<TGameServer>(Settings());
+  ASSERT_TRUE(server_->Listen());
+  TForm1* window = server_->Window();
+
+  // Three clients each send a command and leave; each still gets its echo.
+  for (int i = 1; i <= 3; ++i) {
+    auto client = Connect();
+    ASSERT_EQ(ReadBytes(*client, kGreeting.size()), kGreeting);
+    const QByteArray line = "$$_00" + QByteArray::number(i) + "!\r";
+    client->write(line);
+    EXPECT_EQ(ReadBytes(*client, line.size()), line) << i;
+    ASSERT_TRUE(WaitFor([&] { return window->AnnouncementBox() != nullptr; }));
+    client->disconnectFromHost();
+  }
+  // Their slots are free again while the first box is still open.
+  ASSERT_TRUE(WaitFor([this] { return server_->ClientCount() == 0 && ListEntries().isEmpty(); }));
+  ASSERT_TRUE(WaitFor([&] { return window->WaitingAnnouncements() == 2; }));
+  std::vector<std::unique_ptr<QTcpSocket>> later;
+  for (int i = 0; i < 3; ++i) {
+    later.push_back(Connect());
+    EXPECT_EQ(ReadBytes(*later.back(), kGreeting.size()), kGreeting);
+  }
+
+  // The boxes come one after another, in the order the commands came.
+  for (const char* text : {"Command 1 received.", "Command 2 received.", "Command 3 received."}) {
+    ASSERT_TRUE(WaitFor([&] { return window->AnnouncementBox() != nullptr; })) << text;
+    QMessageBox* box = window->AnnouncementBox();
+    EXPECT_EQ(box->text(), text);
+    EXPECT_EQ(box->icon(), QMessageBox::Information);
+    EXPECT_EQ(window->findChildren<QMessageBox*>().size(), 1);
+    box->button(QMessageBox::Ok)->click();
+  }
+  ASSERT_TRUE(WaitFor([&] { return window->findChildren<QMessageBox*>().isEmpty(); }));
+  EXPECT_EQ(window->AnnouncementBox(), nullptr);
+  EXPECT_EQ(window->WaitingAnnouncements(), 0);
+}
+
+TEST_F(GameServerTest, ACommandFloodWaitsBehindTheOpenBoxOnlySoFar) {
+  TForm1 window;
+  QStringList lines;
+  for (int i = 0; i < 3 * TForm1::kMaxWaitingAnnouncements; ++i) lines << QStringLiteral("$_123!");
+  window.TakeLines(lines);
+  EXPECT_TRUE(lines.isEmpty());
+  ASSERT_NE(window.AnnouncementBox(), nullptr);
+  EXPECT_EQ(window.WaitingAnnouncements(), TForm1::kMaxWaitingAnnouncements);
 }
 
 TEST_F(GameServerTest, EndingTheServerEndsConnectedClients) {
@@ -177,10 +234,11 @@ TEST(GameServer, OnlyTheFirstStartListens) {
   EXPECT_FALSE(server.IsListening());
 }
 
-TEST(GameServer, DefaultsAreEveryAddressOnTheTelnetPort) {
+TEST(GameServer, DefaultsAreLoopbackOnTheTelnetPort) {
   const TServerSettings settings;
-  EXPECT_EQ(settings.Address.toString(), "0.0.0.0");
+  EXPECT_EQ(settings.Address.toString(), "127.0.0.1");
   EXPECT_EQ(settings.Port, 23);
+  EXPECT_EQ(settings.MaxClients, 32);
   EXPECT_EQ(settings.SleepMs, 5000);
 }
 
