@@ -327,13 +327,46 @@ uint32_t TOpenCardSolver::LegalKinds(int seat, int winKind) {
   return mask;
 }
 
+// The hands as remembered: within each suit, the ranks no hand holds any
+// more are closed up among the counters (A, 10, K) and among the others
+// (Q, J), so that the King behaves as a Ten once every Ten is out, and so
+// on. What a position is worth depends only on this: the order of the
+// cards left and their worth are the same.
+void TOpenCardSolver::CanonicalKey() {
+  key_ = {packed_[1], packed_[2], packed_[3], packed_[4]};
+  for (int suit = 0; suit < 4; ++suit) {
+    const std::size_t base = static_cast<std::size_t>(suit * 5);
+    int to[5];
+    bool moved = false;
+    int next = 0;
+    for (int r = 0; r < 3; ++r) {
+      to[r] = total_[base + static_cast<std::size_t>(r)] != 0 ? next++ : -1;
+      moved = moved || (to[r] >= 0 && to[r] != r);
+    }
+    next = 3;
+    for (int r = 3; r < 5; ++r) {
+      to[r] = total_[base + static_cast<std::size_t>(r)] != 0 ? next++ : -1;
+      moved = moved || (to[r] >= 0 && to[r] != r);
+    }
+    if (!moved) continue;
+    for (int s = 0; s < 4; ++s) {
+      const uint64_t field = (key_[static_cast<std::size_t>(s)] >> (3 * base)) & 0x7fffull;
+      uint64_t canon = 0;
+      for (int r = 0; r < 5; ++r)
+        if (to[r] >= 0) canon |= ((field >> (3 * r)) & 7ull) << (3 * to[r]);
+      key_[static_cast<std::size_t>(s)] =
+          (key_[static_cast<std::size_t>(s)] & ~(0x7fffull << (3 * base))) | (canon << (3 * base));
+    }
+  }
+}
+
 TOpenCardSolver::TEntry* TOpenCardSolver::Find(uint64_t hash, bool& found) {
   const std::size_t base = static_cast<std::size_t>(hash & mask_ & ~uint64_t{3});
   TEntry* victim = nullptr;
   for (std::size_t i = 0; i < 4; ++i) {
     TEntry& e = table_[(base + i) & mask_];
-    if (e.Hands[0] == packed_[1] && e.Cards != 0 && e.Leader == leader_ && e.Trump == trump_ &&
-        e.Hands[1] == packed_[2] && e.Hands[2] == packed_[3] && e.Hands[3] == packed_[4]) {
+    if (e.Hands[0] == key_[0] && e.Cards != 0 && e.Leader == leader_ && e.Trump == trump_ &&
+        e.Hands[1] == key_[1] && e.Hands[2] == key_[2] && e.Hands[3] == key_[3]) {
       found = true;
       return &e;
     }
@@ -353,6 +386,7 @@ bool TOpenCardSolver::Reach(int need) {
   uint64_t hash = 0;
   int bestLead = -1;
   TEntry* slot = nullptr;
+  std::array<uint64_t, 4> key{};
   if (inTrick_ == 0 && cardsLeft_ <= horizon_) {
     int heldNS = 0;
     for (int seat : {kNorth, kSouth})
@@ -379,8 +413,10 @@ bool TOpenCardSolver::Reach(int need) {
     }
     if (need <= sure[0]) return true;
     if (need > remaining - sure[1]) return false;
+    CanonicalKey();
+    key = key_;
     hash =
-        Mix(packed_[1] ^ std::rotl(packed_[2], 16) ^ std::rotl(packed_[3], 32) ^ std::rotl(packed_[4], 48) ^
+        Mix(key_[0] ^ std::rotl(key_[1], 16) ^ std::rotl(key_[2], 32) ^ std::rotl(key_[3], 48) ^
             (static_cast<uint64_t>(leader_) << 61) ^ (static_cast<uint64_t>(trump_) << 58));
     bool found = false;
     const TEntry* e = slot = Find(hash, found);
@@ -418,11 +454,12 @@ bool TOpenCardSolver::Reach(int need) {
   if (inTrick_ == 0) {
     // The entry found before, unless the search below took it over.
     bool found = slot->Cards == cardsLeft_ && slot->Leader == leader_ && slot->Trump == trump_ &&
-                 slot->Hands == std::array<uint64_t, 4>{packed_[1], packed_[2], packed_[3], packed_[4]};
+                 slot->Hands == key;
+    key_ = key;
     TEntry* e = found ? slot : Find(hash, found);
     if (!found) {
       *e = TEntry{};
-      e->Hands = {packed_[1], packed_[2], packed_[3], packed_[4]};
+      e->Hands = key;
       e->Leader = leader_;
       e->Trump = static_cast<int8_t>(trump_);
       e->Lower = 0;

@@ -76,7 +76,8 @@ class TOpenCardSolver {
   int Remaining() const;  // counters still to be taken, last-trick points included
   TSeat ToPlay() const;
 
-  TEntry* Find(uint64_t hash, bool& found);
+  TEntry* Find(uint64_t hash, bool& found);  // by key_
+  void CanonicalKey();                        // sets key_
   uint32_t LegalKinds(int seat, int winKind);
 
   struct TLegalEntry {
@@ -99,6 +100,7 @@ class TOpenCardSolver {
   TArray<THeld, 1, 4> held_{};
   TArray<std::array<int8_t, 4>, 1, 4> suitCount_{};
   TArray<uint64_t, 1, 4> packed_{};  // 3 bits a kind
+  std::array<uint64_t, 4> key_{};     // the hands as remembered
   int trump_ = kSpades;
   int cardsLeft_ = 0;
   int countersLeft_ = 0;  // counter cards in the hands
