@@ -25,9 +25,10 @@ class TProfileWindow {
   virtual TWindowBounds Bounds() const = 0;
   // The colour rule: table colour and the four font-colour classes.
   virtual void ApplyColours(const TConfigRec& config) = 0;
-  // Seat labels, UTF-8.
+  // Seat labels, UTF-8; `shown` also makes them visible (loading a profile
+  // shows them; a change of names in the options only renames them).
   virtual void ShowSeatLabels(const std::string& south, const std::string& north, const std::string& east,
-                              const std::string& west) = 0;
+                              const std::string& west, bool shown) = 0;
   virtual void SetCompactLayout() = 0;
   // Gives the back to the four seat cards and the twenty hand cards of the
   // table and the five cards of the trump dialog; showHandCards also makes

@@ -8,10 +8,11 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "rules/config_rec.h"
 #include "rules/cards.h"
+#include "rules/config_rec.h"
 #include "ui/card_deck.h"
 #include "ui/colour_rule.h"
+#include "ui/game_dialog_parts.h"
 
 namespace {
 
@@ -60,9 +61,14 @@ TAboutMoreDlg::TAboutMoreDlg(QWidget* parent) : QDialog(parent) {
   top->addWidget(logo, 0, Qt::AlignTop);
   top->addWidget(Note, 1);
   auto* layout = new QVBoxLayout(this);
+  UsePlatformMargins(layout, this);
   layout->addLayout(top);
-  layout->addWidget(OKBtn, 0, Qt::AlignHCenter);
-  resize(460, 260);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(OKBtn);
+  buttons->addStretch();
+  AddButtonRow(layout, buttons, this);
+  resize(480, 330);
 }
 
 void TAboutMoreDlg::showEvent(QShowEvent* e) {
@@ -111,7 +117,7 @@ TAboutBox::TAboutBox(TAboutMoreDlg* more, QWidget* parent) : QDialog(parent), mo
   text->addStretch();
   auto* top = new QHBoxLayout;
   top->addLayout(cards);
-  top->addSpacing(16);
+  top->addSpacing(2 * PlatformSpacing(this));
   top->addLayout(text, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -119,8 +125,9 @@ TAboutBox::TAboutBox(TAboutMoreDlg* more, QWidget* parent) : QDialog(parent), mo
   buttons->addWidget(MoreBtn);
   buttons->addStretch();
   auto* layout = new QVBoxLayout(this);
+  UsePlatformMargins(layout, this);
   layout->addLayout(top);
-  layout->addLayout(buttons);
+  AddButtonRow(layout, buttons, this);
 }
 
 void TAboutBox::showEvent(QShowEvent* e) {

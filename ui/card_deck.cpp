@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "ui/card_pictures.h"
 
@@ -67,6 +68,25 @@ void TMhCardDeck::paintEvent(QPaintEvent*) {
   picture.setDevicePixelRatio(ratio);
   QPainter painter(this);
   painter.drawPixmap(target.topLeft(), picture);
+  if (mark_ == TMark::None) return;
+  painter.setRenderHint(QPainter::Antialiasing);
+  const qreal radius = target.width() / 12.0;
+  if (mark_ == TMark::NotPlayable) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(70, 70, 70, 120));
+    painter.drawRoundedRect(QRectF(target), radius, radius);
+    return;
+  }
+  const qreal pen = std::max(2.0, target.width() / 28.0);
+  painter.setPen(QPen(QColor(230, 160, 0), pen));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRoundedRect(QRectF(target).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2), radius, radius);
+}
+
+void TMhCardDeck::SetMark(TMark mark) {
+  if (mark == mark_) return;
+  mark_ = mark;
+  update();
 }
 
 void TMhCardDeck::mousePressEvent(QMouseEvent* event) {

@@ -47,6 +47,12 @@ class TMhCardDeck : public QWidget {
 
   QSize sizeHint() const override { return {kWidth, kHeight}; }
 
+  // A mark over the picture: a frame round a card that may be played, a veil
+  // over one that may not.
+  enum class TMark { None, Playable, NotPlayable };
+  void SetMark(TMark mark);
+  TMark Mark() const { return mark_; }
+
  signals:
   void clicked();
   void doubleClicked();
@@ -65,4 +71,5 @@ class TMhCardDeck : public QWidget {
   int value_ = 0;
   int pictureNumber_ = 180;
   bool pressed_ = false;
+  TMark mark_ = TMark::None;
 };

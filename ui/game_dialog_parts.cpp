@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 void SetFixedDialogFlags(QDialog* dialog) {
@@ -62,7 +63,34 @@ QHBoxLayout* CentredButtons(std::initializer_list<QPushButton*> buttons, int gap
 
 void BevelOverButtons(QDialog* dialog, QFrame* bevel, QHBoxLayout* buttons) {
   auto* layout = new QVBoxLayout(dialog);
-  layout->setContentsMargins(8, 8, 8, 10);
+  UsePlatformMargins(layout, dialog);
   layout->addWidget(bevel);
+  AddButtonRow(layout, buttons, dialog);
+}
+
+QMargins PlatformMargins(const QWidget* window) {
+  const QStyle* s = window->style();
+  return {s->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, window),
+          s->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, window),
+          s->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, window),
+          s->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, window)};
+}
+
+int PlatformSpacing(const QWidget* window) {
+  const QStyle* s = window->style();
+  int spacing = s->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, window);
+  // Styles that space each pair of controls their own way say so with -1.
+  if (spacing < 0)
+    spacing = s->layoutSpacing(QSizePolicy::DefaultType, QSizePolicy::PushButton, Qt::Vertical);
+  return spacing < 0 ? 6 : spacing;
+}
+
+void UsePlatformMargins(QBoxLayout* layout, const QWidget* window) {
+  layout->setContentsMargins(PlatformMargins(window));
+  layout->setSpacing(PlatformSpacing(window));
+}
+
+void AddButtonRow(QBoxLayout* layout, QLayout* buttons, const QWidget* window) {
+  layout->addSpacing(PlatformSpacing(window));
   layout->addLayout(buttons);
 }

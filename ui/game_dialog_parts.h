@@ -3,12 +3,15 @@
 // manage players: their window flags, the sunken bevel with its centred
 // lines of text, bold headings and the row of buttons.
 
+#include <QMargins>
 #include <QString>
 #include <initializer_list>
 
 class QDialog;
 class QFrame;
+class QBoxLayout;
 class QHBoxLayout;
+class QLayout;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -25,5 +28,15 @@ QFrame* SunkenBevel(QWidget* parent);
 QVBoxLayout* CentredLines(QFrame* bevel, std::initializer_list<QLabel*> lines, int spacing);
 // The buttons side by side in the middle of the row, `gap` apart.
 QHBoxLayout* CentredButtons(std::initializer_list<QPushButton*> buttons, int gap);
-// The bevel above the buttons, with the dialogs' common margins.
+// The bevel above the buttons, with the platform's margins.
 void BevelOverButtons(QDialog* dialog, QFrame* bevel, QHBoxLayout* buttons);
+
+// The platform style's margins round a window's content, and its spacing
+// between the controls of a layout.
+QMargins PlatformMargins(const QWidget* window);
+int PlatformSpacing(const QWidget* window);
+// A window's outer layout with those margins and that spacing.
+void UsePlatformMargins(QBoxLayout* layout, const QWidget* window);
+// The row of buttons at the foot of a window's layout, set off from the
+// content above it by a double space.
+void AddButtonRow(QBoxLayout* layout, QLayout* buttons, const QWidget* window);

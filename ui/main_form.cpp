@@ -25,6 +25,7 @@
 #include "engine/keyboard_play.h"
 #include "engine/meld_phase.h"
 #include "engine/profile_commands.h"
+#include "engine/score_sheet.h"
 #include "engine/scoring.h"
 #include "engine/startup.h"
 #include "engine/trick_play.h"
@@ -74,11 +75,13 @@ TMainForm::TMainForm(QWidget* parent, const std::filesystem::path& profileFolder
   timer1_.setInterval(1000);
   timer1_.setSingleShot(true);
   connect(&timer1_, &QTimer::timeout, this, &TMainForm::Timer1Timer);
+  view_ = std::make_unique<TViewSettings>(TViewSettings::DefaultFile());
   BuildTable();
   BuildStatusBar();
   BuildMenus();
   BuildPopupMenu();
   BuildDialogs();
+  BuildViewAids();
   new TKeyPreview(this, [this](char key) { FormKeyPress(key); });
   for (int i = 0; i < kControlCount; ++i) {
     bound_[static_cast<std::size_t>(i)] =
@@ -88,11 +91,17 @@ TMainForm::TMainForm(QWidget* parent, const std::filesystem::path& profileFolder
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
   }
+  ApplyViewChoices();
   RefreshFromModel();
   ApplyColours(Config());
+  // Every modal dialog opens over the table as the game now stands.
+  qApp->installEventFilter(this);
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+  qApp->removeEventFilter(this);
+  Game().Listeners.clear();
+}
 
 void TMainForm::FinishCreation(QWidget* splash) {
   // The engine's part of the creation lets pending paint run, arms the
@@ -249,7 +258,7 @@ void TMainForm::Repaint() {
   const bool pause = computerActed_;
   computerActed_ = false;
   if (pause) ++pausesTaken_;
-  LetPendingPaintRun(pause ? pacingMs_ : 0);
+  LetPendingPaintRun(pause ? PacingMs() : 0);
   if (repaintObserver_) repaintObserver_();
 }
 
@@ -308,6 +317,7 @@ void TMainForm::RefreshFromModel() {
   shownOnce_ = true;
   ShowKeyboardChoice(Game(), controls_.value(QStringLiteral("btnKbdCard")), Bound(TControl::LKbdSuit));
   layout_->FitLabels();
+  RefreshView();
 }
 
 // ---- message boxes and dialogs -----------------------------------------
@@ -441,11 +451,9 @@ TWindowBounds TMainForm::Bounds() const {
 }
 
 void TMainForm::ApplyColours(const TConfigRec& config) {
+  // The table colour is the table's: the menu bar and the status bar keep
+  // the system's colours.
   ApplyColourRule(table_, config, false);
-  // The window's own background too, so no strip of another colour shows.
-  QPalette p = palette();
-  p.setColor(QPalette::Window, ColorFromConfig(config.TableColor));
-  setPalette(p);
   // The next-trick panel and the bid field keep the window colour.
   for (const char* name : {"PNextTrick", "Panel2"}) {
     QWidget* w = controls_.value(QString::fromLatin1(name));
@@ -457,11 +465,14 @@ void TMainForm::ApplyColours(const TConfigRec& config) {
 }
 
 void TMainForm::ShowSeatLabels(const std::string& south, const std::string& north, const std::string& east,
-                               const std::string& west) {
-  Game().Table.SetText(TControl::LSouth, south);
-  Game().Table.SetText(TControl::LNorth, north);
-  Game().Table.SetText(TControl::LEast, east);
-  Game().Table.SetText(TControl::LWest, west);
+                               const std::string& west, bool shown) {
+  TTableModel& t = Game().Table;
+  t.SetText(TControl::LSouth, south);
+  t.SetText(TControl::LNorth, north);
+  t.SetText(TControl::LEast, east);
+  t.SetText(TControl::LWest, west);
+  if (shown)
+    for (int seat = 1; seat <= 4; ++seat) t.Show(SeatLabel(seat));
   RefreshFromModel();
 }
 

@@ -26,10 +26,12 @@
 #include "engine/table_model.h"
 #include "engine/view.h"
 #include "ui/help_window.h"
+#include "ui/view_settings.h"
 
 class QAction;
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QPushButton;
 class TMhCardDeck;
 class TNetworkTarget;
@@ -59,6 +61,11 @@ class TTips;
 class TSetupExtDlg;
 class TSetupMldDlg;
 class TPersonalityDlg;
+class TAuctionLogView;
+class TScoreSheet;
+class TScoreSheetDlg;
+class QActionGroup;
+class QGroupBox;
 struct TConfigRec;
 struct TGame;
 
@@ -112,9 +119,11 @@ class TMainForm : public QMainWindow,
   void Arm(int step) override;
 
   // Pause after each computer card or bid so the player can follow the cards
-  // falling one by one; 0 turns it off (tests).
+  // falling one by one, as the View menu's speed sets it; SetPacing fixes
+  // it whatever the speed (0 turns it off, for tests).
   static constexpr int kComputerPauseMs = 250;
-  void SetPacing(int ms) { pacingMs_ = ms; }
+  void SetPacing(int ms) { pacingOverride_ = ms; }
+  int PacingMs() const { return pacingOverride_ >= 0 ? pacingOverride_ : PaceMs(view_->Choices().Pace); }
   // How often a repaint has paused after a computer's card or call.
   int PausesTaken() const { return pausesTaken_; }
 
@@ -128,6 +137,15 @@ class TMainForm : public QMainWindow,
   TTableLayout& Layout() { return *layout_; }
   TPlayDialogs& Dialogs() { return dialogs_; }
   THelpWindow* HelpWindow() const { return help_; }
+  // The View menu's settings, the score sheet and its window.
+  TViewSettings& ViewSettings() { return *view_; }
+  void SetViewChoices(const TViewChoices& choices);
+  void SetClassicTable(bool classic);
+  TScoreSheet& ScoreSheet() { return *sheet_; }
+  TScoreSheetDlg* ScoreSheetWindow() const { return scoreSheetDlg_; }
+  void ScoreSheet1Click();
+  TTableArea* TableArea() const { return table_; }
+  QLabel* StatusPrompt() const { return statusPrompt_; }
   // Called at every repaint the engine asks for, after the table is redrawn
   // (tests use it to act in the middle of an engine operation).
   void SetRepaintObserver(std::function<void()> observer) { repaintObserver_ = std::move(observer); }
@@ -168,7 +186,7 @@ class TMainForm : public QMainWindow,
   TWindowBounds Bounds() const override;
   void ApplyColours(const TConfigRec& config) override;
   void ShowSeatLabels(const std::string& south, const std::string& north, const std::string& east,
-                      const std::string& west) override;
+                      const std::string& west, bool shown) override;
   void SetCompactLayout() override;
   void ShowCardBacks(int back, bool showHandCards) override;
   bool ShowTip() override;
@@ -217,6 +235,7 @@ class TMainForm : public QMainWindow,
   bool CompactLayout() const;
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
   void changeEvent(QEvent* e) override;
@@ -229,6 +248,14 @@ class TMainForm : public QMainWindow,
   void BuildKeyboardBox();
   void BuildStatusBar();
   void BuildMenus();
+  void BuildViewMenu(QMenuBar* bar);
+  void BuildViewAids();
+  void ApplyViewChoices();
+  // The aids of the View menu redrawn from the game: the turn marker and the
+  // status line's prompt, the auction log, the playable marks, the closed-up row.
+  void RefreshView();
+  void PlaceHandRow();
+  void KeepScoreSheet();
   void BuildPopupMenu();
   void BuildDialogs();
   void BuildProfileDialogs();
@@ -270,7 +297,15 @@ class TMainForm : public QMainWindow,
   int busy_ = 0;
   bool closePending_ = false;
   bool closing_ = false;
-  int pacingMs_ = kComputerPauseMs;
+  int pacingOverride_ = -1;
+  std::unique_ptr<TViewSettings> view_;
+  std::unique_ptr<TScoreSheet> sheet_;
+  QHash<QString, QAction*> viewActions_;
+  QGroupBox* auctionBox_ = nullptr;
+  TAuctionLogView* auctionLog_ = nullptr;
+  TScoreSheetDlg* scoreSheetDlg_ = nullptr;
+  QLabel* statusPrompt_ = nullptr;
+  bool viewRefreshing_ = false;
   // A computer seat has played a card or made a call since the last repaint.
   bool computerActed_ = false;
   int pausesTaken_ = 0;

@@ -321,6 +321,8 @@ void TMainForm::BuildStatusBar() {
     bar->addWidget(panel);
     Register(panel);
   }
+  // The second panel tells what the table waits for (View menu).
+  statusPrompt_ = static_cast<QLabel*>(controls_.value(QStringLiteral("StatusPanel2")));
 }
 
 QAction* TMainForm::AddAction(QMenu* menu, const char* name, const QString& caption,
@@ -374,6 +376,8 @@ void TMainForm::BuildMenus() {
             [this] { showrecord1Click(); });
   AddAction(play, "ShowLastScore1", QStringLiteral("Show &Score Box ..."), QKeySequence(Qt::CTRL | Qt::Key_S),
             [this] { ShowLastScore1Click(); });
+
+  BuildViewMenu(bar);
 
   QMenu* options = bar->addMenu(QStringLiteral("&Options"));
   options->setObjectName(QStringLiteral("Options1"));

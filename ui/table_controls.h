@@ -53,11 +53,19 @@ class TTableGroupBox : public QGroupBox {
 };
 
 // The card table: the background of the main window. Reports clicks and size
-// changes (the layout follows the size).
+// changes (the layout follows the size). It can mark one of its labels, the
+// seat whose turn it is, with a highlight drawn behind the label's text.
 class TTableArea : public QWidget {
   Q_OBJECT
  public:
   explicit TTableArea(QWidget* parent) : QWidget(parent) {}
+  // The label to mark (nullptr for none) and how far the mark reaches
+  // beyond its text, in pixels.
+  void SetMarked(QLabel* label, int padding);
+  QLabel* Marked() const { return marked_; }
+  // Where the mark is drawn; empty when none shows.
+  QRect MarkRect() const;
+
  signals:
   void clicked();
   void resized();
@@ -67,7 +75,11 @@ class TTableArea : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   TClickTracker click_;
+  QLabel* marked_ = nullptr;
+  int padding_ = 0;
+  QRect painted_;
 };

@@ -19,6 +19,11 @@ void TTableLayout::Add(QWidget* w, QRect designRect, int fontHeight) {
   Place(item);
 }
 
+void TTableLayout::AddBeside(QWidget* w, QRect designRect, int fontHeight) {
+  Add(w, designRect, fontHeight);
+  items_[w].beside = true;
+}
+
 void TTableLayout::AddLabel(QLabel* label, QPoint designPos, int fontHeight, bool rightAligned,
                             int rightLimit) {
   TItem item;
@@ -53,6 +58,13 @@ void TTableLayout::SetDesignLeft(QWidget* w, int left) {
   Place(*it);
 }
 
+void TTableLayout::SetDesignRight(QWidget* w, int right) {
+  auto it = items_.find(w);
+  if (it == items_.end()) return;
+  it->rect.moveLeft(right - (it->rightAligned ? it->anchorWidth : it->rect.width()));
+  Place(*it);
+}
+
 QRect TTableLayout::DesignRect(const QWidget* w) const {
   auto it = items_.find(w);
   return it == items_.end() ? QRect() : it->rect;
@@ -66,6 +78,7 @@ QSize TTableLayout::Extent() const {
   for (const QWidget* w : order_) {
     const TItem& item = items_[w];
     if (!item.widget || item.widget->parentWidget() != table_) continue;
+    if (item.beside && item.widget->isHidden()) continue;
     QRect r = item.rect;
     if (item.label) {
       // A label's design size follows its text at the present scale.
@@ -173,6 +186,17 @@ constexpr TMove kMoves[] = {
 
 int LayoutToDesign(int screenPixels) { return (screenPixels * 5 + 2) / 4; }
 
+namespace {
+constexpr int kHandLeft = 65;
+constexpr int kHandStep = 29;
+}  // namespace
+
+int HandLeft(int i) { return kHandLeft + kHandStep * (i - 1); }
+
+int ClosedUpHandLeft(int k, int shown) {
+  return kHandLeft + kHandStep * (20 - shown) / 2 + kHandStep * (k - 1);
+}
+
 void ApplyArrangement(TTableLayout& layout, const QHash<QString, QWidget*>& controls,
                       TTableArrangement arrangement) {
   const bool compact = arrangement == TTableArrangement::Compact;
@@ -189,6 +213,16 @@ void ApplyArrangement(TTableLayout& layout, const QHash<QString, QWidget*>& cont
     } else {
       layout.SetDesignTop(w, v);
     }
+  }
+  // The compact layout's left edge for "East" is that of East's card, which
+  // covers it; the label stands beside the card instead, as far from it as
+  // "West" stands from West's card.
+  QWidget* east = controls.value(QStringLiteral("LEast"));
+  QWidget* eastCard = controls.value(QStringLiteral("MHEast"));
+  QWidget* westCard = controls.value(QStringLiteral("MHWest"));
+  if (compact && east && eastCard && westCard) {
+    const int gap = LayoutToDesign(104) - layout.DesignRect(westCard).right() - 1;
+    layout.SetDesignRight(east, layout.DesignRect(eastCard).left() - gap);
   }
 }
 

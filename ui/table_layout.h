@@ -33,6 +33,9 @@ class TTableLayout {
 
   // A control of fixed design size, positioned inside its parent.
   void Add(QWidget* w, QRect designRect, int fontHeight);
+  // A control beside the design, on the table only while it is shown: the
+  // table's area grows to hold it then, and not otherwise.
+  void AddBeside(QWidget* w, QRect designRect, int fontHeight);
   // A label that takes the size of its text; the design font height decides
   // its right edge when right-aligned. A right-aligned label whose first
   // text would reach past rightLimit (design units, 0 for none) ends there
@@ -41,6 +44,8 @@ class TTableLayout {
 
   void SetDesignTop(QWidget* w, int top);
   void SetDesignLeft(QWidget* w, int left);
+  // A right-aligned label's right edge.
+  void SetDesignRight(QWidget* w, int right);
   QRect DesignRect(const QWidget* w) const;
 
   double Scale() const { return scale_; }
@@ -56,6 +61,7 @@ class TTableLayout {
     int fontHeight = 0;  // design pixels; 0 keeps the font
     bool label = false;
     bool rightAligned = false;
+    bool beside = false;
     int anchorWidth = 0;  // design width of a right-aligned label's first text
   };
 
@@ -81,3 +87,8 @@ void ApplyArrangement(TTableLayout& layout, const QHash<QString, QWidget*>& cont
 int LayoutToDesign(int screenPixels);
 // Top of the trump dialog, relative to the main window, in each arrangement.
 int PickTrumpDialogTop(TTableArrangement arrangement);
+// The left edge of the k-th of `shown` cards of South's row when the row
+// closes up round the middle of the full row.
+int ClosedUpHandLeft(int k, int shown);
+// The design left edge of hand position i in the full row.
+int HandLeft(int i);

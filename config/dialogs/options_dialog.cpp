@@ -186,7 +186,8 @@ void Setupextended1Click(TProfiles& profiles, TProfileView& view, TProfileWindow
   window.ShowCardBacks(EffectiveCardBack(config), false);
   window.LetPendingEventsRun();
   if (!GetSetupExt(c, config, view)) return;
-  window.ShowSeatLabels(SeatName(config, 4), SeatName(config, 2), SeatName(config, 3), SeatName(config, 1));
+  window.ShowSeatLabels(SeatName(config, 4), SeatName(config, 2), SeatName(config, 3), SeatName(config, 1),
+                        false);
   window.ApplyColours(config);
   profiles.WriteConfig();
 }

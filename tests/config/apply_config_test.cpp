@@ -28,9 +28,9 @@ TEST_F(ApplyConfigTest, FirstStartWithDefaults) {
   EXPECT_EQ(ApplyConfig(profiles, view, view), TStartupAction::None);
   EXPECT_TRUE(view.Messages.empty());
   EXPECT_EQ(profiles.Config.PlayerName.Str(), "South");
-  EXPECT_EQ(view.WindowCalls,
-            (std::vector<std::string>{"events", "cursor", "caption", "colours", "seats South,North,East,West",
-                                      "backs 0 shown", "events", "tip"}));
+  EXPECT_EQ(view.WindowCalls, (std::vector<std::string>{"events", "cursor", "caption", "colours",
+                                                        "seats South,North,East,West shown", "backs 0 shown",
+                                                        "events", "tip"}));
   EXPECT_EQ(view.BidStyleNotes, 0);
 }
 
@@ -49,9 +49,9 @@ TEST_F(ApplyConfigTest, TheChosenProfileIsAppliedToTheWindow) {
   WriteRecords(File(), {Profile("South"), ann});
   view.PlayerDialogScript = [](TPlayerDialog& d) { d.lbPlayersClick(d.IndexOf("Ann")); };
   EXPECT_EQ(ApplyConfig(profiles, view, view), TStartupAction::NewGame);
-  EXPECT_EQ(view.WindowCalls,
-            (std::vector<std::string>{"events", "cursor", "caption", "bounds 10,20,800,600", "colours",
-                                      "seats Me,North,East,West", "compact", "backs 0 shown", "events"}));
+  EXPECT_EQ(view.WindowCalls, (std::vector<std::string>{"events", "cursor", "caption", "bounds 10,20,800,600",
+                                                        "colours", "seats Me,North,East,West shown",
+                                                        "compact", "backs 0 shown", "events"}));
   EXPECT_EQ(view.BidStyleNotes, 1);
   EXPECT_EQ(profiles.Config.CardBack, 99);
 }

@@ -168,8 +168,8 @@ void TScriptedView::SetBounds(const TWindowBounds& b) {
 void TScriptedView::ApplyColours(const TConfigRec&) { WindowCalls.push_back("colours"); }
 
 void TScriptedView::ShowSeatLabels(const std::string& south, const std::string& north,
-                                   const std::string& east, const std::string& west) {
-  WindowCalls.push_back("seats " + south + "," + north + "," + east + "," + west);
+                                   const std::string& east, const std::string& west, bool shown) {
+  WindowCalls.push_back("seats " + south + "," + north + "," + east + "," + west + (shown ? " shown" : ""));
 }
 
 void TScriptedView::ShowCardBacks(int back, bool showHandCards) {

@@ -75,7 +75,7 @@ class TScriptedView : public TProfileView, public TProfileWindow {
   int LoadGameOffers = 0;
 
   // The window's side: a log of calls such as "caption", "bounds 1,2,3,4",
-  // "seats S,N,E,W", "backs 3 shown", "compact", "tip", "colours".
+  // "seats S,N,E,W" (" shown" when made visible), "backs 3 shown", "compact", "tip", "colours".
   std::vector<std::string> WindowCalls;
   bool TipChoice = true;
   TWindowBounds CurrentBounds;
@@ -99,7 +99,7 @@ class TScriptedView : public TProfileView, public TProfileWindow {
   TWindowBounds Bounds() const override { return CurrentBounds; }
   void ApplyColours(const TConfigRec& config) override;
   void ShowSeatLabels(const std::string& south, const std::string& north, const std::string& east,
-                      const std::string& west) override;
+                      const std::string& west, bool shown) override;
   void SetCompactLayout() override { WindowCalls.push_back("compact"); }
   void ShowCardBacks(int back, bool showHandCards) override;
   bool ShowTip() override;

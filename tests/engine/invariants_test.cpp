@@ -13,12 +13,14 @@
 
 #include "engine/auto_play.h"
 #include "engine/bidding.h"
+#include "engine/fake_view_fixture.h"
 #include "engine/hand_cycle.h"
-#include "rules/legality.h"
+#include "engine/playable_cards.h"
+#include "engine/score_sheet.h"
 #include "engine/scoring.h"
 #include "engine/trick_play.h"
 #include "engine/undo.h"
-#include "engine/fake_view_fixture.h"
+#include "rules/legality.h"
 
 namespace {
 
@@ -119,6 +121,9 @@ class InvariantsTest : public GameTest {
   int PlayGame(int32_t number) {
     Config.LastGameNumber = number - 1;
     Config.DealSequential = true;
+    TScoreSheet sheet(Game);
+    Game.Listeners.assign(1, &sheet);
+    const size_t boxesBefore = View.ScoreBoxes.size();
     NewGame(Game);
     EXPECT_EQ(G.GameNumber, number);
     const int32_t lastTrickCards = Config.BidByTens ? Config.LastTrickPoints / 10 : Config.LastTrickPoints;
@@ -162,6 +167,17 @@ class InvariantsTest : public GameTest {
         break;
       }
     }
+    // The score sheet holds a row for every hand, each as its score box said.
+    EXPECT_EQ(sheet.Rows().size(), View.ScoreBoxes.size() - boxesBefore);
+    for (size_t i = 0; i < sheet.Rows().size() && boxesBefore + i < View.ScoreBoxes.size(); ++i) {
+      const TScoreBoxIn& box = View.ScoreBoxes[boxesBefore + i];
+      const TScoreSheetRow& row = sheet.Rows()[i];
+      EXPECT_EQ(std::to_string(row.ScoreNS), box.TotNS) << "hand " << i + 1;
+      EXPECT_EQ(std::to_string(row.ScoreEW), box.TotEW) << "hand " << i + 1;
+      EXPECT_EQ(std::to_string(row.CountersNS), box.CtrsNS) << "hand " << i + 1;
+      EXPECT_EQ(std::to_string(row.MeldEW), box.MeldEW) << "hand " << i + 1;
+    }
+    Game.Listeners.clear();
     EXPECT_FALSE(G.GameInProgress()) << "game " << number << " did not end: " << hands << " hands, "
                                    << G.ScoreNS << " to " << G.ScoreEW << " contract " << G.Contract
                                    << " bidlost " << G.BidLost;
@@ -245,6 +261,16 @@ TEST_F(InvariantsTest, TheHumanPlaysSouthThroughWholeGames) {
       FinishAllTricks(Game);
       ++finished;
       return;
+    }
+    // The cards the table marks playable are those the rules allow.
+    const TArray<bool, 1, 20> playable = PlayableSlots(Game);
+    std::vector<TCard> trick;
+    for (int pos = 1; pos < G.TrickCount; ++pos) trick.push_back(G.Trick[pos]);
+    for (int slot = 1; slot <= 20; ++slot) {
+      const TCard& c = G.Hands[kSouth][slot];
+      const bool allowed =
+          !c.Played && (trick.empty() || IsAllowed(G.Hands[kSouth], trick, c, G.Trump, Config.AllowRuff));
+      EXPECT_EQ(playable[slot], allowed) << CardCode(c) << " in trick " << G.TrickNo;
     }
     const int before = G.CardsPlayed;
     for (int slot = 1; slot <= 20 && G.CardsPlayed == before; ++slot) {

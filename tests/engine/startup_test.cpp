@@ -69,8 +69,8 @@ class TStartupView : public TFakeView, public TProfileView, public TProfileWindo
   void SetBounds(const TWindowBounds& b) override { CurrentBounds = b; }
   TWindowBounds Bounds() const override { return CurrentBounds; }
   void ApplyColours(const TConfigRec&) override {}
-  void ShowSeatLabels(const std::string&, const std::string&, const std::string&,
-                      const std::string&) override {}
+  void ShowSeatLabels(const std::string&, const std::string&, const std::string&, const std::string&,
+                      bool) override {}
   void SetCompactLayout() override {}
   void ShowCardBacks(int, bool) override {}
   bool ShowTip() override { return true; }

@@ -147,7 +147,14 @@ TEST_F(ServeTest, AClientThatNeverReadsCannotMakeTheServerGrow) {
   }
   EXPECT_LT(sent, data.size()) << "the server read everything without its echo being read";
   const long grown = serve.ResidentKiB() - before;
-  EXPECT_LT(grown, 8 * 1024) << "KiB grown while " << sent << " bytes were sent";
+#ifdef __SANITIZE_ADDRESS__
+  // The address sanitizer keeps freed blocks in quarantine and shadows what it
+  // hands out, so the same traffic costs it more resident memory.
+  constexpr long kGrowthLimitKiB = 48 * 1024;
+#else
+  constexpr long kGrowthLimitKiB = 8 * 1024;
+#endif
+  EXPECT_LT(grown, kGrowthLimitKiB) << "KiB grown while " << sent << " bytes were sent";
 
   // Reading now brings every byte back, and the server reads on.
   QByteArray received;

@@ -4,7 +4,7 @@
 // With VELMORAN_SHOW_DIALOG set to one of the names below, the program
 // instead shows that dialog for a few seconds, for screenshots:
 //   forfeit forfexit selectgame loadgame record record-teal tips tips-de
-//   profile newuser deleteplayer
+//   profile newuser deleteplayer about aboutmore
 //   options-0 .. options-6 (the options pages General .. Colors; options-6
 //   on a green table), meld-0 .. meld-2, personalities-0 .. personalities-2
 //   help (the help window's contents), help-N (the help at context number N)
@@ -25,7 +25,6 @@
 #include <functional>
 #include <memory>
 
-#include "rules/config_rec.h"
 #include "config/cp1252.h"
 #include "config/dialogs/meld_dialog.h"
 #include "config/dialogs/options_dialog.h"
@@ -33,6 +32,9 @@
 #include "config/dialogs/player_dialog.h"
 #include "config/profile_view.h"
 #include "config/profiles.h"
+#include "main_form_fixture.h"
+#include "rules/config_rec.h"
+#include "ui/about_box.h"
 #include "ui/forf_exit_dlg.h"
 #include "ui/forfeit_dlg.h"
 #include "ui/help_window.h"
@@ -48,7 +50,6 @@
 #include "ui/tip_form.h"
 #include "ui/tips.h"
 #include "ui/tips_text.h"
-#include "main_form_fixture.h"
 
 namespace {
 
@@ -245,6 +246,14 @@ int ShowForScreenshot(const std::string& whichName) {
     dlg.reset(d);
   } else if (which == "forfexit") {
     auto* d = new TForfExitDlg;
+    d->SetConfig(&config);
+    dlg.reset(d);
+  } else if (which == "about") {
+    auto* d = new TAboutBox(nullptr);
+    d->SetConfig(&config);
+    dlg.reset(d);
+  } else if (which == "aboutmore") {
+    auto* d = new TAboutMoreDlg;
     d->SetConfig(&config);
     dlg.reset(d);
   } else if (which == "selectgame") {

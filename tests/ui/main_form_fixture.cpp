@@ -17,7 +17,15 @@ QApplication& EnsureApplication() {
   static int argc = 1;
   static char name[] = "ui_test";
   static char* argv[] = {name, nullptr};
-  if (!QApplication::instance()) new QApplication(argc, argv);
+  if (!QApplication::instance()) {
+    // No test reads or writes the settings of the user running it.
+    std::random_device rd;
+    const std::filesystem::path config =
+        std::filesystem::temp_directory_path() / ("velmoran_ui_config_" + std::to_string(rd()));
+    std::filesystem::create_directories(config);
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.string()));
+    new QApplication(argc, argv);
+  }
   return *qobject_cast<QApplication*>(QApplication::instance());
 }
 
@@ -82,7 +90,9 @@ void TMainFormTest::SetUp() {
   dir_ = std::filesystem::temp_directory_path() / ("velmoran_ui_" + std::to_string(rd()));
   std::filesystem::create_directories(dir_);
   std::filesystem::current_path(dir_);
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(dir_.string()));
   form_ = std::make_unique<TMainForm>();
+  form_->SetClassicTable(classic_);
   form_->SetPacing(0);
   form_->Profiles().LoadConfigFile();
   form_->show();

@@ -1,7 +1,9 @@
 #pragma once
-// A main window on the offscreen platform, in a fresh working directory,
-// with a game of a fixed number and no pause between computer cards; modal
-// dialogs are answered by clicks as a player would.
+// A main window on the offscreen platform, in a fresh working directory
+// that is also the user's configuration folder (the window's view settings
+// live there), with a game of a fixed number and no pause between computer
+// cards; modal dialogs are answered by clicks as a player would. The table
+// is the classic one unless a test's fixture asks for the View menu's aids.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +21,8 @@ class QWidget;
 
 class QApplication;
 
-// The one application of a test program, made on first use.
+// The one application of a test program, made on first use; its user
+// configuration folder is a fresh temporary one.
 QApplication& EnsureApplication();
 // A left click at a point of the widget (its left strip by default, the
 // part of an overlapped hand card that shows).
@@ -60,6 +63,9 @@ class TMainFormTest : public ::testing::Test {
   // A new game driven by clicks up to South's first card.
   void PlayUntilFirstCard(int gameNumber);
 
+  // The classic table (every aid of the View menu off), or the aids as a
+  // new installation has them.
+  bool classic_ = true;
   std::filesystem::path dir_;
   std::filesystem::path oldDir_;
   std::unique_ptr<TMainForm> form_;

@@ -206,20 +206,48 @@ TEST_F(MainForm, CompactLayoutToggleMovesTheTableAndIsStored) {
   };
   const TCase cases[] = {{"MhCardDeck7", false, 300, 267}, {"MHSouth", false, 200, 168},
                          {"GBBid", false, 10, 0},          {"PNextTrick", false, 397, 365},
-                         {"LWest", true, 32, 104},         {"LEast", true, 584, 504},
+                         {"LWest", true, 32, 104},         {"LEast", true, 584, 0},
                          {"BScore", false, 408, 368},      {"GBMeld", false, 224, 192}};
   auto at = [&](const TCase& c) {
     const QRect r = layout.DesignRect(W(c.name));
     return c.left ? r.left() : r.top();
   };
   // The layouts are screen pixels at 96 per inch: five quarters in design units.
-  for (const TCase& c : cases) EXPECT_EQ(at(c), LayoutToDesign(c.compact)) << c.name;
+  for (const TCase& c : cases) {
+    if (c.compact == 0) continue;
+    EXPECT_EQ(at(c), LayoutToDesign(c.compact)) << c.name;
+  }
+  // (Compact "East" is placed beside its card: see below.)
   toggle->trigger();
   EXPECT_FALSE(toggle->isChecked());
   EXPECT_FALSE(form_->Config().Windows95Mode);
   for (const TCase& c : cases) EXPECT_EQ(at(c), LayoutToDesign(c.normal)) << c.name;
   EXPECT_EQ(LayoutToDesign(300), 375);
   EXPECT_EQ(layout.DesignRect(W("MhCardDeck7")).left(), 65 + 29 * 6);  // lefts are kept
+}
+
+// The compact layout's given left edge for "East" is its card's, which would
+// cover it: the label stands beside the card, clear of it, as far from it as
+// "West" stands from West's card, whatever the name.
+TEST_F(MainForm, CompactLayoutShowsEastBesideItsCard) {
+  form_->Action(QStringLiteral("Windows95Mode1"))->trigger();
+  for (const char* name : {"East", "Bartholomew"}) {
+    SCOPED_TRACE(name);
+    form_->ShowSeatLabels("South", "North", name, "West", true);
+    form_->ShowCardBacks(0, true);
+    QApplication::processEvents();
+    const QRect east = W("LEast")->geometry(), eastCard = W("MHEast")->geometry();
+    const QRect west = W("LWest")->geometry(), westCard = W("MHWest")->geometry();
+    ASSERT_TRUE(W("LEast")->isVisible() && W("MHEast")->isVisible());
+    EXPECT_FALSE(east.intersects(eastCard));
+    EXPECT_LT(east.right(), eastCard.left());
+    EXPECT_TRUE(east.top() < eastCard.bottom() && east.bottom() > eastCard.top()) << "beside, not above";
+    EXPECT_NEAR(eastCard.left() - east.right(), west.left() - westCard.right(), 2);
+    // Nothing else of the table covers it either.
+    EXPECT_EQ(W("Table")->childAt(east.center()), W("LEast"));
+  }
+  form_->Action(QStringLiteral("Windows95Mode1"))->trigger();
+  EXPECT_FALSE(W("LEast")->geometry().intersects(W("MHEast")->geometry()));
 }
 
 TEST_F(MainForm, TheTableScalesWithTheWindow) {
@@ -329,7 +357,7 @@ TEST_F(MainForm, MenusHaveTheirCaptionsAndShortcuts) {
   EXPECT_FALSE(network->menuAction()->isEnabled());
   QStringList titles;
   for (QAction* a : form_->menuBar()->actions()) titles << a->text();
-  EXPECT_EQ(titles, (QStringList{"&File", "&Play", "&Options", "&Network", "&Help"}));
+  EXPECT_EQ(titles, (QStringList{"&File", "&Play", "&View", "&Options", "&Network", "&Help"}));
 }
 
 // Each menu in its order, "-" for a separator.

@@ -112,8 +112,8 @@ class TNoWindow : public TProfileWindow {
   void SetBounds(const TWindowBounds&) override {}
   TWindowBounds Bounds() const override { return {}; }
   void ApplyColours(const TConfigRec&) override {}
-  void ShowSeatLabels(const std::string&, const std::string&, const std::string&,
-                      const std::string&) override {}
+  void ShowSeatLabels(const std::string&, const std::string&, const std::string&, const std::string&,
+                      bool) override {}
   void SetCompactLayout() override {}
   void ShowCardBacks(int, bool) override {}
   bool ShowTip() override { return true; }

@@ -196,7 +196,7 @@ TEST_F(SettingsDialogs, OptionsOkStoresWritesAndRefreshesTheTable) {
   // The table shows the new name, back and colours at once.
   EXPECT_EQ(form_->Game().Table.Text(TControl::LNorth), "Partner");
   EXPECT_EQ(form_->HandCardControl(1)->CardBack(), 4);
-  EXPECT_EQ(form_->palette().color(QPalette::Window), QColor(0, 0x80, 0));
+  EXPECT_EQ(W("Table")->palette().color(QPalette::Window), QColor(0, 0x80, 0));
   // Opening it again shows what was stored, with the chosen swatches marked.
   RunCommand("Setupextended1", {[&](QDialog& d) {
                EXPECT_EQ(Options().ebNameN->text(), "Partner");

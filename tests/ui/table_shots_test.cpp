@@ -7,8 +7,13 @@
 // seconds, for screenshots (VELMORAN_SHOW_SECONDS changes how long):
 //   beginbid bidding continue meld trick keyboard score (long-meld etc.
 //   with long seat names, compact-meld and normal-meld in the two table
-//   layouts)
-//   and the play dialogs: picktrump announce receive exchange bidlost
+//   layouts, classic-meld etc. with every aid of the View menu off)
+//   firststart (the table once the profile is loaded), auction (South's
+//   second call), play (South to
+//   play into a trick, playable cards marked), sheet (the score sheet after
+//   a few hands), and over the table: table-announce, table-picktrump,
+//   table-exchange, table-receive (the dialog left open)
+//   and the play dialogs alone: picktrump announce receive exchange bidlost
 //   notlegal lasttrick scorebox
 
 #include <gtest/gtest.h>
@@ -23,11 +28,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "rules/config_rec.h"
 #include "config/profiles.h"
-#include "rules/cards.h"
 #include "engine/game.h"
 #include "main_form_fixture.h"
+#include "rules/cards.h"
+#include "rules/config_rec.h"
 #include "ui/bid_lost_dlg.h"
 #include "ui/card_deck.h"
 #include "ui/exchange_dlg.h"
@@ -35,6 +40,7 @@
 #include "ui/not_legal_dlg.h"
 #include "ui/pick_trump_dlg.h"
 #include "ui/receive_dlg.h"
+#include "ui/score_sheet_dlg.h"
 #include "ui/show_score_dlg.h"
 #include "ui/table_layout.h"
 #include "ui/trump_announce_dlg.h"
@@ -50,7 +56,10 @@ TCard Code(const char* code) {
 class TableShots : public TMainFormTest {
  public:
   void TestBody() override {}
-  void Start() { SetUp(); }
+  void Start(bool classic = true) {
+    classic_ = classic;
+    SetUp();
+  }
   void Stop() { TearDown(); }
   TMainForm& Form() { return *form_; }
 
@@ -63,11 +72,85 @@ class TableShots : public TMainFormTest {
     c.NameNorth = "Maximilian K";
     c.NameEast = "Bartholomew";
     c.NameSouth = "Montgomery W";
-    form_->ShowSeatLabels(SeatName(c, kSouth), SeatName(c, kNorth), SeatName(c, kEast), SeatName(c, kWest));
+    form_->ShowSeatLabels(SeatName(c, kSouth), SeatName(c, kNorth), SeatName(c, kEast), SeatName(c, kWest),
+                          false);
+  }
+
+  // Leaves the first dialog of the class open over the table.
+  template <class TDialog>
+  void Hold() {
+    answers_->Custom = [](QWidget* modal) { return qobject_cast<TDialog*>(modal) != nullptr; };
   }
 
   // Brings the table to a phase of the hand; false when it cannot.
   bool ReachPhase(const std::string& phase) {
+    if (phase == "firststart") {
+      form_->FinishCreation(nullptr);
+      for (int i = 0; i < 400 && (form_->Timer1()->isActive() || !W("MhCardDeck1")->isVisible()); ++i)
+        QTest::qWait(10);
+      return W("MhCardDeck1")->isVisible() && W("LWest")->isVisible();
+    }
+    if (phase == "auction") {
+      // South's second call: the others have answered its first.
+      form_->Config().ShowBeginBid = false;
+      for (int game : {1235, 1236, 1237, 1238}) {
+        StartGame(game);
+        ClickOn(W("SBBidUp"));
+        ClickOn(W("BBidOK"));
+        if (W("GBDoBid")->isVisible() && form_->Game().Auction.size() >= 5) return true;
+      }
+      return false;
+    }
+    if (phase == "play") {
+      form_->SetViewChoices([this] {
+        TViewChoices c = form_->ViewSettings().Choices();
+        c.PlayableCards = true;
+        return c;
+      }());
+      PlayUntilFirstCard(1234);
+      for (int trick = 1; trick < 20; ++trick) {
+        const TGameState& g = form_->Game().State;
+        bool someRefused = false;
+        for (int i = 1; i <= 20; ++i)
+          someRefused |= form_->HandCardControl(i)->Mark() == TMhCardDeck::TMark::NotPlayable;
+        if (g.SouthToPlay() && g.TrickCount > 1 && someRefused && trick > 5) return true;
+        if (ClickSomeLegalCard() == 0) return false;
+        ClickOn(W("PNextTrick"));
+      }
+      return false;
+    }
+    if (phase == "sheet") {
+      form_->Config().ScoreClick = true;
+      StartGame(1234);
+      for (int hand = 1; hand <= 4 && form_->Game().State.GameInProgress(); ++hand) {
+        BidThroughAuction();
+        if (W("BPlay")->isVisible()) {
+          ClickOn(W("BPlay"));
+          form_->Action(QStringLiteral("FinishAll1"))->trigger();
+          for (int i = 0; i < 25 && !W("BScore")->isVisible(); ++i) ClickOn(W("PNextTrick"));
+          ClickOn(W("BScore"));
+        }
+      }
+      form_->Action(QStringLiteral("ScoreSheet1"))->trigger();
+      return form_->ScoreSheetWindow()->isVisible();
+    }
+    if (phase == "table-announce" || phase == "table-exchange" || phase == "table-receive" ||
+        phase == "table-picktrump") {
+      if (phase == "table-announce") Hold<TTrmpDlgBox>();
+      if (phase == "table-exchange") Hold<TExchangeDlg>();
+      if (phase == "table-receive") Hold<TReceiveDlg>();
+      if (phase == "table-picktrump") Hold<TPickTrumpDlg>();
+      form_->Config().PassFour = phase == "table-exchange" || phase == "table-receive";
+      for (int game = 1; game <= 60; ++game) {
+        StartGame(game);
+        for (int turn = 0; turn < 40 && W("GBDoBid")->isVisible(); ++turn) {
+          if (phase != "table-announce") ClickOn(W("SBBidUp"));
+          ClickOn(W("BBidOK"));
+        }
+        if (W("BPickTrump")->isVisible()) ClickOn(W("BPickTrump"));
+      }
+      return false;
+    }
     if (phase == "beginbid") {
       form_->Config().ShowBeginBid = true;
       StartGame(1234);
@@ -204,6 +287,35 @@ TEST_F(TableShots, LongSeatNamesStayClearToo) {
   }
 }
 
+// The View menu's aids on the table: the auction log beside the trick cross
+// and the turn marker keep clear of the rest, in both table layouts.
+class TableShotsWithAids : public TableShots {
+ protected:
+  TableShotsWithAids() { classic_ = false; }
+};
+
+TEST_F(TableShotsWithAids, NoTextRunsIntoAnotherControlInAnyPhase) {
+  for (bool compact : {false, true}) {
+    SCOPED_TRACE(compact ? "compact" : "normal");
+    if (compact) form_->Action(QStringLiteral("Windows95Mode1"))->trigger();
+    for (const char* phase : {"beginbid", "auction", "continue", "meld", "trick", "score"}) {
+      SCOPED_TRACE(phase);
+      ASSERT_TRUE(ReachPhase(phase));
+      ASSERT_TRUE(W("GBAuction")->isVisible());
+      CheckAtEverySize();
+    }
+  }
+}
+
+TEST_F(TableShotsWithAids, LongSeatNamesStayClearToo) {
+  UseLongNames();
+  for (const char* phase : {"auction", "meld", "trick"}) {
+    SCOPED_TRACE(phase);
+    ASSERT_TRUE(ReachPhase(phase));
+    CheckAtEverySize();
+  }
+}
+
 void TableShots::CheckAtEverySize() {
   {
     for (QSize size : kTableSizes) {
@@ -314,8 +426,17 @@ int ShowForScreenshot(const std::string& which) {
     return 0;
   }
   TableShots shots;
-  shots.Start();
   std::string phase = which;
+  const bool classic = phase.starts_with("classic-");
+  if (classic) phase = phase.substr(8);
+  shots.Start(classic);
+  // No window manager maximises it under a bare X server: fill the screen
+  // (VELMORAN_SHOW_DESIGN_SIZE keeps the design size instead).
+  if (const QScreen* screen = QGuiApplication::primaryScreen();
+      screen && !std::getenv("VELMORAN_SHOW_DESIGN_SIZE"))
+    shots.Form().setGeometry(screen->availableGeometry());
+  else
+    shots.Form().move(0, 0);
   // Prefixes: long- for long seat names, compact- and normal- for the two
   // table layouts of the File menu.
   for (const std::string prefix : {"long-", "compact-", "normal-"}) {
@@ -326,9 +447,6 @@ int ShowForScreenshot(const std::string& which) {
     for (int i = 0; i < toggles; ++i) shots.Form().Action(QStringLiteral("Windows95Mode1"))->trigger();
   }
   const bool reached = shots.ReachPhase(phase);
-  // No window manager maximises it under a bare X server: fill the screen.
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    shots.Form().setGeometry(screen->availableGeometry());
   QTest::qWait(ms);
   shots.Stop();
   return reached ? 0 : 1;

@@ -1,0 +1,50 @@
+#include "engine/auction_log.h"
+
+#include "engine/bidding.h"
+
+namespace {
+
+bool AuctionStarted(TPhase phase) { return phase != TPhase::NoGame && phase != TPhase::Dealt; }
+
+bool AuctionOver(const TGameState& g) { return g.Phase != TPhase::Bidding || g.PassCount >= 3; }
+
+}  // namespace
+
+TAuctionLog AuctionLogFor(const TGame& game) {
+  const TGameState& g = game.State;
+  TAuctionLog log;
+  for (int seat = 1; seat <= 4; ++seat)
+    log.Seats[static_cast<std::size_t>(seat - 1)] = SeatNameOf(game, seat);
+  if (!AuctionStarted(g.Phase)) return log;
+
+  int previous = 5;  // a new row at the first call and whenever the seats wrap to West
+  int high = -1;
+  int highSeat = 0;
+  for (const TBidCall& call : game.Auction) {
+    if (call.Seat < 1 || call.Seat > 4) continue;
+    if (call.Seat <= previous) log.Rows.emplace_back();
+    previous = call.Seat;
+    log.Rows.back()[static_cast<std::size_t>(call.Seat - 1)] =
+        call.Bid < 0 ? std::string(kPassText) : std::to_string(ShownBid(game, call.Bid));
+    if (call.Bid >= 0) {
+      high = call.Bid;
+      highSeat = call.Seat;
+    }
+  }
+
+  log.Over = AuctionOver(g);
+  if (!log.Over) {
+    log.Bid = high < 0
+                  ? "No bid yet"
+                  : "High bid: " + std::to_string(ShownBid(game, high)) + ", " + SeatNameOf(game, highSeat);
+    return log;
+  }
+  log.Bid = "Contract: " + std::to_string(ShownBid(game, g.CurrentBid)) + ", " + SeatNameOf(game, g.Bidder);
+  if (g.Trump != kNoSuit)
+    log.Trump = "Trump: " + SuitName(g.Trump);
+  else if (g.Phase == TPhase::Bidding || g.Phase == TPhase::ChooseTrump)
+    log.Trump = "Trump: to be named";
+  else
+    log.Trump = "Trump: none";
+  return log;
+}

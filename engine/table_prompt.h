@@ -1,0 +1,40 @@
+#pragma once
+// What the table waits for, in a few words, and whose turn it is: read from
+// the phase of the game (and, inside a phase, from whose call or card is
+// due), never from the controls on show.
+//
+//   no game                 "Choose New Game (Ctrl+G) to begin"
+//   dealt, button showing   "Press Begin Bidding"
+//   South's call            "Your bid"; another seat's call: that seat's turn
+//   South names trump       "Choose trump"
+//   South is to pass four   "Choose 4 cards to pass"
+//   meld on show            "Press Play"
+//   South's card            "Your turn: play a card"; while the others play,
+//                           the turn of the seat after the card last shown
+//   trick complete          "Click for the next trick"
+//   hand over, Score shows  "Press Score"
+//
+// Everywhere else (the computers acting, an announcement on show) there are
+// no words and, unless a seat is to call or play, no seat's turn.
+
+#include <string>
+
+#include "engine/game.h"
+
+inline constexpr const char* kPromptNoGame = "Choose New Game (Ctrl+G) to begin";
+inline constexpr const char* kPromptBeginBidding = "Press Begin Bidding";
+inline constexpr const char* kPromptYourBid = "Your bid";
+inline constexpr const char* kPromptChooseTrump = "Choose trump";
+inline constexpr const char* kPromptPassFour = "Choose 4 cards to pass";
+inline constexpr const char* kPromptPressPlay = "Press Play";
+inline constexpr const char* kPromptPlayACard = "Your turn: play a card";
+inline constexpr const char* kPromptNextTrick = "Click for the next trick";
+inline constexpr const char* kPromptPressScore = "Press Score";
+
+struct TTablePrompt {
+  std::string Text;
+  int TurnSeat = 0;  // 1..4, or 0 when no seat is to act
+  friend bool operator==(const TTablePrompt&, const TTablePrompt&) = default;
+};
+
+TTablePrompt PromptFor(const TGame& game);

@@ -1,0 +1,122 @@
+// Every modal dialog opens over the table as the game stands at that moment:
+// each control of the table agrees with its entry of the table model, and
+// the View menu's aids (prompt, turn marker, auction log) with the game,
+// whichever dialog it is and whatever asked for it.
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/auction_log.h"
+#include "engine/game.h"
+#include "engine/table_prompt.h"
+#include "main_form_fixture.h"
+#include "ui/auction_log_box.h"
+#include "ui/card_deck.h"
+#include "ui/table_controls.h"
+
+namespace {
+
+// What differs between the table on show and the game, one line each.
+std::vector<std::string> Disagreements(TMainForm& form) {
+  std::vector<std::string> out;
+  const TTableModel& model = form.Game().Table;
+  for (int i = 0; i < kControlCount; ++i) {
+    const auto c = static_cast<TControl>(i);
+    const TControlState& s = model[c];
+    const std::string name = ControlName(c);
+    if (c == TControl::Caption) {
+      if (!s.Text.empty() && form.windowTitle().toStdString() != s.Text) out.push_back("caption");
+      continue;
+    }
+    QWidget* w = form.Bound(c);
+    if (!w) continue;
+    if (w->isHidden() == s.Visible) out.push_back(name + (s.Visible ? " hidden" : " shown"));
+    if (auto* card = qobject_cast<TMhCardDeck*>(w)) {
+      if (card->Value() != s.Rank || (s.Rank >= 1 && card->Suit() != s.Suit) || card->CardBack() != s.Back)
+        out.push_back(name + " card");
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+      if (label->text().toStdString() != s.Text)
+        out.push_back(name + " reads " + label->text().toStdString());
+    } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
+      if (!s.Text.empty() && box->title().toStdString() != s.Text) out.push_back(name + " title");
+    } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+      if (!s.Text.empty() && button->text().toStdString() != s.Text) out.push_back(name + " text");
+    }
+  }
+  const TTablePrompt prompt = PromptFor(form.Game());
+  if (form.StatusPrompt()->text().toStdString() != prompt.Text)
+    out.push_back("prompt reads " + form.StatusPrompt()->text().toStdString());
+  QWidget* marked = prompt.TurnSeat >= 1 ? form.Bound(SeatLabel(prompt.TurnSeat)) : nullptr;
+  if (form.TableArea()->Marked() != marked) out.push_back("turn marker");
+  auto* log = form.findChild<TAuctionLogView*>(QStringLiteral("AuctionLogView"));
+  if (!log || !(log->Log() == AuctionLogFor(form.Game()))) out.push_back("auction log");
+  return out;
+}
+
+class TableBehindDialogs : public TMainFormTest {
+ protected:
+  TableBehindDialogs() { classic_ = false; }
+
+  void SetUp() override {
+    TMainFormTest::SetUp();
+    answers_->Custom = [this](QWidget* modal) {
+      const QString name = modal->objectName().isEmpty() ? modal->windowTitle() : modal->objectName();
+      for (const std::string& d : Disagreements(*form_)) failures_.push_back(name.toStdString() + ": " + d);
+      opened_.insert(name.toStdString());
+      return false;  // and then the usual answer
+    };
+  }
+
+  // Plays hands by clicks, bidding up now and then, trying a card that may
+  // not be played, looking at the last trick and the score box.
+  void PlayHands(int hands) {
+    for (int hand = 0; hand < hands && form_->Game().State.GameInProgress(); ++hand) {
+      for (int turn = 0; turn < 40 && W("GBDoBid")->isVisible(); ++turn) {
+        if (turn % 2 == 0) ClickOn(W("SBBidUp"));
+        ClickOn(W("BBidOK"));
+      }
+      if (W("BPickTrump")->isVisible()) ClickOn(W("BPickTrump"));
+      if (!W("BPlay")->isVisible()) continue;
+      ClickOn(W("BPlay"));
+      for (int trick = 1; trick <= 20; ++trick) {
+        if (trick == 3) form_->Action(QStringLiteral("ShowLastTrick1"))->trigger();
+        for (int tag : VisibleHandTags()) {
+          if (!form_->Game().State.SouthToPlay()) break;
+          ClickOn(form_->HandCardControl(tag));
+        }
+        if (W("PNextTrick")->isVisible()) ClickOn(W("PNextTrick"));
+      }
+      form_->Action(QStringLiteral("ShowLastScore1"))->trigger();
+      if (W("BScore")->isVisible()) ClickOn(W("BScore"));
+    }
+  }
+
+  std::vector<std::string> failures_;
+  std::set<std::string> opened_;
+};
+
+TEST_F(TableBehindDialogs, EveryDialogOpensOverTheTableAsTheGameStands) {
+  for (bool passFour : {false, true}) {
+    form_->Config().PassFour = passFour;
+    for (int game : {1234, 31, 57}) {
+      StartGame(game);
+      PlayHands(3);
+      // A new game asks first whether to forfeit this one.
+      if (form_->Game().State.GameInProgress()) form_->Action(QStringLiteral("New1"))->trigger();
+    }
+  }
+  EXPECT_EQ(failures_, std::vector<std::string>{});
+  // The dialogs of the hand were all among them.
+  for (const char* d : {"TTrmpDlgBox", "TPickTrumpDlg", "TExchangeDlg", "TReceiveDlg", "TShowScoreDlg",
+                        "TNotLegalDlg", "TLastTrckDlg", "ForfeitDlg"}) {
+    EXPECT_TRUE(opened_.count(d)) << d;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include "ui/auction_log_box.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "rules/config_rec.h"
+#include "ui/colour_rule.h"
+
+namespace {
+
+// The bid lines under the calls: the bid may take two lines, trump one.
+constexpr int kSummaryLines = 3;
+
+}  // namespace
+
+TAuctionLogView::TAuctionLogView(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("AuctionLogView"));
+}
+
+void TAuctionLogView::SetLog(const TAuctionLog& log) {
+  if (log == log_) return;
+  log_ = log;
+  update();
+}
+
+QColor TAuctionLogView::Colour(int tag) const {
+  if (!config_) return palette().color(QPalette::WindowText);
+  switch (tag) {
+    case 2: return ColorFromConfig(config_->ScoringColor);
+    case 3: return ColorFromConfig(config_->DataColor);
+    default: return ColorFromConfig(config_->GeneralColor);
+  }
+}
+
+int TAuctionLogView::RowsRoom() const {
+  const int line = QFontMetrics(font()).height();
+  // The seats' line, a gap, the rounds, a gap, the bid lines.
+  return std::max(1, (height() - line * (1 + kSummaryLines) - line / 2) / line);
+}
+
+int TAuctionLogView::RowsShown() const { return std::min(static_cast<int>(log_.Rows.size()), RowsRoom()); }
+
+void TAuctionLogView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  // The calls in the table's type without its weight: a log reads lighter.
+  QFont plain = font();
+  plain.setBold(false);
+  p.setFont(plain);
+  const QFontMetrics fm(plain);
+  const int line = fm.height();
+  const int column = width() / 4;
+  auto cell = [&](int col, int top) { return QRect(col * column, top, column, line); };
+
+  p.setPen(Colour(1));
+  for (int col = 0; col < 4; ++col) {
+    const QString name = QString::fromStdString(log_.Seats[static_cast<std::size_t>(col)]);
+    p.drawText(cell(col, 0), Qt::AlignCenter, fm.elidedText(name, Qt::ElideRight, column - 2));
+  }
+  QColor rule = Colour(1);
+  rule.setAlpha(110);
+  p.setPen(QPen(rule, std::max(1, line / 14)));
+  p.drawLine(2, line + line / 8, width() - 3, line + line / 8);
+
+  const int shown = RowsShown();
+  if (log_.Rows.empty()) {
+    // Before the first call of a hand the log says what it will hold.
+    QColor muted = Colour(1);
+    muted.setAlpha(120);
+    p.setPen(muted);
+    p.drawText(QRect(0, line + line / 4, width(), line), Qt::AlignCenter, QStringLiteral("No calls yet"));
+  }
+  const int first = static_cast<int>(log_.Rows.size()) - shown;
+  p.setPen(Colour(3));
+  for (int r = 0; r < shown; ++r) {
+    const auto& row = log_.Rows[static_cast<std::size_t>(first + r)];
+    for (int col = 0; col < 4; ++col) {
+      const int top = line + line / 4 + r * line;
+      p.drawText(cell(col, top), Qt::AlignCenter, QString::fromStdString(row[static_cast<std::size_t>(col)]));
+    }
+  }
+
+  p.setFont(font());
+  p.setPen(Colour(2));
+  const int summaryTop = height() - kSummaryLines * line;
+  const QRect bid(2, summaryTop, width() - 4, 2 * line);
+  p.drawText(bid, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, QString::fromStdString(log_.Bid));
+  p.drawText(QRect(2, summaryTop + 2 * line, width() - 4, line), Qt::AlignLeft | Qt::AlignVCenter,
+             fm.elidedText(QString::fromStdString(log_.Trump), Qt::ElideRight, width() - 4));
+}
+
+void TAuctionLogView::mousePressEvent(QMouseEvent* e) { click_.Press(e, this); }
+void TAuctionLogView::mouseDoubleClickEvent(QMouseEvent*) { click_.DoublePress(); }
+void TAuctionLogView::mouseReleaseEvent(QMouseEvent* e) {
+  if (click_.Release(e, this)) emit clicked();
+}

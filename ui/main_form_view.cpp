@@ -1,0 +1,242 @@
+// The View menu and the aids it switches: the turn marker with the status
+// line's prompt, the auction log, the playable-card marks, the hand that
+// closes up, the pace of the computers, and the score sheet. Each aid is
+// redrawn from the game at every repaint of the table; with all of them off
+// ("Classic Table") the table is exactly the classic one.
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <filesystem>
+
+#include "config/cp1252.h"
+#include "config/profiles.h"
+#include "engine/auction_log.h"
+#include "engine/game.h"
+#include "engine/playable_cards.h"
+#include "engine/score_sheet.h"
+#include "engine/table_prompt.h"
+#include "engine/trick_play.h"
+#include "ui/auction_log_box.h"
+#include "ui/card_deck.h"
+#include "ui/colour_rule.h"
+#include "ui/main_form.h"
+#include "ui/score_sheet_dlg.h"
+#include "ui/table_controls.h"
+#include "ui/table_layout.h"
+
+namespace {
+
+// Beside the trick cross, right of East's label in the normal layout.
+constexpr QRect kAuctionBox{776, 6, 176, 300};
+constexpr int kAuctionFontHeight = 14;
+constexpr int kAuctionCaptionHeight = 14;
+constexpr int kStatusPanelWidth = 200;
+
+// The same name may stand in the profile files of several folders.
+QString PlayerKey(const TProfiles& profiles) {
+  const std::filesystem::path file = std::filesystem::absolute(profiles.FilePath()).lexically_normal();
+  return QString::fromStdString(file.string() + '\n' + Cp1252ToUtf8(profiles.Config.PlayerName.Str()));
+}
+
+}  // namespace
+
+void TMainForm::BuildViewMenu(QMenuBar* bar) {
+  QMenu* view = bar->addMenu(QStringLiteral("&View"));
+  view->setObjectName(QStringLiteral("View1"));
+  auto toggle = [this, view](const char* name, const QString& caption, bool TViewChoices::*field) {
+    QAction* a = AddAction(view, name, caption, {}, nullptr);
+    a->setEnabled(true);
+    a->setCheckable(true);
+    connect(a, &QAction::triggered, this, [this, field](bool on) {
+      TViewChoices c = view_->Choices();
+      c.*field = on;
+      SetViewChoices(c);
+    });
+    viewActions_.insert(QString::fromLatin1(name), a);
+  };
+  QAction* classic = AddAction(view, "ClassicTable1", QStringLiteral("&Classic Table"), {}, nullptr);
+  classic->setEnabled(true);
+  classic->setCheckable(true);
+  connect(classic, &QAction::triggered, this, [this](bool on) { SetClassicTable(on); });
+  viewActions_.insert(QStringLiteral("ClassicTable1"), classic);
+  view->addSeparator();
+  toggle("TurnMarker1", QStringLiteral("&Whose Turn and What Next"), &TViewChoices::TurnMarker);
+  toggle("AuctionLog1", QStringLiteral("&Auction Log"), &TViewChoices::AuctionLog);
+  toggle("PlayableCards1", QStringLiteral("&Playable Cards"), &TViewChoices::PlayableCards);
+  toggle("CloseUpHand1", QStringLiteral("Close &Up the Hand"), &TViewChoices::CloseUp);
+
+  QMenu* speed = view->addMenu(QStringLiteral("&Speed"));
+  speed->setObjectName(QStringLiteral("Speed1"));
+  auto* paces = new QActionGroup(this);
+  const struct {
+    const char* name;
+    const char* caption;
+    TPace pace;
+  } speeds[] = {{"SpeedSlow1", "S&low", TPace::Slow},
+                {"SpeedNormal1", "&Normal", TPace::Normal},
+                {"SpeedFast1", "&Fast", TPace::Fast},
+                {"SpeedInstant1", "&Instant", TPace::Instant}};
+  for (const auto& s : speeds) {
+    QAction* a = AddAction(speed, s.name, QString::fromLatin1(s.caption), {}, nullptr);
+    a->setEnabled(true);
+    a->setCheckable(true);
+    paces->addAction(a);
+    const TPace pace = s.pace;
+    connect(a, &QAction::triggered, this, [this, pace] {
+      TViewChoices c = view_->Choices();
+      c.Pace = pace;
+      SetViewChoices(c);
+    });
+    viewActions_.insert(QString::fromLatin1(s.name), a);
+  }
+
+  view->addSeparator();
+  AddAction(view, "ScoreSheet1", QStringLiteral("Score S&heet ..."), QKeySequence(Qt::CTRL | Qt::Key_T),
+            [this] { ScoreSheet1Click(); });
+  // Further views of the game (a review of the hand, a graph of the game)
+  // are added here, after the score sheet.
+}
+
+void TMainForm::BuildViewAids() {
+  auto* box = new TTableGroupBox(table_);
+  box->setObjectName(QStringLiteral("GBAuction"));
+  box->setTitle(QStringLiteral("Auction"));
+  SetTag(box, 1);
+  layout_->AddBeside(box, kAuctionBox, kAuctionCaptionHeight);
+  connect(box, &TTableGroupBox::clicked, this, &TMainForm::FormClick);
+  Register(box);
+  auctionBox_ = box;
+  auctionLog_ = new TAuctionLogView(box);
+  auctionLog_->SetConfig(&Config());
+  layout_->Add(auctionLog_, {6, 20, kAuctionBox.width() - 12, kAuctionBox.height() - 26}, kAuctionFontHeight);
+  connect(auctionLog_, &TAuctionLogView::clicked, this, &TMainForm::FormClick);
+  Register(auctionLog_);
+
+  sheet_ = std::make_unique<TScoreSheet>(Game());
+  sheet_->Stored = [this] { return view_->ScoreSheet(PlayerKey(Profiles())).toStdString(); };
+  sheet_->Changed = [this] { KeepScoreSheet(); };
+  Game().Listeners.push_back(sheet_.get());
+  scoreSheetDlg_ = new TScoreSheetDlg(this);
+  scoreSheetDlg_->SetConfig(&Config());
+}
+
+void TMainForm::KeepScoreSheet() {
+  // Only the hands of a game in progress are worth keeping for its restore.
+  if (Game().State.GameInProgress()) {
+    view_->SetScoreSheet(PlayerKey(Profiles()), QString::fromStdString(sheet_->Serialized()));
+  }
+  if (scoreSheetDlg_->isVisible()) {
+    std::array<std::string, 4> seats;
+    for (int seat = 1; seat <= 4; ++seat)
+      seats[static_cast<std::size_t>(seat - 1)] = SeatNameOf(Game(), seat);
+    scoreSheetDlg_->Fill(*sheet_, seats);
+  }
+}
+
+void TMainForm::ScoreSheet1Click() {
+  std::array<std::string, 4> seats;
+  for (int seat = 1; seat <= 4; ++seat) seats[static_cast<std::size_t>(seat - 1)] = SeatNameOf(Game(), seat);
+  scoreSheetDlg_->Fill(*sheet_, seats);
+  scoreSheetDlg_->show();
+  scoreSheetDlg_->raise();
+  scoreSheetDlg_->activateWindow();
+}
+
+void TMainForm::SetViewChoices(const TViewChoices& choices) {
+  view_->SetChoices(choices);
+  ApplyViewChoices();
+}
+
+void TMainForm::SetClassicTable(bool classic) {
+  view_->SetClassic(classic);
+  ApplyViewChoices();
+}
+
+void TMainForm::ApplyViewChoices() {
+  const TViewChoices& c = view_->Choices();
+  viewActions_.value(QStringLiteral("ClassicTable1"))->setChecked(view_->Classic());
+  viewActions_.value(QStringLiteral("TurnMarker1"))->setChecked(c.TurnMarker);
+  viewActions_.value(QStringLiteral("AuctionLog1"))->setChecked(c.AuctionLog);
+  viewActions_.value(QStringLiteral("PlayableCards1"))->setChecked(c.PlayableCards);
+  viewActions_.value(QStringLiteral("CloseUpHand1"))->setChecked(c.CloseUp);
+  const char* pace = c.Pace == TPace::Slow      ? "SpeedSlow1"
+                     : c.Pace == TPace::Fast    ? "SpeedFast1"
+                     : c.Pace == TPace::Instant ? "SpeedInstant1"
+                                                : "SpeedNormal1";
+  viewActions_.value(QString::fromLatin1(pace))->setChecked(true);
+  RefreshView();
+}
+
+void TMainForm::PlaceHandRow() {
+  const bool closeUp = view_->Choices().CloseUp;
+  int shown = 0;
+  for (int i = 1; i <= 20; ++i) shown += Game().Table.Visible(HandCard(i)) ? 1 : 0;
+  int k = 0;
+  for (int i = 1; i <= 20; ++i) {
+    QWidget* card = hand_[static_cast<std::size_t>(i - 1)];
+    const bool visible = Game().Table.Visible(HandCard(i));
+    if (visible) ++k;
+    const int left = closeUp && visible ? ClosedUpHandLeft(k, shown) : HandLeft(i);
+    if (layout_->DesignRect(card).left() != left) layout_->SetDesignLeft(card, left);
+  }
+}
+
+void TMainForm::RefreshView() {
+  if (!view_ || !auctionBox_ || viewRefreshing_) return;
+  viewRefreshing_ = true;
+  const TViewChoices& c = view_->Choices();
+  const TGame& game = Game();
+
+  // What the table waits for, and whose turn it is.
+  const TTablePrompt prompt = c.TurnMarker ? PromptFor(game) : TTablePrompt{};
+  const QString words = QString::fromStdString(prompt.Text);
+  if (statusPrompt_->text() != words) {
+    statusPrompt_->setText(words);
+    QFont bold = statusPrompt_->font();
+    bold.setBold(!words.isEmpty());
+    statusPrompt_->setFont(bold);
+    const int room = statusPrompt_->fontMetrics().horizontalAdvance(words) + 12;
+    statusPrompt_->setFixedWidth(std::max(kStatusPanelWidth, room));
+  }
+  QLabel* seat = prompt.TurnSeat >= 1 ? static_cast<QLabel*>(Bound(SeatLabel(prompt.TurnSeat))) : nullptr;
+  table_->SetMarked(seat, std::max(2, int(std::lround(5 * layout_->Scale()))));
+
+  // The auction log, on the table only while it is switched on.
+  if (auctionBox_->isHidden() == c.AuctionLog) {
+    auctionBox_->setVisible(c.AuctionLog);
+    layout_->Apply();
+  }
+  if (c.AuctionLog) auctionLog_->SetLog(AuctionLogFor(game));
+
+  // South's playable cards.
+  const bool mark = c.PlayableCards && game.State.SouthToPlay();
+  const TArray<bool, 1, 20> playable = PlayableSlots(game);
+  for (int slot = 1; slot <= 20; ++slot) {
+    const int position =
+        static_cast<int>(SouthControlForSlot(game, slot)) - static_cast<int>(TControl::MhCardDeck1);
+    TMhCardDeck* card = hand_[static_cast<std::size_t>(position)];
+    using TMark = TMhCardDeck::TMark;
+    card->SetMark(!mark || game.State.Hands[kSouth][slot].Played ? TMark::None
+                  : playable[slot]                               ? TMark::Playable
+                                                                 : TMark::NotPlayable);
+  }
+
+  PlaceHandRow();
+  viewRefreshing_ = false;
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
+  // The one place every modal dialog passes: before it shows, the table
+  // shows the game as it stands, not as the last repaint left it.
+  if (e->type() == QEvent::Show && watched->isWidgetType()) {
+    auto* w = static_cast<QWidget*>(watched);
+    if (w != this && w->isWindow() && w->isModal()) RefreshFromModel();
+  }
+  return QMainWindow::eventFilter(watched, e);
+}

@@ -1,0 +1,105 @@
+#include "ui/view_settings.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr int kSlowMs = 600;
+constexpr int kNormalMs = 250;
+constexpr int kFastMs = 80;
+
+// A player's name as a key: any character may stand in a name.
+QString SheetKey(const QString& player) {
+  return QStringLiteral("ScoreSheets/") + QString::fromLatin1(player.toUtf8().toHex());
+}
+
+TPace PaceFrom(int value) {
+  switch (value) {
+    case 0: return TPace::Slow;
+    case 2: return TPace::Fast;
+    case 3: return TPace::Instant;
+    default: return TPace::Normal;
+  }
+}
+
+TViewChoices Read(const QSettings& s, const QString& group, const TViewChoices& fallback) {
+  TViewChoices c;
+  c.TurnMarker = s.value(group + QStringLiteral("/TurnMarker"), fallback.TurnMarker).toBool();
+  c.AuctionLog = s.value(group + QStringLiteral("/AuctionLog"), fallback.AuctionLog).toBool();
+  c.PlayableCards = s.value(group + QStringLiteral("/PlayableCards"), fallback.PlayableCards).toBool();
+  c.CloseUp = s.value(group + QStringLiteral("/CloseUp"), fallback.CloseUp).toBool();
+  c.Pace = PaceFrom(s.value(group + QStringLiteral("/Pace"), static_cast<int>(fallback.Pace)).toInt());
+  return c;
+}
+
+void Store(QSettings& s, const QString& group, const TViewChoices& c) {
+  s.setValue(group + QStringLiteral("/TurnMarker"), c.TurnMarker);
+  s.setValue(group + QStringLiteral("/AuctionLog"), c.AuctionLog);
+  s.setValue(group + QStringLiteral("/PlayableCards"), c.PlayableCards);
+  s.setValue(group + QStringLiteral("/CloseUp"), c.CloseUp);
+  s.setValue(group + QStringLiteral("/Pace"), static_cast<int>(c.Pace));
+}
+
+}  // namespace
+
+int PaceMs(TPace pace) {
+  switch (pace) {
+    case TPace::Slow: return kSlowMs;
+    case TPace::Fast: return kFastMs;
+    case TPace::Instant: return 0;
+    case TPace::Normal: break;
+  }
+  return kNormalMs;
+}
+
+TViewChoices ClassicChoices() { return {false, false, false, false, TPace::Normal}; }
+
+bool IsClassic(const TViewChoices& choices) { return choices == ClassicChoices(); }
+
+TViewSettings::TViewSettings(const QString& file)
+    : settings_(std::make_unique<QSettings>(file, QSettings::IniFormat)) {
+  choices_ = Read(*settings_, QStringLiteral("View"), TViewChoices{});
+  beforeClassic_ = Read(*settings_, QStringLiteral("BeforeClassic"), TViewChoices{});
+}
+
+QString TViewSettings::DefaultFile() {
+  // Beside the game's data folder's name: $XDG_CONFIG_HOME/velmoran.
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/velmoran/view.ini");
+}
+
+QString TViewSettings::FileName() const { return settings_->fileName(); }
+
+void TViewSettings::SetChoices(const TViewChoices& choices) {
+  choices_ = choices;
+  Write();
+}
+
+void TViewSettings::SetClassic(bool classic) {
+  if (classic == Classic()) return;
+  if (classic) {
+    beforeClassic_ = choices_;
+    choices_ = ClassicChoices();
+  } else {
+    choices_ = IsClassic(beforeClassic_) ? TViewChoices{} : beforeClassic_;
+  }
+  Write();
+}
+
+QString TViewSettings::ScoreSheet(const QString& player) const {
+  return settings_->value(SheetKey(player)).toString();
+}
+
+void TViewSettings::SetScoreSheet(const QString& player, const QString& sheet) {
+  if (ScoreSheet(player) == sheet) return;
+  settings_->setValue(SheetKey(player), sheet);
+  // The sheet is what a restored game takes back: on disk at once.
+  settings_->sync();
+}
+
+void TViewSettings::Write() {
+  Store(*settings_, QStringLiteral("View"), choices_);
+  Store(*settings_, QStringLiteral("BeforeClassic"), beforeClassic_);
+  settings_->sync();
+}

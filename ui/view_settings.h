@@ -1,0 +1,58 @@
+#pragma once
+// The window's own view settings: which of the table's aids are on (the turn
+// marker with the status line's prompt, the auction log, the playable-card
+// marks, the hand that closes up) and the pace of the computers' cards and
+// calls. They belong to this installation's window, not to a player's
+// profile, and live in a small settings file of their own in the user's
+// configuration folder, beside the score sheets kept for saved games.
+//
+// "Classic Table" is every aid off at the normal pace: the table as it has
+// always been. Switching it on keeps the choices it replaces, and switching
+// it off brings them back (the defaults, when those were classic too).
+
+#include <QSettings>
+#include <QString>
+#include <memory>
+
+enum class TPace { Slow, Normal, Fast, Instant };
+
+// The pause after each computer card or call.
+int PaceMs(TPace pace);
+
+struct TViewChoices {
+  bool TurnMarker = true;
+  bool AuctionLog = true;
+  bool PlayableCards = false;
+  bool CloseUp = true;
+  TPace Pace = TPace::Normal;
+  friend bool operator==(const TViewChoices&, const TViewChoices&) = default;
+};
+
+TViewChoices ClassicChoices();
+bool IsClassic(const TViewChoices& choices);
+
+class TViewSettings {
+ public:
+  // The settings file; DefaultFile() is the user's configuration folder's.
+  explicit TViewSettings(const QString& file);
+  static QString DefaultFile();
+
+  const TViewChoices& Choices() const { return choices_; }
+  void SetChoices(const TViewChoices& choices);
+  bool Classic() const { return IsClassic(choices_); }
+  void SetClassic(bool classic);
+
+  // The score sheet kept for a player's game (empty when none); the player
+  // is named with the profile file it is in.
+  QString ScoreSheet(const QString& player) const;
+  void SetScoreSheet(const QString& player, const QString& sheet);
+
+  QString FileName() const;
+
+ private:
+  void Write();
+
+  std::unique_ptr<QSettings> settings_;
+  TViewChoices choices_;
+  TViewChoices beforeClassic_;
+};
