@@ -49,7 +49,7 @@ TPlayPosition PositionBefore(const TRecordedHand& hand, int index) {
   return p;
 }
 
-THandReview ReviewHand(const TRecordedHand& hand) {
+THandReview ReviewHand(const TRecordedHand& hand, int maxCards) {
   TOpenCardSolver solver(hand.Rules);
   THandReview out;
   TPlayPosition p;
@@ -61,13 +61,19 @@ THandReview ReviewHand(const TRecordedHand& hand) {
     for (int k = 0; k < kKinds; ++k) all += KindIsCounter(k) ? p.Held[s][k] : 0;
   all += hand.Rules.LastTrickCounters();
   const bool biddersNS = IsNorthSouth(hand.Bidder);
-  const int perfectNS = solver.Value(p);
-  out.PerfectBiddingSide = biddersNS ? perfectNS : all - perfectNS;
+  if (CardsHeld(p.Held[p.Leader]) <= maxCards) {
+    const int perfectNS = solver.Value(p);
+    out.PerfectBiddingSide = biddersNS ? perfectNS : all - perfectNS;
+  }
 
   TGain taken;
   for (std::size_t i = 0; i < hand.Played.size(); ++i) {
     const TCard& card = hand.Played[i];
-    if (SeatToPlay(p) == kSouth) {
+    if (SeatToPlay(p) == kSouth && CardsHeld(p.Held[kSouth]) > maxCards) {
+      if (p.Held[kSouth][static_cast<std::size_t>(KindOf(card))] == 0)
+        throw std::invalid_argument("a card played was not held: " + CardCode(card));
+      out.SouthCards.push_back(TCardCost{static_cast<int>(i), card, kNotSolved});
+    } else if (SeatToPlay(p) == kSouth) {
       const std::vector<TCardValue> values = solver.CardValues(p);
       const auto played = std::find_if(values.begin(), values.end(),
                                        [&](const TCardValue& v) { return CardEquals(v.Card, card); });

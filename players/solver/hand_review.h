@@ -21,20 +21,25 @@ struct TRecordedHand {
   std::vector<TCard> Played;
 };
 
+inline constexpr int kNotSolved = -1;
+
 struct TCardCost {
   int Index = 0;  // 0-based position in the cards played
   TCard Card;
-  int Cost = 0;
+  int Cost = kNotSolved;
 };
 
 struct THandReview {
-  int PerfectBiddingSide = 0;  // the bidding side's counters with perfect play from the first lead
-  int TakenBiddingSide = 0;    // what it took
+  // The bidding side's counters with perfect play from the first lead.
+  int PerfectBiddingSide = kNotSolved;
+  int TakenBiddingSide = 0;  // what it took
   std::vector<TCardCost> SouthCards;
 };
 
+// The search grows about fourfold with every trick to play: positions with
+// more than `maxCards` cards in a hand are left unsolved (kNotSolved).
 // Throws std::invalid_argument when a card played was not held or not legal.
-THandReview ReviewHand(const TRecordedHand& hand);
+THandReview ReviewHand(const TRecordedHand& hand, int maxCards = 20);
 
 // The position before card `index` (0-based) of the recorded hand.
 TPlayPosition PositionBefore(const TRecordedHand& hand, int index);

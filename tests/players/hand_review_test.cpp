@@ -62,4 +62,29 @@ TEST(HandReview, GivesWhatPerfectPlayTakesAndWhatEachSouthCardCost) {
   }
 }
 
+// Positions larger than asked for are left unsolved; the rest as before.
+TEST(HandReview, LeavesLargerPositionsUnsolved) {
+  TRandomTable table(5);
+  table.PlayUntil(16);
+  while (table.State.TrickCount != 1) table.PlayRandom();
+  TRecordedHand hand;
+  hand.FirstLead = PositionOfGame(table.State).Held;
+  hand.Trump = table.State.Trump;
+  hand.Bidder = table.State.Leader;
+  while (table.CardsLeft() > 0) {
+    table.PlayRandom();
+    hand.Played.push_back(table.State.History[table.State.CardsPlayed]);
+  }
+  const THandReview all = ReviewHand(hand);
+  const THandReview part = ReviewHand(hand, 2);
+  EXPECT_NE(all.PerfectBiddingSide, kNotSolved);
+  EXPECT_EQ(part.PerfectBiddingSide, kNotSolved);
+  EXPECT_EQ(part.TakenBiddingSide, all.TakenBiddingSide);
+  ASSERT_EQ(part.SouthCards.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(part.SouthCards[i].Cost, i < 2 ? kNotSolved : all.SouthCards[i].Cost) << i;
+    EXPECT_GE(all.SouthCards[i].Cost, 0);
+  }
+}
+
 }  // namespace
