@@ -1,8 +1,8 @@
-// Perfect play on dealt games: the whole hand from the first lead, and the
-// last ten tricks after the computer players have played the first ten.
-// Each benchmark runs through 100 hands of numbered games; its counters give
-// the spread of the time per hand (median, 90th percentile, maximum) and of
-// the nodes searched.
+// Perfect play on dealt games, from the start of a late trick to the end of
+// the hand, the tricks before it played by the computer players. Each
+// benchmark runs through the first hands of 100 numbered games; its counters
+// give the spread of the time per hand (median, 90th percentile, maximum)
+// and of the nodes searched.
 
 #include <benchmark/benchmark.h>
 
@@ -25,8 +25,7 @@ using benchtable::TQuietStore;
 using benchtable::TQuietView;
 
 struct TDealtHand {
-  TPlayPosition FirstLead;
-  TPlayPosition TrickEleven;
+  TArray<TPlayPosition, 1, 20> AtTrick;  // at the start of each trick
 };
 
 // The first hand of games 1, 2, ... that reach the play, at its first lead
@@ -52,19 +51,22 @@ const std::vector<TDealtHand>& Hands() {
       if (!game.Table.Visible(TControl::BPlay)) continue;
       TGameState& g = game.State;
       TDealtHand hand;
-      hand.FirstLead = PositionOfGame(g);
-      hand.FirstLead.Leader = g.Bidder;
-      hand.FirstLead.TrickCards = 0;
+      TPlayPosition firstLead = PositionOfGame(g);
+      firstLead.Leader = g.Bidder;
+      firstLead.TrickCards = 0;
       StartPlay(game);
-      while (g.CardsPlayed < 40) {
+      while (g.CardsPlayed < 76) {
         if (g.WaitNextTrick())
           NextTrick(game);
         else
           PlayNext(game);
       }
-      hand.TrickEleven = hand.FirstLead;
-      for (int i = 1; i <= 40; ++i) --hand.TrickEleven.Held[g.History[i].PlayedBy][KindOf(g.History[i])];
-      hand.TrickEleven.Leader = g.TrickWinner;  // the tenth trick is gathered, the eleventh not begun
+      for (int trick = 1; trick <= 20; ++trick) {
+        TPlayPosition& p = hand.AtTrick[trick];
+        p = firstLead;
+        for (int i = 1; i <= 4 * (trick - 1); ++i) --p.Held[g.History[i].PlayedBy][KindOf(g.History[i])];
+        if (trick > 1) p.Leader = g.History[4 * (trick - 1) + 1].PlayedBy;
+      }
       out.push_back(hand);
     }
     return out;
@@ -77,7 +79,9 @@ double Quantile(std::vector<double> v, double q) {
   return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))];
 }
 
-void Spread(benchmark::State& state, bool wholeHand) {
+// Perfect play from the start of trick range(0) to the end of the hand.
+void BM_SolveFromTrick(benchmark::State& state) {
+  const int trick = static_cast<int>(state.range(0));
   const std::vector<TDealtHand>& hands = Hands();
   std::vector<double> ms, nodes;
   std::size_t next = 0;
@@ -85,7 +89,7 @@ void Spread(benchmark::State& state, bool wholeHand) {
     const TDealtHand& hand = hands[next++ % hands.size()];
     TOpenCardSolver solver(TPlayRules{}, 18);
     const auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(solver.Solve(wholeHand ? hand.FirstLead : hand.TrickEleven));
+    benchmark::DoNotOptimize(solver.Solve(hand.AtTrick[trick]));
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     nodes.push_back(static_cast<double>(solver.Nodes()));
   }
@@ -95,11 +99,14 @@ void Spread(benchmark::State& state, bool wholeHand) {
   state.counters["median_nodes"] = Quantile(nodes, 0.5);
   state.counters["max_nodes"] = Quantile(nodes, 1.0);
 }
-
-void BM_SolveLastTenTricks(benchmark::State& state) { Spread(state, false); }
-BENCHMARK(BM_SolveLastTenTricks)->Iterations(100)->Unit(benchmark::kMillisecond);
-
-void BM_SolveWholeHand(benchmark::State& state) { Spread(state, true); }
-BENCHMARK(BM_SolveWholeHand)->Iterations(100)->Unit(benchmark::kMillisecond);
+// Trick 11: the last ten tricks. The search grows about fourfold with each
+// trick more, so the whole hand from the first lead is out of its reach.
+BENCHMARK(BM_SolveFromTrick)
+    ->Arg(14)
+    ->Arg(13)
+    ->Arg(12)
+    ->Arg(11)
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
