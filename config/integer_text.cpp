@@ -1,6 +1,8 @@
 #include "config/integer_text.h"
 
-std::optional<int32_t> ParseIntegerText(std::string_view text) {
+#include <limits>
+
+std::optional<int64_t> ParseIntegerText(std::string_view text, int64_t lowest, int64_t highest) {
   std::size_t pos = 0;
   while (pos < text.size() && text[pos] == ' ') ++pos;
   bool negative = false;
@@ -11,9 +13,11 @@ std::optional<int32_t> ParseIntegerText(std::string_view text) {
     ++pos;
   }
   if (pos == text.size()) return std::nullopt;
-  // The magnitude may reach 2^31 for a negative value.
-  const int64_t limit = negative ? int64_t{1} << 31 : (int64_t{1} << 31) - 1;
-  int64_t value = 0;
+  // The magnitude is gathered as an unsigned value, so the lowest value of
+  // the range is reached too.
+  const uint64_t limit = negative ? 0 - static_cast<uint64_t>(lowest) : static_cast<uint64_t>(highest);
+  if (negative ? lowest > 0 : highest < 0) return std::nullopt;
+  uint64_t value = 0;
   for (; pos < text.size(); ++pos) {
     const char c = text[pos];
     int digit;
@@ -26,8 +30,17 @@ std::optional<int32_t> ParseIntegerText(std::string_view text) {
     } else {
       return std::nullopt;
     }
-    value = value * base + digit;
-    if (value > limit) return std::nullopt;
+    if (value > (limit - static_cast<uint64_t>(digit)) / static_cast<uint64_t>(base)) return std::nullopt;
+    value = value * static_cast<uint64_t>(base) + static_cast<uint64_t>(digit);
   }
-  return static_cast<int32_t>(negative ? -value : value);
+  const int64_t result = negative ? static_cast<int64_t>(0 - value) : static_cast<int64_t>(value);
+  if (result < lowest || result > highest) return std::nullopt;
+  return result;
+}
+
+std::optional<int32_t> ParseIntegerText(std::string_view text) {
+  const auto value =
+      ParseIntegerText(text, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+  if (!value) return std::nullopt;
+  return static_cast<int32_t>(*value);
 }

@@ -9,3 +9,5 @@
 #include <string_view>
 
 std::optional<int32_t> ParseIntegerText(std::string_view text);
+// The same for any range of 64-bit values.
+std::optional<int64_t> ParseIntegerText(std::string_view text, int64_t lowest, int64_t highest);

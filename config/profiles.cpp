@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <optional>
+#include <set>
 
 #include "config/config_codec.h"
 #include "config/cp1252.h"
@@ -129,11 +131,76 @@ bool Live(const TConfigRec& r) { return !r.Deleted; }
 
 }  // namespace
 
-struct TProfiles::TFileRead {
+struct TProfiles::TFileScan {
   bool Exists = false;
-  bool Opened = false;
-  std::vector<TConfigRec> Records;  // whole records only
+  bool Opened = false;    // every whole record was read (or the visit stopped)
+  bool TooLarge = false;  // more records than a profile file holds
+  std::size_t Count = 0;  // whole records in the file
 };
+
+struct TProfiles::TBlankRepair {
+  std::size_t Index = 0;
+  TConfigRec Record;
+  std::string Name;  // the name no live profile has
+};
+
+namespace {
+
+// Records are read this many at a time.
+constexpr std::size_t kRecordsPerBlock = 64;
+
+// Reads records [0, count) a block at a time; false when a read fails.
+bool ReadRecords(const TFaultHook& fault, const TFd& fd, std::size_t count,
+                 const std::function<bool(std::size_t, const TConfigRec&)>& visit) {
+  std::vector<uint8_t> block(std::min(count, kRecordsPerBlock) * kConfigRecordSize);
+  for (std::size_t first = 0; first < count; first += kRecordsPerBlock) {
+    const std::size_t n = std::min(kRecordsPerBlock, count - first);
+    if (!ReadAt(fault, fd, static_cast<off_t>(first * kConfigRecordSize), block.data(),
+                n * kConfigRecordSize))
+      return false;
+    for (std::size_t i = 0; i < n; ++i) {
+      TRecordBytes record;
+      std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(i * kConfigRecordSize), kConfigRecordSize,
+                  record.begin());
+      if (!visit(first + i, DecodeConfig(record))) return true;
+    }
+  }
+  return true;
+}
+
+std::size_t WholeRecords(off_t size) { return static_cast<std::size_t>(size / kConfigRecordSize); }
+
+bool TooManyRecords(std::size_t count) { return count > static_cast<std::size_t>(kMaxConfigRecords); }
+
+bool WriteRecordAt(const TFaultHook& fault, const TFd& fd, std::size_t index, TConfigRec record) {
+  record.FormatTag = kConfigFormatTag;
+  const TRecordBytes bytes = EncodeConfig(record);
+  return WriteAt(fault, fd, static_cast<off_t>(index * kConfigRecordSize), bytes.data(), bytes.size());
+}
+
+// Record 0 names the profile to load at the next start.
+bool PointRecordZeroAt(const TFaultHook& fault, const TFd& fd, const std::string& name) {
+  TRecordBytes first;
+  if (!ReadAt(fault, fd, 0, first.data(), first.size())) return false;
+  TConfigRec head = DecodeConfig(first);
+  head.LastPlayer = name;
+  return WriteRecordAt(fault, fd, 0, head);
+}
+
+// Flushed to disk and closed: only then has a write happened.
+bool SyncAndClose(const TFaultHook& fault, TFd& fd) {
+  return Sync(fault, fd) && !Fails(fault, "close") && fd.Close();
+}
+
+// The first of "---unnamed---", "---unnamed--- 2", ... not in taken.
+std::string FreeUnnamedName(std::set<std::string>& taken) {
+  std::string name = kUnnamedPlayer;
+  for (int n = 2; taken.contains(name); ++n) name = std::string(kUnnamedPlayer) + " " + std::to_string(n);
+  taken.insert(name);
+  return name;
+}
+
+}  // namespace
 
 TProfiles::TProfiles(TMessageSink& messages, std::filesystem::path folder)
     : messages_(messages), folder_(std::move(folder)) {}
@@ -142,57 +209,65 @@ void TProfiles::Warn(const std::string& text) {
   messages_.ShowMessage(text, TMsgKind::Warning, TMsgButtons::Ok);
 }
 
-TProfiles::TFileRead TProfiles::ReadFile() const {
-  TFileRead read;
+TProfiles::TFileScan TProfiles::ScanFile(const TRecordVisit& visit) const {
+  TFileScan scan;
   // A damaged file that could not be moved aside is not read as profiles.
-  read.Exists = fileUsable_ && FileExists(FilePath());
-  if (!read.Exists) return read;
+  scan.Exists = fileUsable_ && FileExists(FilePath());
+  if (!scan.Exists) return scan;
   TFd fd = OpenFile(fault_, FilePath(), O_RDONLY);
-  if (!fd.Valid()) return read;
+  if (!fd.Valid()) return scan;
   const auto size = FileSize(fd);
-  if (!size) return read;
-  const auto count = static_cast<std::size_t>(*size / kConfigRecordSize);
-  std::vector<uint8_t> bytes(count * kConfigRecordSize);
-  if (count > 0 && !ReadAt(fault_, fd, 0, bytes.data(), bytes.size())) return read;
-  read.Opened = true;
-  read.Records.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    TRecordBytes record;
-    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(i * kConfigRecordSize), kConfigRecordSize,
-                record.begin());
-    read.Records.push_back(DecodeConfig(record));
+  if (!size) return scan;
+  scan.Count = WholeRecords(*size);
+  if (TooManyRecords(scan.Count)) {
+    scan.TooLarge = true;
+    return scan;
   }
-  return read;
+  scan.Opened = ReadRecords(fault_, fd, scan.Count, visit);
+  return scan;
 }
 
-TProfiles::TReadStatus TProfiles::ReadRecordsOnly(std::vector<TConfigRec>& records) const {
-  TFileRead read = ReadFile();
-  if (!read.Exists) return TReadStatus::Missing;
-  if (!read.Opened) return TReadStatus::Unreadable;
-  if (read.Records.empty() || read.Records[0].FormatTag != kConfigFormatTag) return TReadStatus::Foreign;
-  records = std::move(read.Records);
+TProfiles::TReadStatus TProfiles::VisitRecords(const std::function<void(const TConfigRec&)>& visit) const {
+  bool foreign = false;
+  const TFileScan scan = ScanFile([&](std::size_t index, const TConfigRec& r) {
+    if (index == 0 && r.FormatTag != kConfigFormatTag) {
+      foreign = true;
+      return false;
+    }
+    visit(r);
+    return true;
+  });
+  if (!scan.Exists) return TReadStatus::Missing;
+  if (!scan.Opened) return TReadStatus::Unreadable;
+  if (scan.Count == 0 || foreign) return TReadStatus::Foreign;
   return TReadStatus::Ok;
 }
 
 bool TProfiles::WriteConfigChecked() {
-  if (!fileUsable_) {
+  const auto fail = [this] {
     messages_.ShowMessage(kErrorWriting, TMsgKind::Error, TMsgButtons::Ok);
     return false;
-  }
+  };
+  if (!fileUsable_) return fail();
   const std::string name = Config.PlayerName.Str();
   std::optional<std::size_t> target;
-  if (const TFileRead read = ReadFile(); read.Exists) {
-    for (std::size_t i = 0; i < read.Records.size(); ++i)
-      if (Live(read.Records[i]) && read.Records[i].PlayerName.Str() == name) target = i;
+  const TFileScan scan = ScanFile([&](std::size_t index, const TConfigRec& r) {
+    if (Live(r) && r.PlayerName.Str() == name) target = index;
+    return true;
+  });
+  bool created = false;
+  if (scan.TooLarge) return fail();
+  if (scan.Exists) {
+    // A file that could not be read is appended to.
+    if (!scan.Opened) target.reset();
   } else {
-    if (PlayerCount() < 1) return false;
-    TFd created = OpenFile(fault_, FilePath(), O_WRONLY | O_CREAT | O_EXCL, "create");
-    Config.FormatTag = kConfigFormatTag;
-    const TRecordBytes bytes = EncodeConfig(Config);
-    if (!created.Valid() || !WriteAt(fault_, created, 0, bytes.data(), bytes.size()) || !created.Close()) {
-      messages_.ShowMessage(kErrorWriting, TMsgKind::Error, TMsgButtons::Ok);
-      return false;
-    }
+    // Without a profile there is nothing to make a file of; that is a
+    // failed write too.
+    if (PlayerCount() < 1) return fail();
+    TFd fresh = OpenFile(fault_, FilePath(), O_WRONLY | O_CREAT | O_EXCL, "create");
+    if (!fresh.Valid() || !WriteRecordAt(fault_, fresh, 0, Config) || !SyncAndClose(fault_, fresh))
+      return fail();
+    created = true;
     target = 0;
   }
 
@@ -203,52 +278,45 @@ bool TProfiles::WriteConfigChecked() {
     // overwritten.
     const auto size = FileSize(fd);
     ok = size.has_value();
-    if (ok) target = static_cast<std::size_t>(*size / kConfigRecordSize);
+    if (ok) target = WholeRecords(*size);
   }
-  if (ok) {
-    Config.FormatTag = kConfigFormatTag;
-    const TRecordBytes bytes = EncodeConfig(Config);
-    ok = WriteAt(fault_, fd, static_cast<off_t>(*target * kConfigRecordSize), bytes.data(), bytes.size());
-  }
-  if (ok) {
-    TRecordBytes first;
-    ok = ReadAt(fault_, fd, 0, first.data(), first.size());
-    if (ok) {
-      TConfigRec head = DecodeConfig(first);
-      head.LastPlayer = Config.PlayerName.Str();
-      head.FormatTag = kConfigFormatTag;
-      first = EncodeConfig(head);
-      ok = WriteAt(fault_, fd, 0, first.data(), first.size());
-    }
-  }
-  if (ok) ok = !Fails(fault_, "close") && fd.Close();
-  if (!ok) messages_.ShowMessage(kErrorWriting, TMsgKind::Error, TMsgButtons::Ok);
-  return ok;
+  Config.FormatTag = kConfigFormatTag;
+  ok = ok && WriteRecordAt(fault_, fd, *target, Config);
+  ok = ok && PointRecordZeroAt(fault_, fd, Config.PlayerName.Str());
+  ok = ok && SyncAndClose(fault_, fd);
+  if (!ok) return fail();
+  if (created) SyncFolder(folder_);
+  return true;
 }
 
 void TProfiles::WriteConfig() { WriteConfigChecked(); }
 
 bool TProfiles::GetConfigFor(std::string_view name, bool showErrors) {
-  const TFileRead read = ReadFile();
-  if (!read.Exists || !read.Opened) {
-    if (read.Exists && showErrors) Warn(kErrorReadingOld);
+  std::optional<TConfigRec> found;
+  std::optional<TConfigRec> lastLive;
+  const TFileScan scan = ScanFile([&](std::size_t, const TConfigRec& r) {
+    if (!Live(r)) return true;
+    if (r.PlayerName.Str() == name) {
+      found = r;
+      return false;
+    }
+    lastLive = r;
+    return true;
+  });
+  if (!scan.Exists || !scan.Opened) {
+    if (scan.Exists && showErrors) Warn(kErrorReadingOld);
     ResetConfig(Config);
     WriteConfig();
     return false;
   }
-  for (const TConfigRec& r : read.Records) {
-    if (Live(r) && r.PlayerName.Str() == name) {
-      Config = r;
-      return true;
-    }
+  if (found) {
+    Config = *found;
+    return true;
   }
   if (showErrors) Warn(kPlayerNotFound);
   // The last live record stands in; never one marked deleted.
-  const TConfigRec* last = nullptr;
-  for (const TConfigRec& r : read.Records)
-    if (Live(r)) last = &r;
-  if (last) {
-    Config = *last;
+  if (lastLive) {
+    Config = *lastLive;
   } else {
     ResetConfig(Config);
   }
@@ -259,16 +327,9 @@ TProfiles::TWholeFileResult TProfiles::WriteWholeFile(const std::vector<TConfigR
   const fs::path temp = folder_ / kCompressTempName;
   TFd fd = OpenFile(fault_, temp, O_WRONLY | O_CREAT | O_TRUNC, "create");
   if (!fd.Valid()) return TWholeFileResult::NotCreated;
-  std::vector<uint8_t> bytes;
-  bytes.reserve(records.size() * kConfigRecordSize);
-  for (TConfigRec r : records) {
-    r.FormatTag = kConfigFormatTag;
-    const TRecordBytes b = EncodeConfig(r);
-    bytes.insert(bytes.end(), b.begin(), b.end());
-  }
-  bool ok = bytes.empty() || WriteAt(fault_, fd, 0, bytes.data(), bytes.size());
-  ok = ok && Sync(fault_, fd);
-  ok = ok && !Fails(fault_, "close") && fd.Close();
+  bool ok = true;
+  for (std::size_t i = 0; ok && i < records.size(); ++i) ok = WriteRecordAt(fault_, fd, i, records[i]);
+  ok = ok && SyncAndClose(fault_, fd);
   // The one rename that replaces a file: the complete copy takes the live
   // file's place atomically, so one of the two is always there in full.
   ok = ok && !Fails(fault_, "rename") && ::rename(temp.c_str(), FilePath().c_str()) == 0;
@@ -313,36 +374,62 @@ bool TProfiles::ReplaceByFreshFile() {
 
 void TProfiles::LoadNameList() {
   PlayerNames.clear();
-  const TFileRead read = ReadFile();
-  if (!read.Exists) {
+  // Blank names are settled once every live name is known.
+  std::vector<TBlankRepair> blanks;
+  std::vector<std::size_t> blankPlaces;  // where each blank one stands in PlayerNames
+  std::set<std::string> taken;
+  const TFileScan scan = ScanFile([&](std::size_t index, const TConfigRec& r) {
+    Config = r;
+    if (!Live(r)) return true;
+    if (IsBlankName(r.PlayerName.Str())) {
+      blanks.push_back({index, r, {}});
+      blankPlaces.push_back(PlayerNames.size());
+    } else {
+      taken.insert(r.PlayerName.Str());
+    }
+    PlayerNames.push_back(r.PlayerName.Str());
+    return true;
+  });
+  if (!scan.Exists) {
+    PlayerNames.clear();
     ResetConfig(Config);
     CreateConfigFile();
     return;
   }
-  if (!read.Opened) {
+  if (!scan.Opened) {
+    PlayerNames.clear();
     Warn(kErrorReadingOld);
     ResetConfig(Config);
     ReplaceByFreshFile();
     return;
   }
-  std::optional<TConfigRec> blankNamed;
-  for (const TConfigRec& r : read.Records) {
-    Config = r;
-    if (!Live(Config)) continue;
-    if (IsBlankName(Config.PlayerName.Str())) {
-      blankNamed = Config;
-      Config.PlayerName = kUnnamedPlayer;
-    }
-    PlayerNames.push_back(Config.PlayerName.Str());
+  for (std::size_t i = 0; i < blanks.size(); ++i) {
+    blanks[i].Name = FreeUnnamedName(taken);
+    PlayerNames[blankPlaces[i]] = blanks[i].Name;
   }
-  if (blankNamed) {
-    Config = *blankNamed;
-    Config.PlayerName = kUnnamedPlayer;
-    WriteConfig();
-    Config = *blankNamed;
+  if (!blanks.empty()) RepairBlankNames(blanks);
+}
+
+void TProfiles::RepairBlankNames(const std::vector<TBlankRepair>& repairs) {
+  // Each blank-named record is copied under its new name at the end of the
+  // file and then marked deleted, as a write of each would do; all in one
+  // opening of the file.
+  TFd fd = OpenFile(fault_, FilePath(), O_RDWR);
+  const auto size = fd.Valid() ? FileSize(fd) : std::nullopt;
+  bool ok = size.has_value();
+  std::size_t end = ok ? WholeRecords(*size) : 0;
+  for (const TBlankRepair& repair : repairs) {
+    if (!ok) break;
+    Config = repair.Record;
+    Config.PlayerName = repair.Name;
+    ok = WriteRecordAt(fault_, fd, end++, Config);
+    Config = repair.Record;
     Config.Deleted = true;
-    WriteConfig();
+    ok = ok && WriteRecordAt(fault_, fd, repair.Index, Config);
   }
+  ok = ok && PointRecordZeroAt(fault_, fd, Config.PlayerName.Str());
+  ok = ok && SyncAndClose(fault_, fd);
+  if (!ok) messages_.ShowMessage(kErrorWriting, TMsgKind::Error, TMsgButtons::Ok);
 }
 
 void TProfiles::LoadConfigFile() {
@@ -350,10 +437,12 @@ void TProfiles::LoadConfigFile() {
     uint8_t first = 0;
     bool readable = false;
     {
-      // A file too short for one record holds no profile: as good as empty.
+      // A file too short for one record holds no profile: as good as empty;
+      // one far too long for profiles is no profile file either.
       const TFd fd = OpenFile(fault_, FilePath(), O_RDONLY);
       const auto size = fd.Valid() ? FileSize(fd) : std::nullopt;
-      readable = size && *size >= kConfigRecordSize && ReadAt(fault_, fd, 0, &first, 1);
+      readable = size && *size >= kConfigRecordSize && !TooManyRecords(WholeRecords(*size)) &&
+                 ReadAt(fault_, fd, 0, &first, 1);
     }
     if (readable && first == kConfigFormatTag) {
       ResetConfig(Config);
@@ -389,37 +478,70 @@ void TProfiles::LoadConfigFile() {
 }
 
 void TProfiles::LoadLastPlayer() {
-  const TFileRead read = ReadFile();
-  if (!read.Exists || !read.Opened) {
-    if (read.Exists) Warn(kErrorReadingOld);
+  std::optional<TConfigRec> first;
+  std::optional<TConfigRec> firstLive;
+  const TFileScan scan = ScanFile([&](std::size_t index, const TConfigRec& r) {
+    if (index == 0) first = r;
+    if (Live(r)) firstLive = r;
+    return !firstLive;
+  });
+  if (!scan.Exists || !scan.Opened) {
+    if (scan.Exists) Warn(kErrorReadingOld);
     ResetConfig(Config);
     WriteConfig();
     return;
   }
-  if (read.Records.empty()) {
-    ResetConfig(Config);
+  if (first) {
+    Config = *first;
   } else {
-    Config = read.Records[0];
+    ResetConfig(Config);
   }
   if (GetConfigFor(Config.LastPlayer.Str(), false)) return;
   // Record 0 again, unless it is marked deleted: then the first live one.
-  for (const TConfigRec& r : read.Records) {
-    if (Live(r)) {
-      Config = r;
-      return;
-    }
+  if (firstLive) {
+    Config = *firstLive;
+  } else {
+    ResetConfig(Config);
   }
-  ResetConfig(Config);
 }
 
 void TProfiles::CompressConfig() {
-  if (!fileUsable_) return;
-  const TFileRead read = ReadFile();
-  if (!read.Exists || !read.Opened) return;
-  std::vector<TConfigRec> live;
-  for (const TConfigRec& r : read.Records)
-    if (Live(r)) live.push_back(r);
-  if (WriteWholeFile(live) == TWholeFileResult::Failed) Warn(kErrorCompressing);
+  if (!fileUsable_ || !FileExists(FilePath())) return;
+  // A symlinked file is compacted where it points, and stays a link.
+  std::error_code ec;
+  fs::path live = FilePath();
+  if (fs::is_symlink(live, ec)) live = fs::canonical(live, ec);
+  if (ec) return Warn(kErrorCompressing);
+  const fs::path folder = live.parent_path();
+  const fs::path temp = folder / kCompressTempName;
+
+  // Opened for writing as every other write opens it: a file those would
+  // refuse is not replaced either.
+  TFd in = OpenFile(fault_, live, O_RDWR);
+  struct stat st {};
+  if (!in.Valid() || ::fstat(in.Get(), &st) != 0 || TooManyRecords(WholeRecords(st.st_size)))
+    return Warn(kErrorCompressing);
+  TFd out = OpenFile(fault_, temp, O_WRONLY | O_CREAT | O_TRUNC, "create");
+  if (!out.Valid()) return Warn(kErrorCompressing);
+  // The copy takes the file's mode, and its owner where that may be given
+  // (only the superuser may give a file away; a player's file is theirs).
+  bool ok = ::fchmod(out.Get(), st.st_mode & 07777) == 0;
+  if (::fchown(out.Get(), st.st_uid, st.st_gid) != 0) errno = 0;
+  bool copied = true;
+  std::size_t written = 0;
+  ok = ok && ReadRecords(fault_, in, WholeRecords(st.st_size), [&](std::size_t, const TConfigRec& r) {
+         if (Live(r)) copied = WriteRecordAt(fault_, out, written++, r);
+         return copied;
+       });
+  ok = ok && copied && SyncAndClose(fault_, out);
+  // The one rename that replaces a file: the complete copy takes the live
+  // file's place atomically, so one of the two is always there in full.
+  ok = ok && !Fails(fault_, "rename") && ::rename(temp.c_str(), live.c_str()) == 0;
+  if (!ok) {
+    fs::remove(temp, ec);
+    return Warn(kErrorCompressing);
+  }
+  SyncFolder(folder);
 }
 
 std::string TProfiles::SeatName(int seat) const { return ::SeatName(Config, seat); }

@@ -20,11 +20,19 @@
 //   replacement of the live file;
 // - a lookup that fails never adopts a record marked deleted.
 //
-// A file too short to hold one record counts as damaged, as an empty one.
+// The file is read a block of records at a time, never whole. A file too
+// short to hold one record counts as damaged, as an empty one, and so does
+// one of more than kMaxConfigRecords records.
 // A trailing part-record (a file length that is not a multiple of 764) is
 // not a record: lookups ignore it, the next appended record overwrites it,
 // and the compression drops it. Every live record is listed, also past the
 // hundredth; New and Copy refuse to add more once there are 100.
+//
+// Every write is flushed to disk before it counts as done. The blank-name
+// repair gives each blank-named profile a name no live profile has
+// ("---unnamed---", then "---unnamed--- 2", ...). The compression keeps the
+// file's mode, writes through a symlink to its target, refuses a file the
+// other writes could not write, and reports every failure.
 
 #include <cstdint>
 #include <filesystem>
@@ -33,16 +41,19 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/config_rec.h"
 #include "config/message_box.h"
 #include "config/profile_store.h"
 #include "config/profile_view.h"
+#include "rules/config_rec.h"
 
 inline constexpr char kConfigFileName[] = "Velmoran40.CFG";
 inline constexpr char kOldConfigFileName[] = "VELMORAN.CFG";
 inline constexpr char kCompressTempName[] = "~~velm~~.cfg";
 inline constexpr int kMaxPlayers = 100;
 inline constexpr char kUnnamedPlayer[] = "---unnamed---";
+// A file of more records than this (7.6 MB) is not a profile file: it counts
+// as damaged, as a file too short for one record does.
+inline constexpr int kMaxConfigRecords = 10000;
 
 // Called before each step of a file operation with the step's name ("open",
 // "create", "write", "sync", "close", "rename", "read"); returning true makes
@@ -82,9 +93,10 @@ class TProfiles : public TProfileStore {
   std::string SeatName(int seat) const;
 
   // Reads the file without changing anything, for tools that only look:
-  // the whole records, or why there are none to read.
+  // hands every whole record to visit in file order, or tells why there
+  // are none to read (visit has then seen nothing, or records to forget).
   enum class TReadStatus { Ok, Missing, Unreadable, Foreign };
-  TReadStatus ReadRecordsOnly(std::vector<TConfigRec>& records) const;
+  TReadStatus VisitRecords(const std::function<void(const TConfigRec&)>& visit) const;
 
   std::filesystem::path FilePath() const { return folder_ / kConfigFileName; }
   const std::filesystem::path& Folder() const { return folder_; }
@@ -92,8 +104,13 @@ class TProfiles : public TProfileStore {
   void SetFaultHook(TFaultHook hook) { fault_ = std::move(hook); }
 
  private:
-  struct TFileRead;
-  TFileRead ReadFile() const;
+  struct TFileScan;
+  // visit(index, record) for each whole record in file order until it
+  // returns false.
+  using TRecordVisit = std::function<bool(std::size_t, const TConfigRec&)>;
+  TFileScan ScanFile(const TRecordVisit& visit) const;
+  struct TBlankRepair;
+  void RepairBlankNames(const std::vector<TBlankRepair>& repairs);
   bool ReplaceByFreshFile();
   bool MoveAside();
   enum class TWholeFileResult { Written, NotCreated, Failed };

@@ -2,26 +2,25 @@
 
 #include "config/cp1252.h"
 #include "config/profile_view.h"
+#include "rules/exact_sum.h"
 
 namespace {
 
-// Damaged records can hold sums near the limits; the sums wrap rather than
-// overflow.
-int32_t WrappingAdd(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
+// Damaged records can hold sums near the limits; a sum beyond what the field
+// holds stays at the nearest value it holds.
+int32_t SaturatingAdd(int32_t a, int32_t b) { return Saturate32(int64_t{a} + b); }
 
 void AddScores(TConfigRec& c, int32_t scoreNS, int32_t scoreEW) {
-  c.GamesPlayed = WrappingAdd(c.GamesPlayed, 1);
-  c.CumulNS = WrappingAdd(c.CumulNS, scoreNS);
-  c.CumulEW = WrappingAdd(c.CumulEW, scoreEW);
+  c.GamesPlayed = SaturatingAdd(c.GamesPlayed, 1);
+  c.CumulNS = SaturatingAdd(c.CumulNS, scoreNS);
+  c.CumulEW = SaturatingAdd(c.CumulEW, scoreEW);
 }
 
 }  // namespace
 
 void RecordForfeit(TConfigRec& config, int32_t scoreNS, int32_t scoreEW) {
   AddScores(config, scoreNS, scoreEW);
-  config.GamesLost = WrappingAdd(config.GamesLost, 1);
+  config.GamesLost = SaturatingAdd(config.GamesLost, 1);
 }
 
 void RecordGameEnd(TConfigRec& config, TSessionRecord& session, TGameOutcome outcome, int32_t scoreNS,
@@ -29,14 +28,14 @@ void RecordGameEnd(TConfigRec& config, TSessionRecord& session, TGameOutcome out
   AddScores(config, scoreNS, scoreEW);
   switch (outcome) {
     case TGameOutcome::NorthSouthWon:
-      config.GamesWon = WrappingAdd(config.GamesWon, 1);
-      ++session.CurrentWins;
+      config.GamesWon = SaturatingAdd(config.GamesWon, 1);
+      session.CurrentWins = SaturatingAdd(session.CurrentWins, 1);
       break;
     case TGameOutcome::EastWestWon:
-      config.GamesLost = WrappingAdd(config.GamesLost, 1);
-      ++session.CurrentLosses;
+      config.GamesLost = SaturatingAdd(config.GamesLost, 1);
+      session.CurrentLosses = SaturatingAdd(session.CurrentLosses, 1);
       break;
-    case TGameOutcome::Tie: config.GamesTied = WrappingAdd(config.GamesTied, 1); break;
+    case TGameOutcome::Tie: config.GamesTied = SaturatingAdd(config.GamesTied, 1); break;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "engine/card_passing.h"
@@ -10,14 +11,17 @@
 #include "players/computer_bid.h"
 #include "players/meld_count.h"
 #include "players/trump_choice.h"
+#include "rules/exact_sum.h"
 
 namespace {
 
-int32_t Minimum(const TGame& game) { return game.Config.MinimumBid; }
+// Worked out in 64 bits, so the minimum + 10 and the like are exact for any
+// stored minimum.
+int64_t Minimum(const TGame& game) { return Amounts(game).MinimumBid; }
 
-std::string ShownText(const TGame& game, int32_t held) { return std::to_string(ShownBid(game, held)); }
+std::string ShownText(const TGame& game, int64_t held) { return std::to_string(ShownBid(game, held)); }
 
-void SetBidField(TGame& game, int32_t held) { game.Table.SetText(TControl::LBid, ShownText(game, held)); }
+void SetBidField(TGame& game, int64_t held) { game.Table.SetText(TControl::LBid, ShownText(game, held)); }
 
 // The card backs at the four table positions and the seat names, as the
 // table shows them while the human is to bid.
@@ -46,7 +50,7 @@ void RecordHistory(TBidderMemory& m, int seat, int32_t value) {
 
 // The meld signal a first-round bid gives the partner, with South's claims
 // and jumps.
-void RecordFirstRoundBid(TBidderMemory& m, int seat, int32_t raise, int32_t bid, int32_t min) {
+void RecordFirstRoundBid(TBidderMemory& m, int seat, int64_t raise, int64_t bid, int64_t min) {
   int32_t& signal = m.PartnerMeldSignal[Partner(seat)];
   if (raise < 2) {
     signal = 6;
@@ -57,7 +61,7 @@ void RecordFirstRoundBid(TBidderMemory& m, int seat, int32_t raise, int32_t bid,
     signal = 50;
     m.SouthJumped = true;
   } else {
-    signal = bid <= min + 10 ? 10 * raise : 6;
+    signal = Saturate32(bid <= min + 10 ? 10 * raise : 6);
   }
 }
 
@@ -92,9 +96,9 @@ void EndOfBidding(TGame& game) {
 
 }  // namespace
 
-int32_t AdjustComputerRaise(int32_t code, int32_t cur, int32_t min) {
+int64_t AdjustComputerRaise(int64_t code, int64_t cur, int64_t min) {
   if (code < 0) return code;
-  int32_t raise = code;
+  int64_t raise = code;
   if (cur >= min + 10) {
     raise = 5;
   } else if (code == kJumpToMinPlus15Code) {
@@ -110,11 +114,15 @@ int32_t AdjustComputerRaise(int32_t code, int32_t cur, int32_t min) {
   return raise;
 }
 
-void MakeBid(TGame& game, int seat, int32_t raise, TCaller caller) {
+bool AuctionAtItsBound(const TGame& game) { return game.Auction.size() >= kMaxAuctionCalls; }
+
+void MakeBid(TGame& game, int seat, int64_t raise, TCaller caller) {
   TGameState& g = game.State;
   TBidderMemory& m = game.Bidding;
-  const int32_t min = Minimum(game);
-  int32_t r = caller == TCaller::Computer ? AdjustComputerRaise(raise, g.CurrentBid, min) : raise;
+  const int64_t min = Minimum(game);
+  int64_t r = caller == TCaller::Computer ? AdjustComputerRaise(raise, g.CurrentBid, min) : raise;
+  // An auction that has run its course: every seat still to call passes.
+  if (AuctionAtItsBound(game)) r = -1;
   std::string text;
   if (r < 0) {
     r = -1;
@@ -125,7 +133,8 @@ void MakeBid(TGame& game, int seat, int32_t raise, TCaller caller) {
     g.PassCount += 1;
     text = kPassText;
   } else {
-    const int32_t bid = g.CurrentBid + r;
+    // A bid beyond what the field holds stays at the largest one.
+    const int32_t bid = Saturate32(int64_t{g.CurrentBid} + r);
     if (m.BidRound == 1)
       RecordFirstRoundBid(m, seat, r, bid, min);
     else if (seat == kSouth && r >= 2)
@@ -148,7 +157,7 @@ void MakeBid(TGame& game, int seat, int32_t raise, TCaller caller) {
   if (seat == kWest || seat == kEast)
     m.EWRaisesAlone = r > 0 && BothPassed(m, kNorth, kSouth) ? m.EWRaisesAlone + 1 : 0;
   if (seat == kSouth) m.SouthRaisesAlone = r > 0 && BothPassed(m, kEast, kWest) ? m.SouthRaisesAlone + 1 : 0;
-  m.LastRaise = r;
+  m.LastRaise = Saturate32(r);
 
   game.Auction.push_back({seat, r < 0 ? -1 : g.CurrentBid});
   game.Table.SetText(BidLabel(seat), text);
@@ -159,7 +168,7 @@ void MakeBid(TGame& game, int seat, int32_t raise, TCaller caller) {
 }
 
 void ComputerTurn(TGame& game, int seat) {
-  const int32_t code = ComputerBid(game.State, game.Config, game.Bidding, seat);
+  const int32_t code = ComputerBid(game.State, HandRules(game), game.Bidding, seat);
   MakeBid(game, seat, code, TCaller::Computer);
 }
 
@@ -171,10 +180,12 @@ void BeginBidding(TGame& game) {
   game.Table.Hide(TControl::GBBid);
   for (int seat = 1; seat <= 4; ++seat) game.Table.SetText(BidLabel(seat), "");
 
+  FixHandAmounts(game);
+  const TConfigRec rules = HandRules(game);
   g.Trump = kNoSuit;
   g.MeldMode = false;
   for (int seat = 1; seat <= 4; ++seat) {
-    g.Meld[seat] = MeldValue(g, game.Config, g.Hands[seat]);
+    g.Meld[seat] = MeldValue(g, rules, g.Hands[seat]);
     g.Signals[seat] = TSignals{};
     game.BidMarriage[seat] = AnyMarriage(g, seat);
   }
@@ -201,15 +212,14 @@ void BeginBidding(TGame& game) {
   ShowBidBox(game);
 }
 
-int32_t BidFieldValue(const TGame& game) {
+std::optional<int64_t> BidFieldValue(const TGame& game) {
   const std::string& text = game.Table.Text(TControl::LBid);
-  if (text == kPassText) return -1;
+  if (text == kPassText) return std::nullopt;
   errno = 0;
   char* end = nullptr;
-  const long v = std::strtol(text.c_str(), &end, 10);
-  if (errno != 0 || end == text.c_str() || *end != '\0' || v < 0) return -1;
-  const long held = game.Config.BidByTens ? v / 10 : v;
-  return static_cast<int32_t>(held);
+  const long long v = std::strtoll(text.c_str(), &end, 10);
+  if (errno != 0 || end == text.c_str() || *end != '\0') return std::nullopt;
+  return Amounts(game).BidByTens ? v / 10 : v;
 }
 
 void BidUp(TGame& game) {
@@ -223,11 +233,11 @@ void BidUp(TGame& game) {
     game.View.ShowMessage("Cannot bid without a marriage.", TMsgKind::Information, TMsgButtons::Ok);
     return;
   }
-  const int32_t min = Minimum(game);
-  int32_t v = BidFieldValue(game);
-  if (v < 0) v = g.CurrentBid - (game.Bidding.OpeningPending ? 1 : 0);
+  const int64_t min = Minimum(game);
+  int64_t v = BidFieldValue(game).value_or(int64_t{g.CurrentBid} - (game.Bidding.OpeningPending ? 1 : 0));
   v += v < min + 10 ? 1 : 5;
-  SetBidField(game, v);
+  // Never more than a bid can hold.
+  SetBidField(game, Saturate32(v));
 }
 
 void BidDown(TGame& game) {
@@ -237,9 +247,10 @@ void BidDown(TGame& game) {
     game.View.ShowMessage("Can't bid after passing.", TMsgKind::Information, TMsgButtons::Ok);
     return;
   }
-  int32_t v = BidFieldValue(game);
-  if (v < 0) return;
-  const int32_t min = Minimum(game);
+  const auto shown = BidFieldValue(game);
+  if (!shown) return;
+  int64_t v = *shown;
+  const int64_t min = Minimum(game);
   const bool opening = game.Bidding.OpeningPending;
   v -= v > min + 10 ? 5 : 1;
   if (!opening && v < min) v = min;
@@ -254,8 +265,8 @@ void BidDown(TGame& game) {
 void BidOK(TGame& game) {
   TGameState& g = game.State;
   if (g.Phase != TPhase::Bidding) return;
-  const int32_t v = BidFieldValue(game);
-  if (v < 0) {
+  const auto v = BidFieldValue(game);
+  if (!v) {
     if (!g.SouthPassed && game.Config.ConfirmPass &&
         game.View.ShowMessage("Are you sure you want to pass?", TMsgKind::Confirmation, TMsgButtons::YesNo) !=
             TMsgResult::Yes)
@@ -263,7 +274,7 @@ void BidOK(TGame& game) {
     g.SouthPassed = true;
     MakeBid(game, kSouth, -1, TCaller::Human);
   } else {
-    MakeBid(game, kSouth, v - g.CurrentBid, TCaller::Human);
+    MakeBid(game, kSouth, *v - g.CurrentBid, TCaller::Human);
   }
   ContinueBidding(game);
 }
@@ -272,15 +283,21 @@ void ContinueBidding(TGame& game) {
   TGameState& g = game.State;
   if (g.Phase != TPhase::Bidding) return;
   game.Table.Hide(TControl::GBDoBid);
-  g.ToBid = kWest;
-  while (g.ToBid != kSouth && g.PassCount < 3) {
-    ComputerTurn(game, g.ToBid);
-    g.ToBid = NextSeat(g.ToBid);
-    Repaint(game);
-  }
-  if (g.PassCount == 3) {
-    EndOfBidding(game);
-    return;
+  for (;;) {
+    g.ToBid = kWest;
+    while (g.ToBid != kSouth && g.PassCount < 3) {
+      ComputerTurn(game, g.ToBid);
+      g.ToBid = NextSeat(g.ToBid);
+      Repaint(game);
+    }
+    if (g.PassCount == 3) {
+      EndOfBidding(game);
+      return;
+    }
+    if (!AuctionAtItsBound(game)) break;
+    // The auction has run its course: South passes without being asked.
+    g.SouthPassed = true;
+    MakeBid(game, kSouth, -1, TCaller::Human);
   }
   ShowBidBox(game);
   game.Table.Hide(TControl::LSouthBid);

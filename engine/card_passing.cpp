@@ -1,6 +1,8 @@
 #include "engine/card_passing.h"
 
+#include <array>
 #include <initializer_list>
+#include <stdexcept>
 
 #include "engine/meld_phase.h"
 #include "players/meld_count.h"
@@ -86,7 +88,7 @@ void ChoosePartnerPass(TGame& game, int p) {
   TGameState& g = game.State;
   const TMeldTable& m = g.WorkingMeldTable;
   const TSuit t = static_cast<TSuit>(g.Trump);
-  const bool a = g.Meld[p] < (m.Pinochles[2] + m.Runs[1] + m.AcesAround[1]) / 2;
+  const bool a = g.Meld[p] < (int64_t{m.Pinochles[2]} + m.Runs[1] + m.AcesAround[1]) / 2;
   TPicker<THand> pick{g.Hands[p], game.PassedCards};
 
   pick.Give(t, kAce, a);
@@ -187,23 +189,68 @@ TExchangeIn FillExchangeDialog(const TGame& game, int seat, bool withReceived) {
   return in;
 }
 
+namespace {
+
+// Counts of each card among the places, blank ones left out.
+std::array<int, 4 * 14> CardCounts(const TCard* first, const TCard* last) {
+  std::array<int, 4 * 14> counts{};
+  for (const TCard* c = first; c != last; ++c)
+    if (c->Rank >= 1) ++counts[static_cast<std::size_t>(c->Suit * 14 + c->Rank)];
+  return counts;
+}
+
+bool IsRealCard(const TCard& c) {
+  return c.Suit >= kClubs && c.Suit <= kSpades && (IsCounter(c.Rank) || c.Rank == kQueen || c.Rank == kJack);
+}
+
+// The dialog's answer gives four of the cards shown and keeps exactly the
+// others, with the blank places of a 20-card showing left blank.
+bool AnswerFitsTheCardsShown(const TExchangeIn& in, const TExchangeOut& out) {
+  int shown = 0;
+  for (const TCard& c : in.Cards) shown += c.Rank >= 1;
+  int kept = 0;
+  for (const TCard& c : out.Kept) {
+    if (c.Rank < 1) continue;
+    if (!IsRealCard(c)) return false;
+    ++kept;
+  }
+  for (const TCard& c : out.Passed)
+    if (!IsRealCard(c)) return false;
+  if (kept != shown - 4) return false;
+  std::array<int, 4 * 14> given = CardCounts(&out.Passed[1], &out.Passed[1] + 4);
+  const std::array<int, 4 * 14> held = CardCounts(&out.Kept[1], &out.Kept[1] + 20);
+  for (std::size_t i = 0; i < given.size(); ++i) given[i] += held[i];
+  return given == CardCounts(&in.Cards[1], &in.Cards[1] + 24);
+}
+
+// South's choice in the exchange dialog; an answer that does not fit the
+// cards shown is refused and the dialog shown again.
+TExchangeOut AskExchange(TGame& game, const TExchangeIn& in) {
+  for (int ask = 1; ask <= kExchangeAsks; ++ask) {
+    const TExchangeOut out = game.View.Exchange(in);
+    if (AnswerFitsTheCardsShown(in, out)) return out;
+  }
+  throw std::logic_error("the exchange dialog gave back cards other than those it showed");
+}
+
+}  // namespace
+
 void PassCards(TGame& game) {
   TGameState& g = game.State;
-  const TConfigRec& c = game.Config;
   const int bidder = g.Bidder;
   const bool humanSouth = !game.ComputerSouth;
   g.Phase = TPhase::Exchange;
   game.LastExchange = TExchangeRecord{};
 
   if (humanSouth && bidder == kNorth) {
-    const TExchangeOut out = game.View.Exchange(FillExchangeDialog(game, kSouth, false));
+    const TExchangeOut out = AskExchange(game, FillExchangeDialog(game, kSouth, false));
     for (int i = 1; i <= 20; ++i) game.PassHand[i] = Fresh(g.Hands[kNorth][i]);
     for (int i = 1; i <= 4; ++i) game.PassHand[20 + i] = Fresh(out.Passed[i]);
     for (int i = 1; i <= 20; ++i) g.Hands[kSouth][i] = Fresh(out.Kept[i]);
     game.LastExchange.ToBidder = FreshCards(out.Passed);
     SortHolding(g.ReferenceDeck, game.PassHand);
     g.MeldMode = false;
-    g.Meld[kNorth] = PassMeldValue(g, c, game.PassHand);
+    g.Meld[kNorth] = PassMeldValue(g, HandRules(game), game.PassHand);
     ChooseBidderReturn(game);
     FillOpenSlots(g.Hands[kSouth], game.PassedCards);
     SortHand(g.Hands[kSouth]);
@@ -214,7 +261,7 @@ void PassCards(TGame& game) {
   } else if (humanSouth && bidder == kSouth) {
     ChoosePartnerPass(game, kNorth);
     game.View.Receive({game.PassedCards});
-    const TExchangeOut out = game.View.Exchange(FillExchangeDialog(game, kSouth, true));
+    const TExchangeOut out = AskExchange(game, FillExchangeDialog(game, kSouth, true));
     game.ReturnedCards = FreshCards(out.Passed);
     for (int i = 1; i <= 20; ++i) g.Hands[kSouth][i] = Fresh(out.Kept[i]);
     FillOpenSlots(g.Hands[kNorth], game.ReturnedCards);
@@ -230,7 +277,7 @@ void PassCards(TGame& game) {
     for (int i = 1; i <= 4; ++i) game.PassHand[20 + i] = game.PassedCards[i];
     SortHolding(g.ReferenceDeck, game.PassHand);
     g.MeldMode = false;
-    g.Meld[bidder] = PassMeldValue(g, c, game.PassHand);
+    g.Meld[bidder] = PassMeldValue(g, HandRules(game), game.PassHand);
     ChooseBidderReturn(game);
     FillOpenSlots(g.Hands[p], game.PassedCards);
     SortHand(g.Hands[p]);

@@ -8,8 +8,15 @@
 // bidder returns spare pinochle cards that are not trump first, then side
 // cards outside its meld, Aces last. Afterwards the two hands are sorted
 // and the meld phase starts.
+//
+// South's answer in the exchange dialog must give four of the cards shown and
+// keep exactly the others; any other answer is refused and the dialog shown
+// again, kExchangeAsks times at most (a window that keeps giving such answers
+// is at fault, which is reported as an error).
 
 #include "engine/game.h"
+
+inline constexpr int kExchangeAsks = 3;
 
 // The whole exchange for game.State.Bidder and Trump, then the meld phase.
 void PassCards(TGame& game);

@@ -9,6 +9,29 @@ TGame::TGame(TConfigRec& config, TView& view, TProfileStore& store)
   for (int seat = 1; seat <= 4; ++seat) Table[TrickCard(seat)].Back = Config.CardBack;
 }
 
-int32_t ShownBid(const TGame& game, int32_t held) { return game.Config.BidByTens ? held * 10 : held; }
+namespace {
+
+THandAmounts AmountsOf(const TConfigRec& c) {
+  return {c.BidByTens, c.MinimumBid, c.CountersToSave, c.CountersForMeld, c.LastTrickPoints};
+}
+
+}  // namespace
+
+THandAmounts Amounts(const TGame& game) { return game.HandAmounts.value_or(AmountsOf(game.Config)); }
+
+TConfigRec HandRules(const TGame& game) {
+  TConfigRec rules = game.Config;
+  const THandAmounts a = Amounts(game);
+  rules.BidByTens = a.BidByTens;
+  rules.MinimumBid = a.MinimumBid;
+  rules.CountersToSave = a.CountersToSave;
+  rules.CountersForMeld = a.CountersForMeld;
+  rules.LastTrickPoints = a.LastTrickPoints;
+  return rules;
+}
+
+void FixHandAmounts(TGame& game) { game.HandAmounts = AmountsOf(game.Config); }
+
+int64_t ShownBid(const TGame& game, int64_t held) { return Amounts(game).BidByTens ? held * 10 : held; }
 
 std::string SeatNameOf(const TGame& game, int seat) { return SeatName(game.Config, seat); }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,19 @@ struct TBidCall {
   friend bool operator==(const TBidCall&, const TBidCall&) = default;
 };
 
+// The options that give a hand's amounts their meaning: held units against
+// shown ones, the minimum the auction starts from, the counters the sides
+// need and the last trick's points. A hand keeps those in force when its
+// auction began, so a change made during the hand takes effect with the
+// next deal.
+struct THandAmounts {
+  bool BidByTens = false;
+  int32_t MinimumBid = 0;
+  int32_t CountersToSave = 0;
+  int32_t CountersForMeld = 0;
+  int32_t LastTrickPoints = 0;
+};
+
 // Who makes a call: the human's raise is used as typed, a computer's raise
 // code is adjusted by the register first.
 enum class TCaller { Human, Computer };
@@ -57,6 +71,9 @@ struct TGame {
   TArray<bool, 1, 4> BidMarriage{};
   // Every call of this hand's auction, in order.
   std::vector<TBidCall> Auction;
+  // The amounts' options of the hand since its auction began; before the
+  // first auction the profile's.
+  std::optional<THandAmounts> HandAmounts;
 
   // The exchange between the bidder and the bidder's partner.
   TPassHand PassHand{};
@@ -93,8 +110,17 @@ inline void Notify(TGame& game, const TGameEvent& event) {
   for (TGameListener* listener : game.Listeners) listener->OnGameEvent(event);
 }
 
+// The amounts' options in force: the hand's, or the profile's before the
+// first auction.
+THandAmounts Amounts(const TGame& game);
+// The profile's options with the hand's amounts in force, for the players
+// and the scoring.
+TConfigRec HandRules(const TGame& game);
+// Fixes the profile's amounts' options for the hand whose auction begins.
+void FixHandAmounts(TGame& game);
+
 // The table's display of a bid or counter amount: held units, times 10
 // with "Bid by 10's".
-int32_t ShownBid(const TGame& game, int32_t held);
+int64_t ShownBid(const TGame& game, int64_t held);
 // The seat's display name from the profile.
 std::string SeatNameOf(const TGame& game, int seat);

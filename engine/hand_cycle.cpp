@@ -46,9 +46,8 @@ void NewGame(TGame& game) {
   ResetGameTable(game);
   t.SetText(TControl::LDealer, "Dealer: " + SeatNameOf(game, g.Dealer));
   t.Show(TControl::LDealer);
-  StartHand(game, [&game](const TDealHooks& hooks) {
-    Deal(game.State, game.Config, game.State.Eldest, hooks);
-  });
+  StartHand(game,
+            [&game](const TDealHooks& hooks) { Deal(game.State, game.Config, game.State.Eldest, hooks); });
 }
 
 void ForfeitGame(TGame& game) {
@@ -103,7 +102,20 @@ void ClickAnywhere(TGame& game) {
   }
 }
 
+namespace {
+
+// While South is to play, a position whose slot's card has been played
+// (its picture drawn before a change of order) plays nothing and touches
+// nothing. In the other phases a click on a card is a click on the table.
+bool SlotIsGone(const TGame& game, int tag) {
+  return game.State.Phase == TPhase::SouthToPlay && tag >= 1 && tag <= 20 &&
+         game.State.Hands[kSouth][SlotOfTag(game, tag)].Played;
+}
+
+}  // namespace
+
 void CardClick(TGame& game, int tag) {
+  if (SlotIsGone(game, tag)) return;
   if (game.State.Phase == TPhase::SouthToPlay && !game.Config.DoubleClickPlay && tag >= 1 && tag <= 20)
     HumanPlay(game, SlotOfTag(game, tag));
   else
@@ -111,5 +123,6 @@ void CardClick(TGame& game, int tag) {
 }
 
 void CardDoubleClick(TGame& game, int tag) {
+  if (SlotIsGone(game, tag)) return;
   if (game.Config.DoubleClickPlay && tag >= 1 && tag <= 20) HumanPlay(game, SlotOfTag(game, tag));
 }

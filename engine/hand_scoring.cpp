@@ -3,14 +3,14 @@
 namespace {
 
 struct TSide {
-  int32_t ctr = 0;
-  int32_t meld = 0;
+  int64_t ctr = 0;
+  int64_t meld = 0;
   bool bidding = false;
 };
 
-int32_t Credit(const TSide& side, bool bidLost, int32_t meldMinimum, int32_t all, const TConfigRec& config) {
-  const int32_t required = side.bidding ? config.CountersToSave : config.CountersForMeld;
-  int32_t gain = 0;
+int64_t Credit(const TSide& side, bool bidLost, int64_t meldMinimum, int64_t all, const TConfigRec& config) {
+  const int64_t required = side.bidding ? config.CountersToSave : config.CountersForMeld;
+  int64_t gain = 0;
   if (side.ctr < 0) {
     gain = side.ctr + side.meld;
   } else if (side.ctr >= required && side.meld >= meldMinimum) {
@@ -27,17 +27,21 @@ int32_t Credit(const TSide& side, bool bidLost, int32_t meldMinimum, int32_t all
 
 }  // namespace
 
-int32_t AllCounters(const TConfigRec& config) {
-  return (config.BidByTens ? 480 : 48) + config.LastTrickPoints;
+int64_t AllCounters(const TConfigRec& config) {
+  // By tens a side takes the last trick's points in whole tens, as its
+  // counters come in tens.
+  if (config.BidByTens) return (48 + int64_t{config.LastTrickPoints} / 10) * 10;
+  return 48 + int64_t{config.LastTrickPoints};
 }
 
 THandScore ScoreTally(const THandTally& tally, const TConfigRec& config) {
-  const int32_t scale = config.BidByTens ? 10 : 1;
+  const int64_t scale = config.BidByTens ? 10 : 1;
   const bool nsBid = IsNorthSouth(tally.Bidder);
-  TSide ns{(tally.Counters[2] + tally.Counters[4]) * scale, tally.Meld[2] + tally.Meld[4], nsBid};
-  TSide ew{(tally.Counters[1] + tally.Counters[3]) * scale, tally.Meld[1] + tally.Meld[3], !nsBid};
-  const int32_t contract = tally.Contract * scale;
-  const int32_t all = AllCounters(config);
+  const auto sum = [](int32_t a, int32_t b) { return int64_t{a} + b; };
+  TSide ns{sum(tally.Counters[2], tally.Counters[4]) * scale, sum(tally.Meld[2], tally.Meld[4]), nsBid};
+  TSide ew{sum(tally.Counters[1], tally.Counters[3]) * scale, sum(tally.Meld[1], tally.Meld[3]), !nsBid};
+  const int64_t contract = tally.Contract * scale;
+  const int64_t all = AllCounters(config);
 
   bool bidLost = tally.BidLost;
   TSide& bidders = nsBid ? ns : ew;

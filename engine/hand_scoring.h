@@ -14,12 +14,14 @@
 //
 // All values here are as the player sees them: counters taken in play and
 // the contract are ten times larger with "Bid by 10's"; meld, option values
-// and scores are used as entered.
+// and scores are used as entered. The counters there are in a hand are then
+// (48 + last-trick points div 10) x 10, the units the sides' counters come in.
+// Everything is worked out exactly, in 64 bits, whatever the options hold.
 
 #include <cstdint>
 
-#include "rules/config_rec.h"
 #include "rules/array1.h"
+#include "rules/config_rec.h"
 
 enum class THandResult { Continue, NorthSouthWon, EastWestWon, Tie };
 
@@ -33,16 +35,16 @@ struct THandTally {
 };
 
 struct THandScore {
-  int32_t MeldNS = 0, MeldEW = 0;  // after the set rule
-  int32_t CtrNS = 0, CtrEW = 0;    // after the set rule: minus the contract when set
-  int32_t GainNS = 0, GainEW = 0;  // what each side's score moves by
+  int64_t MeldNS = 0, MeldEW = 0;  // after the set rule
+  int64_t CtrNS = 0, CtrEW = 0;    // after the set rule: minus the contract when set
+  int64_t GainNS = 0, GainEW = 0;  // what each side's score moves by
   bool BidLost = false;            // the bidders lost or were set
 };
 
 inline bool IsNorthSouth(int seat) { return seat == 2 || seat == 4; }
 
 // The counters there are in a hand, in display units, last trick included.
-int32_t AllCounters(const TConfigRec& config);
+int64_t AllCounters(const TConfigRec& config);
 
 THandScore ScoreTally(const THandTally& tally, const TConfigRec& config);
 

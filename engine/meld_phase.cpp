@@ -1,20 +1,23 @@
 #include "engine/meld_phase.h"
 
 #include "engine/game_number.h"
-#include "engine/hand_scoring.h"
 #include "engine/scoring.h"
 #include "players/meld_count.h"
+#include "rules/exact_sum.h"
 
 namespace {
+
+// The meld of a seat and its partner, exact.
+int64_t SideMeld(const TGameState& g, int seat) { return int64_t{g.Meld[seat]} + g.Meld[Partner(seat)]; }
 
 // One side's meld against the minimum: the base for a side that reaches it,
 // the summary text, and only the aces kept marked for a side that does not.
 void SettleSideMeld(TGame& game, int first, int second, int baseSeat, TControl summary) {
   TGameState& g = game.State;
   const TMeldTable& table = g.WorkingMeldTable;
-  if (g.Meld[first] + g.Meld[second] >= table.MeldMinimum) {
-    g.Meld[baseSeat] += table.MeldBase;
-    game.Table.SetText(summary, std::to_string(g.Meld[first] + g.Meld[second]));
+  if (SideMeld(g, first) >= table.MeldMinimum) {
+    g.Meld[baseSeat] = Saturate32(int64_t{g.Meld[baseSeat]} + table.MeldBase);
+    game.Table.SetText(summary, std::to_string(SideMeld(g, first)));
     return;
   }
   const bool acesAround = HasAcesAround(g, first) || HasAcesAround(g, second);
@@ -52,17 +55,22 @@ void ShowMeld(TGame& game) {
 
   const int32_t minimum = g.WorkingMeldTable.MeldMinimum;
   const int partner = Partner(g.Bidder);
-  const int32_t sideMeld = g.Meld[g.Bidder] + g.Meld[partner];
+  const int64_t sideMeld = int64_t{g.Meld[g.Bidder]} + g.Meld[partner];
   std::string reason;
-  g.CountersNeeded = ShownBid(game, g.Contract) - sideMeld;
+  int64_t needed = ShownBid(game, g.Contract) - sideMeld;
   if (sideMeld < minimum) {
     g.BidLost = true;
     reason = "Not enough meld (" + std::to_string(minimum) + " required)";
   }
-  if (g.CountersNeeded < c.CountersToSave) g.CountersNeeded = c.CountersToSave;
-  t.SetText(TControl::LShowCountersNeeded, std::to_string(g.CountersNeeded));
+  const THandAmounts amounts = Amounts(game);
+  if (needed < amounts.CountersToSave) needed = amounts.CountersToSave;
+  g.CountersNeeded = Saturate32(needed);
+  t.SetText(TControl::LShowCountersNeeded, std::to_string(needed));
   t.Hide(TControl::LDealer);
-  if (!g.BidLost && g.CountersNeeded > AllCounters(c)) {
+  // The rule counts 48 counters (480 by tens) and the last trick's points as
+  // they are, not in the tens the sides take them in.
+  const int64_t counters = (amounts.BidByTens ? 480 : 48) + int64_t{amounts.LastTrickPoints};
+  if (!g.BidLost && needed > counters) {
     g.BidLost = true;
     reason = "Bid too high (too many counters needed)";
   }
@@ -83,7 +91,7 @@ void ShowMeld(TGame& game) {
     g.Phase = TPhase::MeldView;
     g.MeldViewSeat = kSouth;
     for (const auto& [first, second] : {std::pair{kNorth, kSouth}, std::pair{kWest, kEast}}) {
-      if (g.Meld[first] + g.Meld[second] < minimum) g.Meld[first] = g.Meld[second] = 0;
+      if (SideMeld(g, first) < minimum) g.Meld[first] = g.Meld[second] = 0;
     }
     for (int seat = 1; seat <= 4; ++seat) {
       t.Show(MeldButton(seat));

@@ -9,6 +9,7 @@
 #include "engine/hand_cycle.h"
 #include "engine/hand_start.h"
 #include "engine/meld_phase.h"
+#include "rules/exact_sum.h"
 
 namespace {
 
@@ -19,10 +20,10 @@ void EndGame(TGame& game, THandResult result) {
   g.Phase = TPhase::NoGame;
   TGameOutcome outcome = TGameOutcome::Tie;
   if (result == THandResult::NorthSouthWon) {
-    g.ScoreNS += c.PointsForSave;
+    g.ScoreNS = Saturate32(int64_t{g.ScoreNS} + c.PointsForSave);
     outcome = TGameOutcome::NorthSouthWon;
   } else if (result == THandResult::EastWestWon) {
-    g.ScoreEW += c.PointsForSave;
+    g.ScoreEW = Saturate32(int64_t{g.ScoreEW} + c.PointsForSave);
     outcome = TGameOutcome::EastWestWon;
   }
   TSessionRecord session{g.CurrentWins, g.CurrentLosses};
@@ -44,9 +45,8 @@ void DealNextHand(TGame& game) {
   TGameState& g = game.State;
   game.Table.SetText(TControl::LDealer, "Dealer: " + SeatNameOf(game, NextSeat(g.Dealer)));
   NextDealer(g);
-  StartHand(game, [&game](const TDealHooks& hooks) {
-    Deal(game.State, game.Config, game.State.Eldest, hooks);
-  });
+  StartHand(game,
+            [&game](const TDealHooks& hooks) { Deal(game.State, game.Config, game.State.Eldest, hooks); });
 }
 
 }  // namespace
@@ -67,10 +67,10 @@ THandResult ScoreHand(TGame& game) {
   tally.Bidder = g.Bidder;
   tally.BidLost = g.BidLost;
   tally.MeldMinimum = g.WorkingMeldTable.MeldMinimum;
-  const THandScore score = ScoreTally(tally, c);
+  const THandScore score = ScoreTally(tally, HandRules(game));
   g.BidLost = score.BidLost;
-  g.ScoreNS += score.GainNS;
-  g.ScoreEW += score.GainEW;
+  g.ScoreNS = Saturate32(g.ScoreNS + score.GainNS);
+  g.ScoreEW = Saturate32(g.ScoreEW + score.GainEW);
 
   const THandResult result = GameResult(g.ScoreNS, g.ScoreEW, g.Bidder, c);
   const bool ended = result != THandResult::Continue;

@@ -9,6 +9,7 @@
 #include "engine/keyboard_play.h"
 #include "engine/meld_phase.h"
 #include "players/card_play.h"
+#include "rules/exact_sum.h"
 #include "rules/legality.h"
 
 namespace {
@@ -112,13 +113,13 @@ TControl SouthControlForSlot(const TGame& game, int slot) {
 
 void ShowCounters(TGame& game) {
   const TGameState& g = game.State;
-  const int32_t ns = ShownBid(game, g.Counters[2] + g.Counters[4]);
-  const int32_t ew = ShownBid(game, g.Counters[1] + g.Counters[3]);
-  const int32_t biddingSide = (g.Bidder == kNorth || g.Bidder == kSouth) ? ns : ew;
+  const int64_t ns = ShownBid(game, int64_t{g.Counters[2]} + g.Counters[4]);
+  const int64_t ew = ShownBid(game, int64_t{g.Counters[1]} + g.Counters[3]);
+  const int64_t biddingSide = (g.Bidder == kNorth || g.Bidder == kSouth) ? ns : ew;
   game.Table.SetText(TControl::LShowCountersNS, std::to_string(ns));
   game.Table.SetText(TControl::LShowCountersEW, std::to_string(ew));
   game.Table.SetText(TControl::LShowCountersNeeded,
-                     std::to_string(std::max(0, g.CountersNeeded - biddingSide)));
+                     std::to_string(std::max<int64_t>(0, g.CountersNeeded - biddingSide)));
 }
 
 void StartPlay(TGame& game) {
@@ -251,10 +252,12 @@ void PlayCard(TGame& game, int seat, TCard card) {
 void CompleteTrick(TGame& game) {
   TGameState& g = S(game);
   game.Table.Show(WinLabel(g.TrickWinner));
-  g.Counters[g.TrickWinner] += g.CountersInTrick;
-  if (g.TrickNo == 20)
-    g.Counters[g.TrickWinner] +=
-        game.Config.BidByTens ? game.Config.LastTrickPoints / 10 : game.Config.LastTrickPoints;
+  int64_t taken = int64_t{g.Counters[g.TrickWinner]} + g.CountersInTrick;
+  if (g.TrickNo == 20) {
+    const THandAmounts amounts = Amounts(game);
+    taken += amounts.BidByTens ? amounts.LastTrickPoints / 10 : amounts.LastTrickPoints;
+  }
+  g.Counters[g.TrickWinner] = Saturate32(taken);
   ShowCounters(game);
   if (g.TrickNo < 20) {
     game.Table.Show(TControl::PNextTrick);

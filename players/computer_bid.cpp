@@ -2,6 +2,7 @@
 
 #include "players/hand_evaluation.h"
 #include "players/meld_count.h"
+#include "rules/exact_sum.h"
 
 namespace {
 
@@ -14,12 +15,13 @@ struct TBidView {
   bool north = false;
   bool eastWest = false;
   bool passing = false;  // "Bidders Pass 4 Cards Before Meld": the exchange variant
-  int32_t cur = 0;       // the current bid
-  int32_t min = 0;       // the minimum opening bid
-  int trump = kNoSuit;   // T
-  int32_t E = 0;         // play estimate
-  int32_t Mld = 0;       // meld estimate
-  int32_t Sig = 0;       // what the partner's first call told
+  // Amounts in 64 bits: their sums are exact whatever the options hold.
+  int64_t cur = 0;      // the current bid
+  int64_t min = 0;      // the minimum opening bid
+  int trump = kNoSuit;  // T
+  int64_t E = 0;        // play estimate
+  int64_t Mld = 0;      // meld estimate
+  int64_t Sig = 0;      // what the partner's first call told
   bool marriage = false;
   bool acesAround = false;
   // The seat could take the bid and name trumps. With passing the exchange
@@ -83,12 +85,12 @@ int32_t ComputerBid(const TGameState& g, const TConfigRec& config, TBidderMemory
   v.marriage = AnyMarriage(hand);
   v.acesAround = HasAcesAround(hand);
   v.mayWin = v.passing || v.marriage || !config.MarrToWinBid;
-  v.meldSignal = (v.Mld + 4) / 10;
+  v.meldSignal = Saturate32((v.Mld + 4) / 10);
 
   const int partner = Partner(seat);
   const bool passedBefore = memory.PartnerPassed[partner];
   const bool partnerPassed = memory.PartnerPassed[seat];
-  const int32_t total = v.E + v.Mld + v.Sig;
+  const int64_t total = v.E + v.Mld + v.Sig;
 
   if (passedBefore) return kPassCode;
   if (v.north && memory.SouthJumped) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "players/meld_count.h"
+#include "rules/exact_sum.h"
 
 namespace {
 
@@ -122,14 +123,14 @@ int32_t PairStrength(TGameState& g, const TConfigRec& config, int seat) {
   const int partnerSeat = seat == kNorth ? kSouth : kNorth;
   g.MeldMode = true;
   const THandCounts own = CountHand(g.Hands[seat]);  // counting melds marks cards but plays none
-  int32_t best = 0;
+  int64_t best = 0;
   for (int t = kClubs; t <= kSpades; ++t) {
     g.Trump = t;
-    int32_t m = MeldValue(g, config, g.Hands[seat]) + MeldValue(g, config, g.Hands[partnerSeat]);
+    int64_t m = int64_t{MeldValue(g, config, g.Hands[seat])} + MeldValue(g, config, g.Hands[partnerSeat]);
     int len = CountSuit(g, seat, t) + CountSuit(g, partnerSeat, t);
     if (!HasRun(own, t)) len = 0;
     if (len > 12 && m >= 20) m += 2 * len;
     best = std::max(best, m);
   }
-  return best;
+  return Saturate32(best);
 }

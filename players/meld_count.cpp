@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "rules/exact_sum.h"
+
 namespace {
 
 // Cards are handled by suit (0..3) and rank power - 1 (A 0, 10 1, K 2, Q 3, J 4).
@@ -43,7 +45,7 @@ class TMeldCounter {
  public:
   explicit TMeldCounter(const TPerCard& held) : held_(held) {}
 
-  int32_t Total() const { return total_; }
+  int64_t Total() const { return total_; }
   const TPerCard& Shown() const { return shown_; }
 
   // Sets of a kind: the fewest copies of any of its cards, at most four.
@@ -72,12 +74,13 @@ class TMeldCounter {
     int& n = shown_[static_cast<std::size_t>(suit)][static_cast<std::size_t>(rank)];
     n = std::max(n, copies);
   }
-  void Add(int32_t value) { total_ += value; }
+  void Add(int64_t value) { total_ += value; }
 
  private:
   const TPerCard& held_;
   TPerCard shown_{};
-  int32_t total_ = 0;
+  // Exact for any table: at most a few dozen 32-bit values are added.
+  int64_t total_ = 0;
 };
 
 std::array<std::array<int, 2>, 4> Around(int rank) {
@@ -111,7 +114,7 @@ int32_t CountMeld(const TGameState& g, const TConfigRec& config, THolding& holdi
     const std::array<std::array<int, 2>, 5> run = {{{t, kA}, {t, kT}, {t, kK}, {t, kQ}, {t, kJ}}};
     const int runs = meld.Sets(run);
     if (runs >= 1) {
-      meld.Add(table.Runs[runs] - table.TrumpMarriages[runs]);
+      meld.Add(int64_t{table.Runs[runs]} - table.TrumpMarriages[runs]);
       meld.Show(run, runs);
     }
   }
@@ -138,16 +141,16 @@ int32_t CountMeld(const TGameState& g, const TConfigRec& config, THolding& holdi
     --toMark[suit][rank];
   }
 
-  int32_t total = meld.Total();
+  int64_t total = meld.Total();
   if (!g.MeldMode) {
     // Kings and queens around make marriages in every suit, the future trump
     // included; above they were valued as other-suit marriages only.
     const int m = std::min(kingsAround, queensAround);
-    if (m >= 1) total += table.TrumpMarriages[m] - table.OtherMarriages[m];
+    if (m >= 1) total += int64_t{table.TrumpMarriages[m]} - table.OtherMarriages[m];
     // The meld table holds tens of points in this style; bids are units.
     if (config.BidByTens) total /= 10;
   }
-  return total;
+  return Saturate32(total);
 }
 
 }  // namespace

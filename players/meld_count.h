@@ -15,16 +15,17 @@
 // 0 marks nothing, except that a run is always marked) and never clears a
 // mark. While estimating (MeldMode false), kings and queens around also stand
 // for marriages in the future trump suit, and with "Bid by 10's" the total is
-// brought to bid units by dividing by 10.
+// brought to bid units by dividing by 10. The total is exact for any table
+// and stays at the nearest 32-bit value when it lies beyond.
 
 #include <cstdint>
 
-#include "rules/config_rec.h"
-#include "rules/meld_table.h"
+#include "players/hand_counts.h"
 #include "rules/array1.h"
 #include "rules/cards.h"
+#include "rules/config_rec.h"
 #include "rules/game_state.h"
-#include "players/hand_counts.h"
+#include "rules/meld_table.h"
 
 // The bidder's twenty cards and the four received, counted together during
 // the exchange. Every slot is counted; the Played flag is not looked at.

@@ -49,6 +49,17 @@
 #include "ui/table_layout.h"
 #include "ui/trump_announce_dlg.h"
 
+// Drops the player's input to the table while an operation runs (the
+// application's filter, so it sees every event first).
+class TTableInputGate : public QObject {
+ public:
+  explicit TTableInputGate(TMainForm* form);
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  TMainForm* form_;
+};
+
 // The game and the profile it plays under, owned by the window.
 struct TFormEngine {
   TFormEngine(TMainForm& form, const std::filesystem::path& profileFolder)
@@ -83,6 +94,7 @@ TMainForm::TMainForm(QWidget* parent, const std::filesystem::path& profileFolder
   BuildDialogs();
   BuildViewAids();
   new TKeyPreview(this, [this](char key) { FormKeyPress(key); });
+  qApp->installEventFilter(new TTableInputGate(this));
   for (int i = 0; i < kControlCount; ++i) {
     bound_[static_cast<std::size_t>(i)] =
         controls_.value(QString::fromLatin1(ControlName(static_cast<TControl>(i))));
@@ -167,9 +179,23 @@ void TMainForm::RunEngine(const std::function<void()>& op) {
   // A click or key that arrives while an operation runs (it can, through a
   // pause or a repaint) must not start another on the half-changed state.
   if (busy_ > 0) return;
-  ++busy_;
-  op();
-  --busy_;
+  {
+    // Down again however the operation ends.
+    struct TBusy {
+      int& count;
+      explicit TBusy(int& c) : count(c) { ++count; }
+      ~TBusy() { --count; }
+    } busy(busy_);
+    try {
+      op();
+      // Input that came during the operation's last steps is dropped too.
+      QCoreApplication::processEvents(QEventLoop::AllEvents);
+    } catch (const std::exception& e) {
+      ReportFailure(e.what());
+    } catch (...) {
+      ReportFailure("an unknown failure");
+    }
+  }
   // Calls made with no repaint after them (the computers' calls before South's
   // first) have been shown at once; they must not pause the next step.
   computerActed_ = false;
@@ -270,18 +296,55 @@ void TMainForm::Notify(const TGameEvent& event) {
       if (event.Seat != kSouth || southIsComputer) computerActed_ = true;
       break;
     case TGameEventKind::CallMade:
-      if (event.Seat != kSouth) computerActed_ = true;
+      // The calls of a very long auction (it can run to kMaxAuctionCalls
+      // with extreme options) are shown as they come once every ordinary
+      // auction would be over.
+      if (event.Seat != kSouth && Game().Auction.size() <= kPacedCalls) computerActed_ = true;
       break;
     default: break;
   }
 }
 
 void TMainForm::LetPendingPaintRun(int pauseMs) {
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  // Every event is let through; the table's input, while an operation runs,
+  // is dropped on its way (eventFilter), never held back for later, when it
+  // would act on a state the player has not seen.
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
   if (pauseMs <= 0) return;
   QEventLoop pause;
   QTimer::singleShot(pauseMs, &pause, &QEventLoop::quit);
-  pause.exec(QEventLoop::ExcludeUserInputEvents);
+  pause.exec(QEventLoop::AllEvents);
+}
+
+bool TMainForm::DropsTableInput(QObject* watched, QEvent* e) const {
+  if (busy_ == 0) return false;
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd: break;
+    default: return false;
+  }
+  // The dialogs an operation opens take their input; the table does not.
+  if (auto* w = qobject_cast<QWidget*>(watched)) return w->window() == this;
+  if (auto* window = qobject_cast<QWindow*>(watched)) return window == windowHandle();
+  return false;
+}
+
+TTableInputGate::TTableInputGate(TMainForm* form) : QObject(form), form_(form) {}
+
+bool TTableInputGate::eventFilter(QObject* watched, QEvent* e) { return form_->DropsTableInput(watched, e); }
+
+void TMainForm::ReportFailure(const std::string& what) {
+  ShowMessage("Velmoran could not finish what it was doing: " + what + ".", TMsgKind::Error, TMsgButtons::Ok);
 }
 
 void TMainForm::ApplyControl(TControl c, const TControlState& s) {

@@ -7,9 +7,11 @@
 // Every table control is bound to its entry of the game's table model and
 // redrawn from it when the engine asks for a repaint. User actions call the
 // engine's operations. While an operation runs the window lets paint and
-// timer events through but holds back the player's input and close requests,
-// so nothing starts on a half-changed state; a close asked for meanwhile
-// takes effect when the operation has ended.
+// timer events through and drops the player's input to the table (a click
+// made while the computers' cards fall is not kept to act on the state that
+// follows), so nothing starts on a half-changed state; a close asked for
+// meanwhile takes effect when the operation has ended. A failure inside an
+// operation is shown as an error message, and the table takes input again.
 
 #include <QHash>
 #include <QMainWindow>
@@ -101,6 +103,7 @@ class TMainForm : public QMainWindow,
                   public TProfileWindow,
                   public TStartupTimer {
   Q_OBJECT
+  friend class TTableInputGate;
 
  public:
   // profileFolder: where the profile file lives; empty means the current
@@ -122,6 +125,9 @@ class TMainForm : public QMainWindow,
   // falling one by one, as the View menu's speed sets it; SetPacing fixes
   // it whatever the speed (0 turns it off, for tests).
   static constexpr int kComputerPauseMs = 250;
+  // The calls of an auction paced so: more than the longest auction seen
+  // under ordinary rules (83 calls).
+  static constexpr std::size_t kPacedCalls = 100;
   void SetPacing(int ms) { pacingOverride_ = ms; }
   int PacingMs() const { return pacingOverride_ >= 0 ? pacingOverride_ : PaceMs(view_->Choices().Pace); }
   // How often a repaint has paused after a computer's card or call.
@@ -273,6 +279,10 @@ class TMainForm : public QMainWindow,
   // Runs an engine operation unless one is already running; defers a close
   // asked for meanwhile until it has ended.
   void RunEngine(const std::function<void()>& op);
+  void ReportFailure(const std::string& what);
+  // True for the player's input to the table while an operation runs: it
+  // is dropped, never held back for later.
+  bool DropsTableInput(QObject* watched, QEvent* e) const;
   void LetPendingPaintRun(int pauseMs);
   // Redraws every control whose model entry changed since the last redraw.
   void RefreshFromModel();

@@ -54,7 +54,10 @@ void TMainForm::ShowBidStyleNote() {
   box.setInformativeText(QStringLiteral(
       "Be sure to modify the Meld Table and winning score after changing the Bidding Style.\n\n"
       "For example, if the beginning bid is set at 500, then you may wish to alter the default "
-      "350 points needed to win a game."));
+      "350 points needed to win a game.\n\n"
+      "Changed during a hand, the bidding style, the minimum opening bid, the counters required "
+      "for bidders and for non-bidders and the points for the last trick take effect with the "
+      "next deal."));
   box.setStandardButtons(QMessageBox::Ok);
   box.exec();
 }

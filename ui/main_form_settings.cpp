@@ -7,6 +7,7 @@
 #include "config/dialogs/personality_dialog.h"
 #include "config/profiles.h"
 #include "engine/game.h"
+#include "engine/option_change.h"
 #include "players/meld_count.h"
 #include "ui/main_form.h"
 #include "ui/pers_dlg.h"
@@ -30,7 +31,10 @@ bool TMainForm::ShowPersonalityDialog(TPersonalityControls& controls) {
 }
 
 void TMainForm::Setupextended1Click() {
-  RunEngine([this] { ::Setupextended1Click(Profiles(), *this, *this); });
+  RunEngine([this] {
+    ::Setupextended1Click(Profiles(), *this, *this);
+    OptionsChanged(Game());
+  });
 }
 
 void TMainForm::SetupMeldTable1Click() {

@@ -1,6 +1,7 @@
 #include "config/dialogs/options_dialog.h"
 
 #include <array>
+#include <limits>
 #include <string>
 
 #include "config/cp1252.h"
@@ -20,6 +21,21 @@ bool ReadNumber(const std::string& text, int32_t& field, TMessageSink& messages)
     return false;
   }
   field = *value;
+  return true;
+}
+
+// The minimum-bid box: in tens with "Bid by 10's", whatever held value it
+// shows (ten times the stored one) reads back as that value.
+bool ReadMinimumBid(const std::string& text, bool inTens, int32_t& field, TMessageSink& messages) {
+  if (!inTens) return ReadNumber(text, field, messages);
+  constexpr int64_t kLowest = int64_t{std::numeric_limits<int32_t>::min()} * 10 - 9;
+  constexpr int64_t kHighest = int64_t{std::numeric_limits<int32_t>::max()} * 10 + 9;
+  const auto value = ParseIntegerText(text, kLowest, kHighest);
+  if (!value) {
+    ReportNotAnInteger(text, messages);
+    return false;
+  }
+  field = static_cast<int32_t>(*value / 10);
   return true;
 }
 
@@ -100,9 +116,8 @@ bool GetSetupExt(const TOptionsControls& c, TConfigRec& config, TMessageSink& me
   config.ConfirmPass = c.ConfirmPass;
   config.LimitGameNumbers = c.LimitGame;
   config.ReverseOrder = c.Reverse;
-  if (!ReadNumber(c.MinimumBid, config.MinimumBid, messages)) return false;
   config.BidByTens = c.BidBy == 1;
-  if (config.BidByTens) config.MinimumBid /= 10;
+  if (!ReadMinimumBid(c.MinimumBid, config.BidByTens, config.MinimumBid, messages)) return false;
   config.MarrForAnyBid = c.MarrForAnyBid;
   config.MarrToWinBid = c.MarrToWinBid;
   config.ScoreClick = c.ScoreClick;

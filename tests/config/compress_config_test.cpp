@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "config/profiles.h"
 #include "profile_fixture.h"
@@ -105,15 +106,78 @@ TEST_F(CompressConfig, AFailedStepIsReportedAndChangesNothing) {
     profiles.CompressConfig();
     EXPECT_EQ(ReadBytes(dir / kConfigFileName), originalBytes) << failedStep;
     EXPECT_FALSE(std::filesystem::exists(dir / kCompressTempName)) << failedStep;
-    // Opening the file or creating the copy fails silently.
-    const bool silent = failedStep == "open" || failedStep == "read" || failedStep == "create";
-    if (silent) {
-      EXPECT_TRUE(view.Messages.empty()) << failedStep;
-    } else {
-      EXPECT_EQ(view.Texts(), std::vector<std::string>{"Error writing configuration."}) << failedStep;
-      EXPECT_EQ(view.Messages.at(0).Kind, TMsgKind::Warning);
-    }
+    // Every failure is reported, also one before the copy exists.
+    EXPECT_EQ(view.Texts(), std::vector<std::string>{"Error writing configuration."}) << failedStep;
+    EXPECT_EQ(view.Messages.at(0).Kind, TMsgKind::Warning);
   }
+}
+
+TEST_F(CompressConfig, KeepsTheFileMode) {
+  for (const auto mode : {0600, 0640, 0604}) {
+    SCOPED_TRACE(mode);
+    WriteBytes(dir / kConfigFileName, originalBytes);
+    ASSERT_EQ(::chmod((dir / kConfigFileName).c_str(), static_cast<mode_t>(mode)), 0);
+    TScriptedView view;
+    TProfiles profiles(view, dir.Path());
+    profiles.CompressConfig();
+    EXPECT_TRUE(view.Messages.empty());
+    EXPECT_EQ(ReadRecords(dir / kConfigFileName), LiveOriginal());
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / kConfigFileName).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, static_cast<mode_t>(mode));
+  }
+}
+
+// Compresses as a player would, then tries the write New makes; the
+// messages shown, one a line.
+std::string CompressThenWriteAsPlayer(const std::filesystem::path& folder) {
+  return AsPlayer([&] {
+    TScriptedView view;
+    TProfiles profiles(view, folder);
+    profiles.CompressConfig();
+    profiles.Config = Profile("Dee");
+    profiles.WriteConfig();
+    std::string seen;
+    for (const auto& text : view.Texts()) seen += text + "\n";
+    return seen;
+  });
+}
+
+TEST_F(CompressConfig, RefusesAFileTheOtherWritesRefuse) {
+  const auto file = dir / kConfigFileName;
+  ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+  GiveToPlayer(dir.Path());
+  GiveToPlayer(file);
+  EXPECT_EQ(CompressThenWriteAsPlayer(dir.Path()),
+            "Error writing configuration.\nError writing to VELMORAN.CFG\n");
+  EXPECT_EQ(ReadBytes(file), originalBytes);
+  EXPECT_FALSE(std::filesystem::exists(dir / kCompressTempName));
+}
+
+TEST_F(CompressConfig, AFolderThatMayNotBeWrittenIsAFailure) {
+  const auto file = dir / kConfigFileName;
+  GiveToPlayer(dir.Path());
+  GiveToPlayer(file);
+  ASSERT_EQ(::chmod(dir.Path().c_str(), 0500), 0);
+  // The record itself can still be written in place; only the copy cannot be made.
+  EXPECT_EQ(CompressThenWriteAsPlayer(dir.Path()), "Error writing configuration.\n");
+  ::chmod(dir.Path().c_str(), 0700);
+  EXPECT_EQ(LiveNames(file), (std::vector<std::string>{"South", "Ann", "Cy", "Dee"}));
+  EXPECT_EQ(ReadRecords(file).size(), original.size() + 1);
+}
+
+TEST_F(CompressConfig, WritesThroughASymlinkToItsTarget) {
+  std::filesystem::create_directory(dir / "real");
+  std::filesystem::rename(dir / kConfigFileName, dir / "real" / "profiles.cfg");
+  std::filesystem::create_symlink(std::filesystem::path("real") / "profiles.cfg", dir / kConfigFileName);
+  TScriptedView view;
+  TProfiles profiles(view, dir.Path());
+  profiles.CompressConfig();
+  EXPECT_TRUE(view.Messages.empty());
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / kConfigFileName));
+  EXPECT_EQ(ReadRecords(dir / "real" / "profiles.cfg"), LiveOriginal());
+  EXPECT_FALSE(std::filesystem::exists(dir / kCompressTempName));
+  EXPECT_FALSE(std::filesystem::exists(dir / "real" / kCompressTempName));
 }
 
 TEST_F(CompressConfig, LeftoverFilesOfAnEarlierRunAreHarmless) {

@@ -118,6 +118,24 @@ TEST_F(OptionsDialog, BidByTensShowsAndStoresInTens) {
   EXPECT_EQ(controls.MinimumBid, "50");
 }
 
+TEST_F(OptionsDialog, AStoredMinimumInTensShowsWhatTheBoxTakesBack) {
+  for (const int32_t stored : {300'000'000, INT32_MAX, INT32_MIN, -5, 5}) {
+    SCOPED_TRACE(stored);
+    config.BidByTens = true;
+    config.MinimumBid = stored;
+    ApplyExtConfig(config, controls, view);
+    EXPECT_EQ(controls.MinimumBid, std::to_string(int64_t{stored} * 10));
+    config.MinimumBid = 0;
+    EXPECT_TRUE(GetSetupExt(controls, config, view));
+    EXPECT_EQ(config.MinimumBid, stored);
+  }
+  EXPECT_TRUE(view.Messages.empty());
+  // Typed in tens, what does not fit the stored field is refused.
+  controls.MinimumBid = "21474836480";
+  EXPECT_FALSE(GetSetupExt(controls, config, view));
+  EXPECT_EQ(view.Texts(), std::vector<std::string>{"'21474836480' is not a valid integer value"});
+}
+
 TEST_F(OptionsDialog, TheBidStyleNoteComesWithEachChange) {
   rgBidByClick(controls, 1, view);
   EXPECT_EQ(view.BidStyleNotes, 1);

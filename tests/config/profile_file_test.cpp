@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "config/config_codec.h"
+#include "config/dialogs/options_dialog.h"
+#include "config/dialogs/player_dialog.h"
 #include "config/profiles.h"
+#include "config/record.h"
+#include "config/saved_game.h"
 #include "profile_fixture.h"
 
 namespace {
@@ -125,11 +131,11 @@ TEST_F(ProfileFile, WriteConfigAppendsOnceThenReplacesInPlace) {
   EXPECT_TRUE(view.Messages.empty());
 }
 
-TEST_F(ProfileFile, WriteConfigWithoutFileOrPlayersWritesNothing) {
+TEST_F(ProfileFile, WriteConfigWithoutFileOrPlayersWritesNothingAndSaysSo) {
   profiles.Config = Profile("Ann");
-  profiles.WriteConfig();
+  EXPECT_FALSE(profiles.WriteConfigChecked());
   EXPECT_FALSE(std::filesystem::exists(File()));
-  EXPECT_TRUE(view.Messages.empty());
+  EXPECT_EQ(view.Messages, std::vector<TShownMessage>{kWriting});
   profiles.PlayerNames = {"Ann"};
   profiles.WriteConfig();
   EXPECT_EQ(LiveNames(File()), std::vector<std::string>{"Ann"});
@@ -137,7 +143,7 @@ TEST_F(ProfileFile, WriteConfigWithoutFileOrPlayersWritesNothing) {
 }
 
 TEST_F(ProfileFile, FailedWritesAreReportedNeverTakenForSuccess) {
-  for (const char* step : {"open", "write", "read", "close"}) {
+  for (const char* step : {"open", "write", "read", "sync", "close"}) {
     SCOPED_TRACE(step);
     TTempDir folder;
     TScriptedView v;
@@ -212,6 +218,122 @@ TEST_F(ProfileFile, NameListSkipsDeletedAndRepairsBlankNames) {
   EXPECT_EQ(records[4].ScoreToWin, 425);
   EXPECT_FALSE(records[4].Deleted);
   EXPECT_TRUE(view.Messages.empty());
+}
+
+TEST_F(ProfileFile, EveryRepairedProfileGetsANameNoLiveProfileHas) {
+  TConfigRec first = Profile("");
+  first.ScoreToWin = 401;
+  TConfigRec taken = Profile("---unnamed---");
+  taken.ScoreToWin = 500;
+  TConfigRec second = Profile("  ");
+  second.ScoreToWin = 402;
+  WriteRecords(File(), {Profile("South"), first, taken, second});
+  // The repair is made once; the second start finds the same profiles.
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE("start " + std::to_string(start));
+    TScriptedView v;
+    TProfiles p(v, dir.Path());
+    p.LoadConfigFile();
+    p.LoadLastPlayer();
+    EXPECT_TRUE(v.Messages.empty());
+    auto names = p.PlayerNames;
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"---unnamed---", "---unnamed--- 2", "---unnamed--- 3", "South"}));
+    for (const auto& [name, score] : {std::pair{"---unnamed---", 500}, std::pair{"---unnamed--- 2", 401},
+                                      std::pair{"---unnamed--- 3", 402}}) {
+      ASSERT_TRUE(p.GetConfigFor(name, false)) << name;
+      EXPECT_EQ(p.Config.ScoreToWin, score) << name;
+    }
+  }
+  EXPECT_EQ(LiveNames(File()).size(), 4u);
+}
+
+TEST_F(ProfileFile, EveryOrdinaryWriteIsFlushedToDisk) {
+  Start();
+  TPlayerDialog dialog(profiles, view);
+  dialog.FormActivate();
+  int syncs = 0;
+  profiles.SetFaultHook([&](std::string_view step) {
+    syncs += step == "sync";
+    return false;
+  });
+  const auto click = [&](const std::string& name) { dialog.lbPlayersClick(dialog.IndexOf(name)); };
+  struct Case {
+    const char* What;
+    std::function<void()> Do;
+  } cases[] = {
+      {"New",
+       [&] {
+         view.NewUserAnswers = {"Ann"};
+         dialog.btnNewClick();
+       }},
+      {"Copy",
+       [&] {
+         click("Ann");
+         view.NewUserAnswers = {"Bob"};
+         dialog.btnCopyClick();
+       }},
+      {"Delete",
+       [&] {
+         click("Bob");
+         view.DeleteAnswers = {true};
+         dialog.btnDeleteClick();
+       }},
+      {"options OK",
+       [&] {
+         view.OptionsScript = [](TOptionsControls&) { return true; };
+         Setupextended1Click(profiles, view, view);
+       }},
+      {"game end",
+       [&] {
+         TSessionRecord session;
+         RecordGameEnd(profiles.Config, session, TGameOutcome::Tie, 400, 400);
+         profiles.WriteConfig();
+       }},
+      {"save",
+       [&] {
+         SaveGame(profiles.Config, profiles, TSavedGame{12, 3, 100, 80});
+       }},
+  };
+  for (const auto& c : cases) {
+    syncs = 0;
+    c.Do();
+    EXPECT_GE(syncs, 1) << c.What;
+  }
+  EXPECT_EQ(LiveNames(File()), (std::vector<std::string>{"South", "Ann"}));
+  EXPECT_TRUE(view.Messages.empty());
+}
+
+TEST_F(ProfileFile, AHugeFileIsNeverReadIntoMemory) {
+  WriteRecords(File(), {Profile("South"), Profile("Ann")});
+  // Sparse: it costs no disk.
+  std::filesystem::resize_file(File(), uintmax_t{8} << 30);
+  Start();
+  EXPECT_EQ(view.Messages, std::vector<TShownMessage>{kReadingFile});
+  EXPECT_EQ(std::filesystem::file_size(dir / "Velmoran40.CFG.bad"), uintmax_t{8} << 30);
+  EXPECT_EQ(LiveNames(File()), std::vector<std::string>{"South"});
+}
+
+TEST_F(ProfileFile, AFileOfMoreRecordsThanTheLimitCountsAsDamaged) {
+  for (const int records : {kMaxConfigRecords, kMaxConfigRecords + 1}) {
+    SCOPED_TRACE(records);
+    TTempDir folder;
+    TScriptedView v;
+    TProfiles p(v, folder.Path());
+    WriteRecords(folder / kConfigFileName, {Profile("South"), Profile("Ann")});
+    // The records past the second are all zero: live, with blank names.
+    std::filesystem::resize_file(folder / kConfigFileName, uintmax_t{kConfigRecordSize} * records);
+    p.LoadConfigFile();
+    if (records == kMaxConfigRecords) {
+      EXPECT_TRUE(v.Messages.empty());
+      EXPECT_EQ(p.PlayerCount(), kMaxConfigRecords);
+      EXPECT_EQ(p.PlayerNames.back(), "---unnamed--- " + std::to_string(kMaxConfigRecords - 2));
+    } else {
+      EXPECT_EQ(v.Messages, std::vector<TShownMessage>{kReadingFile});
+      EXPECT_EQ(p.PlayerNames, std::vector<std::string>{"South"});
+    }
+  }
 }
 
 TEST_F(ProfileFile, BlankMeansNotAboveTenBlanks) {

@@ -1,5 +1,7 @@
 #include "profile_fixture.h"
 
+#include <grp.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -48,6 +50,44 @@ void WriteRecords(const std::filesystem::path& path, const std::vector<TConfigRe
     bytes.insert(bytes.end(), b.begin(), b.end());
   }
   WriteBytes(path, bytes);
+}
+
+namespace {
+constexpr uid_t kPlayerUid = 65534;  // nobody
+constexpr gid_t kPlayerGid = 65534;
+}  // namespace
+
+void GiveToPlayer(const std::filesystem::path& path) {
+  if (::geteuid() == 0 && ::lchown(path.c_str(), kPlayerUid, kPlayerGid) != 0) std::abort();
+}
+
+std::string AsPlayer(const std::function<std::string()>& body) {
+  if (::geteuid() != 0) return body();
+  int fds[2];
+  if (::pipe(fds) != 0) std::abort();
+  const pid_t child = ::fork();
+  if (child < 0) std::abort();
+  if (child == 0) {
+    ::close(fds[0]);
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kPlayerGid) != 0 || ::setuid(kPlayerUid) != 0) ::_exit(3);
+    const std::string result = body();
+    std::size_t done = 0;
+    while (done < result.size()) {
+      const ssize_t n = ::write(fds[1], result.data() + done, result.size() - done);
+      if (n <= 0) ::_exit(4);
+      done += static_cast<std::size_t>(n);
+    }
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  std::string result;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+    result.append(buffer, static_cast<std::size_t>(n));
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? result : "child failed";
 }
 
 TConfigRec Profile(const std::string& name) {

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "config/config_codec.h"
-#include "rules/config_rec.h"
 #include "config/dialogs/player_dialog.h"
 #include "config/profile_view.h"
 #include "config/profile_window.h"
+#include "rules/config_rec.h"
 
 class TTempDir {
  public:
@@ -36,6 +36,14 @@ void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& b
 // Whole records only; a trailing part is left out.
 std::vector<TConfigRec> ReadRecords(const std::filesystem::path& path);
 void WriteRecords(const std::filesystem::path& path, const std::vector<TConfigRec>& records);
+// Runs body as an ordinary user would: when the tests run as root (who may
+// write any file), in a child process that has given up root for the user
+// "nobody", so file and folder permissions count as they do for a player.
+// The paths body uses must belong to that user (GiveToPlayer). Returns what
+// body returned, or "child failed".
+std::string AsPlayer(const std::function<std::string()>& body);
+// Makes the file or folder the user's that AsPlayer runs as.
+void GiveToPlayer(const std::filesystem::path& path);
 // A live profile of that name with new-profile settings.
 TConfigRec Profile(const std::string& name);
 // The names of the live records, in file order.

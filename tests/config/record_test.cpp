@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "config/profile_view.h"
 #include "config/profiles.h"
 #include "profile_fixture.h"
@@ -55,6 +57,30 @@ TEST(Record, GameEndsAndForfeits) {
   EXPECT_EQ(c.CumulEW, 965);
   EXPECT_EQ(s.CurrentWins, 1);
   EXPECT_EQ(s.CurrentLosses, 1);  // forfeits are not counted in the session
+}
+
+// A damaged record can hold totals at the ends of their fields: they stay
+// there, never wrapping to the other end.
+TEST(Record, TotalsAtTheEndsOfTheirFieldsStayThere) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  TConfigRec c;
+  c.GamesPlayed = c.GamesWon = c.GamesLost = c.GamesTied = kMax;
+  c.CumulNS = kMax - 100;
+  c.CumulEW = kMin + 100;
+  TSessionRecord s{kMax, kMax};
+  RecordGameEnd(c, s, TGameOutcome::NorthSouthWon, 360, -200);
+  RecordGameEnd(c, s, TGameOutcome::EastWestWon, 100, -355);
+  RecordGameEnd(c, s, TGameOutcome::Tie, 350, -350);
+  RecordForfeit(c, 40, -60);
+  EXPECT_EQ(c.GamesPlayed, kMax);
+  EXPECT_EQ(c.GamesWon, kMax);
+  EXPECT_EQ(c.GamesLost, kMax);
+  EXPECT_EQ(c.GamesTied, kMax);
+  EXPECT_EQ(c.CumulNS, kMax);
+  EXPECT_EQ(c.CumulEW, kMin);
+  EXPECT_EQ(s.CurrentWins, kMax);
+  EXPECT_EQ(s.CurrentLosses, kMax);
 }
 
 TEST(Record, ResetAsksThenClearsWritesAndShowsAgain) {

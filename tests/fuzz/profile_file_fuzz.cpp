@@ -106,8 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   TQuietSink sink;
   TProfiles profiles(sink, folder);
   profiles.LoadConfigFile();
-  std::vector<TConfigRec> records;
-  FUZZ_CHECK(profiles.ReadRecordsOnly(records) == TProfiles::TReadStatus::Ok);
+  FUZZ_CHECK(profiles.VisitRecords([](const TConfigRec&) {}) == TProfiles::TReadStatus::Ok);
 
   profiles.LoadLastPlayer();
   FUZZ_CHECK(!profiles.Config.Deleted);

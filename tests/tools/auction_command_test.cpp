@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -24,7 +25,6 @@ Result RunAuction(std::vector<std::string> args) {
   args.insert(args.begin(), "auction");
   return RunSim(args);
 }
-
 
 std::vector<json> Hands(const std::vector<std::string>& args) {
   const Result r = RunAuction(args);
@@ -189,6 +189,97 @@ TEST(AuctionCommand, BadInputIsOneLineOnStandardErrorAndStatusTwo) {
     EXPECT_EQ(r.out, "") << shown;
     ASSERT_FALSE(r.err.empty()) << shown;
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << shown << r.err;
+  }
+}
+
+// Options at the ends of their range: every auction ends within its bound,
+// no amount wraps.
+TEST(AuctionCommand, ExtremeOptionsEndEveryAuctionWithinItsBound) {
+  constexpr std::size_t kBound = 400 + 3;  // the calls of an auction at most
+  const std::vector<std::vector<std::string>> cases = {
+      {"--set", "MinimumBid=2147483647"},
+      {"--set", "MinimumBid=2147483640"},
+      {"--set", "MinimumBid=-2147483648"},
+      {"--set", "KingsAround=100000000,80,160,320"},
+      {"--set", "KingsAround=100000000,80,160,320", "--south", "pass"},
+      {"--set", "MinimumBid=2147483647", "--set", "BidByTens=1", "--set", "PassFour=1"},
+  };
+  for (const auto& extra : cases) {
+    std::vector<std::string> args = {"--game", "5", "--hands", "4"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    SCOPED_TRACE(extra[1]);
+    const std::vector<json> hands = Hands(args);
+    ASSERT_EQ(hands.size(), 4u);
+    for (const json& h : hands) {
+      EXPECT_LE(h["bids"].size(), kBound);
+      int64_t last = std::numeric_limits<int64_t>::min();
+      for (const json& call : h["bids"]) {
+        const int64_t bid = call["bid"];
+        if (bid == -1) continue;
+        EXPECT_GE(bid, last) << "a bid below the one before";
+        last = bid;
+      }
+    }
+  }
+}
+
+// The first bid of an auction is the same step above the minimum wherever
+// the minimum lies (the opening does not weigh the amount).
+TEST(AuctionCommand, TheOpeningStepIsTheSameAtAnyMinimum) {
+  int compared = 0;
+  for (int game = 1; game <= 30; ++game) {
+    const auto first = [&](int64_t minimum) -> std::pair<std::string, int64_t> {
+      const std::vector<json> h =
+          Hands({"--game", std::to_string(game), "--set", "MinimumBid=" + std::to_string(minimum)});
+      for (const json& call : h.at(0)["bids"])
+        if (call["bid"] != -1) return {call["seat"], int64_t{call["bid"]} - minimum};
+      return {"", 0};
+    };
+    const auto ordinary = first(50);
+    if (ordinary.first.empty() || ordinary.second > 7) continue;  // what fits above the top
+    ++compared;
+    EXPECT_EQ(first(2147483640), ordinary) << "game " << game;
+  }
+  EXPECT_GT(compared, 10);
+}
+
+// --set takes only what the dialogs can store, and says which values those are.
+TEST(AuctionCommand, SetRefusesValuesNoDialogCanStore) {
+  struct Case {
+    const char* Assignment;
+    const char* Range;  // as the message gives it; nullptr when the value is taken
+  } cases[] = {
+      {"Randomness=99,99,99,99", "0..10"},
+      {"Randomness=0,10,5,-1", "0..10"},
+      {"Randomness=0,10,5,1", nullptr},
+      {"Aggressiveness=11,6,6,6", "0..10"},
+      {"Sandbag=1,1,1,11", "0..10"},
+      {"RotateDeal=7", "0..3"},
+      {"RotateDeal=-1", "0..3"},
+      {"RotateDeal=3", nullptr},
+      {"PlaySkill=99", "1..5"},
+      {"PlaySkill=0", "1..5"},
+      {"BidSkill=6", "1..5"},
+      {"BidSkill=5", nullptr},
+      {"CardBack=13", "0..12"},
+      {"CardBack=9", nullptr},
+      {"LastGameNumber=-1", nullptr},
+      {"TableColor=16777216", "0..16777215"},
+      {"TableColor=2147483663", nullptr},
+      {"GeneralColor=16777215", nullptr},
+      {"MinimumBid=70", nullptr},
+      {"ScoreToWin=-2147483648", nullptr},
+  };
+  for (const auto& c : cases) {
+    const Result r = RunAuction({"--game", "5", "--set", c.Assignment});
+    if (!c.Range) {
+      EXPECT_EQ(r.status, 0) << c.Assignment << ": " << r.err;
+      continue;
+    }
+    EXPECT_EQ(r.status, 2) << c.Assignment;
+    EXPECT_EQ(r.out, "") << c.Assignment;
+    EXPECT_NE(r.err.find(c.Range), std::string::npos) << c.Assignment << ": " << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << c.Assignment << ": " << r.err;
   }
 }
 

@@ -28,7 +28,6 @@ Result RunSim(const std::string& command, std::vector<std::string> args) {
   return ::RunSim(args);
 }
 
-
 std::vector<json> Play(const std::vector<std::string>& args) {
   const Result r = RunSim("play", args);
   EXPECT_EQ(r.status, 0) << r.err;
@@ -263,6 +262,37 @@ TEST(SelfplayCommand, ManyGamesAllEnd) {
   EXPECT_EQ(v["games"], 50);
   EXPECT_EQ(v["ns_wins"] + v["ew_wins"] + v["ties"], 50);
   EXPECT_GE(v["hands"], 50);
+}
+
+// Amounts at the ends of their range never wrap: no side is lifted to the
+// winning score without every counter, no meld or counter is negative.
+TEST(PlayCommand, ExtremeAmountsNeverWrap) {
+  for (const std::string setting : {"LastTrickPoints=2147483647", "MeldBase=2147483647",
+                                    "ScoreToWin=2147483647", "PointsForSave=2147483647"}) {
+    SCOPED_TRACE(setting);
+    const std::vector<json> hands = Play({"--game", "1", "--hands", "3", "--set", setting});
+    ASSERT_FALSE(hands.empty());
+    int64_t ns = 0, ew = 0;
+    for (const json& h : hands) {
+      const json& c = h["counters"];
+      const json& m = h["meld"];
+      for (const char* seat : {"West", "North", "East", "South"}) {
+        EXPECT_GE(c[seat].get<int64_t>(), 0) << seat;
+        EXPECT_GE(m[seat].get<int64_t>(), 0) << seat;
+      }
+      // Without every counter a side gains at most its counters and meld.
+      const int64_t gainNS = h["scoreNS"].get<int64_t>() - ns;
+      const int64_t gainEW = h["scoreEW"].get<int64_t>() - ew;
+      if (h["result"] == "continue") {
+        EXPECT_LE(gainNS, c["North"].get<int64_t>() + c["South"].get<int64_t>() + m["North"].get<int64_t>() +
+                              m["South"].get<int64_t>());
+        EXPECT_LE(gainEW, c["West"].get<int64_t>() + c["East"].get<int64_t>() + m["West"].get<int64_t>() +
+                              m["East"].get<int64_t>());
+      }
+      ns = h["scoreNS"];
+      ew = h["scoreEW"];
+    }
+  }
 }
 
 }  // namespace

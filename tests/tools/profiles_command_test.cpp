@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "config/config_codec.h"
-
 #include "tools/run_sim_fixture.h"
 
 namespace {
@@ -23,7 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using Result = SimResult;
-
 
 class ProfilesCommand : public ::testing::Test {
  protected:
@@ -141,6 +139,47 @@ TEST_F(ProfilesCommand, ListWithoutAFileChangesNothing) {
   const Result r = Run({"list"});
   EXPECT_EQ(r.status, 1);
   EXPECT_FALSE(fs::exists(File()));
+}
+
+TEST_F(ProfilesCommand, AHugeFileIsRefusedWithoutReadingIt) {
+  ASSERT_EQ(Run({"new", "Ann"}).status, 0);
+  fs::resize_file(File(), uintmax_t{8} << 30);  // sparse: costs no disk
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"list"}, {"show", "Ann"}}) {
+    const Result r = Run(args);
+    EXPECT_EQ(r.status, 1) << args[0];
+    EXPECT_NE(r.err.find("is not a readable profile file"), std::string::npos) << r.err;
+  }
+  const Result r = RunSim({"auction", "--game", "7", "--profile", dir.string(), "--player", "Ann"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("is not a readable profile file"), std::string::npos) << r.err;
+  EXPECT_EQ(fs::file_size(File()), uintmax_t{8} << 30);
+}
+
+// A failure that is not the input's, here memory running out, is reported as
+// the program's own with status 3, never as bad input.
+TEST_F(ProfilesCommand, AnInternalFailureIsNotCalledBadInput) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a sanitizer's shadow memory needs an address space no limit allows";
+#endif
+  constexpr std::size_t kLimit = std::size_t{16} << 20;
+  if (RunSimWithMemoryLimit({"help"}, kLimit).status != 0)
+    GTEST_SKIP() << "the program needs more to start here";
+  ASSERT_EQ(Run({"new", "Ann"}).status, 0);
+  // As many records as a profile file may hold: listing them needs more.
+  std::vector<TConfigRec> records = Records();
+  {
+    std::ofstream out(File(), std::ios::binary | std::ios::app);
+    for (int i = 2; i < 10000; ++i) {
+      TConfigRec r = records[1];
+      r.PlayerName = "P" + std::to_string(i);
+      const TRecordBytes b = EncodeConfig(r);
+      out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    }
+  }
+  ASSERT_EQ(Run({"list"}).status, 0);
+  const Result r = RunSimWithMemoryLimit({"profiles", "--dir", dir.string(), "list"}, kLimit);
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.err.rfind("velmoran-sim profiles: internal failure: ", 0), 0u) << r.err;
 }
 
 // The playing commands take their options from a stored profile, and --set

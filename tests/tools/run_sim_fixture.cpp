@@ -1,5 +1,6 @@
 #include "tools/run_sim_fixture.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,9 @@
 
 namespace {
 
+// More than any command of the tests needs, also in a sanitizer build.
+constexpr rlim_t kCpuSeconds = 300;
+
 std::string ReadAll(const char* path) {
   std::ifstream in(path);
   std::stringstream ss;
@@ -19,7 +23,9 @@ std::string ReadAll(const char* path) {
 
 }  // namespace
 
-SimResult RunSim(const std::vector<std::string>& args) {
+SimResult RunSim(const std::vector<std::string>& args) { return RunSimWithMemoryLimit(args, 0); }
+
+SimResult RunSimWithMemoryLimit(const std::vector<std::string>& args, std::size_t bytes) {
   char outPath[] = "/tmp/velmoran_sim_out_XXXXXX";
   char errPath[] = "/tmp/velmoran_sim_err_XXXXXX";
   const int outFd = mkstemp(outPath);
@@ -36,6 +42,11 @@ SimResult RunSim(const std::vector<std::string>& args) {
   if (pid == 0) {
     dup2(outFd, STDOUT_FILENO);
     dup2(errFd, STDERR_FILENO);
+    const rlimit limit{bytes, bytes};
+    if (bytes > 0 && setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
+    // A run that never ends fails its test instead of holding up the suite.
+    const rlimit cpu{kCpuSeconds, kCpuSeconds};
+    if (setrlimit(RLIMIT_CPU, &cpu) != 0) _exit(126);
     execv(cargs[0], cargs.data());
     _exit(127);
   }

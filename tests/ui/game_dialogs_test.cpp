@@ -15,16 +15,16 @@
 #include <filesystem>
 #include <functional>
 
-#include "rules/config_rec.h"
 #include "config/profiles.h"
 #include "engine/game.h"
+#include "main_form_fixture.h"
+#include "rules/config_rec.h"
 #include "ui/colour_rule.h"
 #include "ui/forf_exit_dlg.h"
 #include "ui/forfeit_dlg.h"
 #include "ui/load_game_dlg.h"
 #include "ui/main_form.h"
 #include "ui/select_game_dlg.h"
-#include "main_form_fixture.h"
 
 namespace {
 
@@ -212,6 +212,8 @@ class SelectGameInWindow : public ::testing::Test {
     std::filesystem::current_path(dir_);
     form_ = std::make_unique<TMainForm>();
     form_->SetPacing(0);
+    // The profile file a game writes its number to.
+    form_->Profiles().LoadConfigFile();
     // A new game stops at "Begin Bidding ...", so no play dialog comes up.
     form_->Config().ShowBeginBid = true;
   }

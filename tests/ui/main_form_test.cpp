@@ -2,22 +2,28 @@
 // two table layouts, scaling, window placement, the menus, help, and holding
 // back the player's input while the engine works.
 
+#include <qpa/qwindowsysteminterface.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QWindow>
 #include <filesystem>
+#include <stdexcept>
 
-#include "rules/config_rec.h"
+#include "engine/bidding.h"
 #include "engine/game.h"
 #include "main_form_fixture.h"
+#include "rules/config_rec.h"
 #include "ui/card_deck.h"
 #include "ui/help_window.h"
 #include "ui/table_layout.h"
@@ -153,6 +159,83 @@ TEST_F(MainForm, EachComputerCardIsShownWithAPauseOfItsOwn) {
     ClickOn(W("Table"));  // the next trick: the computers up to South
     EXPECT_EQ(form_->PausesTaken() - pausesAtGather, g.CardsPlayed - cardsAtGather);
   }
+}
+
+// Marriages worth 100000000 keep the computers raising until the auction's
+// bound; the window paces the calls of an ordinary auction only.
+TEST_F(MainForm, AVeryLongAuctionIsNotPacedCallByCall) {
+  form_->Config().MeldTable.OtherMarriages = {{100'000'000, 100'000'000, 100'000'000, 100'000'000}};
+  form_->Config().ConfirmPass = false;
+  form_->SetPacing(1);
+  StartGame(1234);
+  const int pausesBefore = form_->PausesTaken();
+  for (int turn = 0; turn < 200 && W("GBDoBid")->isVisible(); ++turn) ClickOn(W("BBidOK"));
+  const TGame& game = form_->Game();
+  EXPECT_NE(game.State.Phase, TPhase::Bidding);
+  ASSERT_GE(game.Auction.size(), kMaxAuctionCalls);
+  int pacedComputerCalls = 0;
+  for (std::size_t i = 0; i < TMainForm::kPacedCalls; ++i)
+    pacedComputerCalls += game.Auction[i].Seat != kSouth;
+  // The computers' calls before South's first one appear with the deal.
+  EXPECT_LE(form_->PausesTaken() - pausesBefore, pacedComputerCalls);
+  EXPECT_GE(form_->PausesTaken() - pausesBefore, pacedComputerCalls - 3);
+}
+
+// Clicks that reach the window from the screen while the computers' cards
+// fall (a timer delivers them as the window system does, not at once) are
+// dropped: kept for later they would act on a table the player has not seen.
+TEST_F(MainForm, ClicksMadeWhileTheComputersPlayAreDropped) {
+  PlayUntilFirstCard(1234);
+  form_->SetPacing(30);
+  QWindow* window = form_->windowHandle();
+  ASSERT_NE(window, nullptr);
+  const QPointF at(W("Table")->mapTo(form_.get(), QPoint(12, 12)));
+  int posted = 0;
+  QTimer poster;
+  poster.setInterval(7);
+  QObject::connect(&poster, &QTimer::timeout, [&] {
+    if (!form_->EngineBusy()) return;
+    using TSystem = QWindowSystemInterface;
+    TSystem::handleMouseEvent<TSystem::AsynchronousDelivery>(
+        window, at, window->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+    TSystem::handleMouseEvent<TSystem::AsynchronousDelivery>(
+        window, at, window->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+    ++posted;
+  });
+  poster.start();
+  ASSERT_NE(ClickSomeLegalCard(), 0);
+  poster.stop();
+  QTest::qWait(100);  // whatever was held back would arrive now
+  EXPECT_GT(posted, 2);
+  EXPECT_EQ(form_->Game().State.Phase, TPhase::TrickDone)
+      << "a click made while the cards fell gathered the trick";
+  // The table takes clicks again once the computers are done.
+  ClickOn(W("Table"));
+  EXPECT_NE(form_->Game().State.Phase, TPhase::TrickDone);
+}
+
+// A failure inside an operation is shown as an error, and the table is not
+// left ignoring the player for ever.
+TEST_F(MainForm, AFailureInAnOperationIsShownAndTheTableGoesOn) {
+  bool failed = false;
+  form_->SetRepaintObserver([&] {
+    if (failed) return;
+    failed = true;
+    throw std::runtime_error("the deck is missing");
+  });
+  QString shown;
+  answers_->Custom = [&](QWidget* w) {
+    if (auto* box = qobject_cast<QMessageBox*>(w)) shown = box->text();
+    return false;
+  };
+  form_->New1Click();
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(shown, QStringLiteral("Velmoran could not finish what it was doing: the deck is missing."));
+  EXPECT_FALSE(form_->EngineBusy());
+  form_->SetRepaintObserver({});
+  answers_->Custom = {};
+  StartGame(777);
+  EXPECT_EQ(form_->Game().State.GameNumber, 777);
 }
 
 TEST_F(MainForm, DoubleClickPlayIgnoresSingleClicksOnCards) {

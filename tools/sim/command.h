@@ -3,7 +3,8 @@
 // registers itself by name; main() picks one by its first argument.
 //
 // Exit status: 0 on success, 1 for an action the rules refuse, 2 for bad
-// input (a one-line message on standard error, nothing on standard output).
+// input (a one-line message on standard error, nothing on standard output),
+// 3 for a failure of the program itself ("internal failure: ...").
 
 #include <functional>
 #include <map>
@@ -12,6 +13,8 @@
 #include <vector>
 
 namespace sim {
+
+inline constexpr int kInternalFailureStatus = 3;
 
 // Thrown for bad input; main() prints the message and exits with status 2.
 struct UsageError : std::runtime_error {

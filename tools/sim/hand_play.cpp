@@ -73,8 +73,8 @@ TPlayedHand PlayOutHand(TGame& game, TSimView& view, int hand, bool record) {
   out.Result = ScoreHand(game);
   out.BidderSet = !view.LastScore.SetMessage.empty();
   // The scores as scoring leaves them (dealing the next hand does not touch them).
-  out.GainNS = g.ScoreNS - prevNS;
-  out.GainEW = g.ScoreEW - prevEW;
+  out.GainNS = int64_t{g.ScoreNS} - prevNS;
+  out.GainEW = int64_t{g.ScoreEW} - prevEW;
   if (record) {
     out.Record["scoreNS"] = g.ScoreNS;
     out.Record["scoreEW"] = g.ScoreEW;

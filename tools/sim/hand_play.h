@@ -17,7 +17,7 @@ inline constexpr int32_t kMaxHandsPerGame = 100000;
 struct TPlayedHand {
   THandResult Result = THandResult::Continue;
   bool BidderSet = false;  // set in play or lost in the meld phase
-  int32_t GainNS = 0, GainEW = 0;
+  int64_t GainNS = 0, GainEW = 0;
   nlohmann::ordered_json Record;  // when asked for
 };
 

@@ -68,7 +68,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "velmoran-sim %s: %s\n", name.c_str(), e.what());
     return 2;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "velmoran-sim %s: %s\n", name.c_str(), e.what());
-    return 2;
+    // Not the input's fault: the program's own (or the machine's, as memory
+    // running out).
+    std::fprintf(stderr, "velmoran-sim %s: internal failure: %s\n", name.c_str(), e.what());
+    return sim::kInternalFailureStatus;
   }
 }

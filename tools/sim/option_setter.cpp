@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <set>
 #include <string_view>
 #include <type_traits>
@@ -33,8 +34,30 @@ struct IsTText : std::false_type {};
 template <int N>
 struct IsTText<TText<N>> : std::true_type {};
 
+struct TRange {
+  long long Lowest;
+  long long Highest;
+};
+
+// Fields whose dialog control offers fewer values than the field holds: the
+// radio groups, the track bars and the card backs. Every number box takes any
+// value of its field.
+const std::map<std::string, TRange, std::less<>>& DialogRanges() {
+  static const std::map<std::string, TRange, std::less<>> ranges = {
+      {"RotateDeal", {0, 3}},      {"CardBack", {0, 12}},   {"PlaySkill", {1, 5}}, {"BidSkill", {1, 5}},
+      {"Aggressiveness", {0, 10}}, {"Randomness", {0, 10}}, {"Sandbag", {0, 10}},
+  };
+  return ranges;
+}
+
+// The colour fields: a plain 0x00BBGGRR colour, or a system colour.
+bool IsColourField(std::string_view name) { return name.ends_with("Color"); }
+constexpr long long kLastPlainColour = 0xFFFFFF;
+constexpr long long kFirstSystemColour = 0x80000000LL;
+constexpr long long kLastSystemColour = 0x8000001ELL;
+
 template <class T>
-void SetNumber(T& field, const std::string& text, const std::string& what) {
+void SetNumber(T& field, const std::string& name, const std::string& text, const std::string& what) {
   if constexpr (std::is_same_v<T, bool>) {
     if (text == "0")
       field = false;
@@ -42,9 +65,18 @@ void SetNumber(T& field, const std::string& text, const std::string& what) {
       field = true;
     else
       throw UsageError(what + ": '" + text + "' is not 0 or 1");
+  } else if (IsColourField(name)) {
+    const long long v = ParseInteger(text, 0, std::numeric_limits<uint32_t>::max(), what);
+    if (v > kLastPlainColour && (v < kFirstSystemColour || v > kLastSystemColour))
+      throw UsageError(what + ": " + text + " is outside 0.." + std::to_string(kLastPlainColour) +
+                       " (a colour 0x00BBGGRR) and " + std::to_string(kFirstSystemColour) + ".." +
+                       std::to_string(kLastSystemColour) + " (a system colour)");
+    field = static_cast<T>(v);
   } else {
-    field = static_cast<T>(ParseInteger(text, static_cast<long long>(std::numeric_limits<T>::min()),
-                                        static_cast<long long>(std::numeric_limits<T>::max()), what));
+    TRange range{static_cast<long long>(std::numeric_limits<T>::min()),
+                 static_cast<long long>(std::numeric_limits<T>::max())};
+    if (const auto it = DialogRanges().find(name); it != DialogRanges().end()) range = it->second;
+    field = static_cast<T>(ParseInteger(text, range.Lowest, range.Highest, what));
   }
 }
 
@@ -99,9 +131,9 @@ void SetOption(TConfigRec& config, const std::string& assignment) {
       if (static_cast<int>(parts.size()) != T::kSize)
         throw UsageError(what + ": " + std::to_string(T::kSize) + " comma-separated values are needed");
       for (int i = T::kLow; i <= T::kHigh; ++i)
-        SetNumber(field[i], parts[static_cast<std::size_t>(i - T::kLow)], what);
+        SetNumber(field[i], name, parts[static_cast<std::size_t>(i - T::kLow)], what);
     } else if constexpr (std::is_arithmetic_v<T>) {
-      SetNumber(field, value, what);
+      SetNumber(field, name, value, what);
     }
   });
   if (!found) throw UsageError("--set: '" + name + "' is not an option field");

@@ -1,5 +1,6 @@
 #include "tools/sim/profile_option.h"
 
+#include <optional>
 #include <vector>
 
 #include "config/cp1252.h"
@@ -34,19 +35,20 @@ void TProfileOption::Load(TConfigRec& config) const {
   if (!name) throw UsageError("--player: '" + player_ + "' cannot be a profile name");
   TNoMessages messages;
   const TProfiles profiles(messages, dir_);
-  std::vector<TConfigRec> records;
-  switch (profiles.ReadRecordsOnly(records)) {
+  std::optional<TConfigRec> found;
+  const auto status = profiles.VisitRecords([&](const TConfigRec& r) {
+    if (!found && !r.Deleted && r.PlayerName.Str() == *name) found = r;
+  });
+  switch (status) {
     case TProfiles::TReadStatus::Missing: throw UsageError("--profile: no " + profiles.FilePath().string());
     case TProfiles::TReadStatus::Unreadable:
     case TProfiles::TReadStatus::Foreign:
       throw UsageError("--profile: " + profiles.FilePath().string() + " is not a readable profile file");
     case TProfiles::TReadStatus::Ok: break;
   }
-  for (const TConfigRec& r : records) {
-    if (!r.Deleted && r.PlayerName.Str() == *name) {
-      config = r;
-      return;
-    }
+  if (found) {
+    config = *found;
+    return;
   }
   throw UsageError("--player: no profile named '" + player_ + "'");
 }

@@ -53,8 +53,10 @@ std::string Stored(const std::string& name) {
 // The live records, or nothing (after saying why) when there is no file to
 // read.
 std::optional<std::vector<TConfigRec>> LiveRecords(const TProfiles& profiles) {
-  std::vector<TConfigRec> records;
-  switch (profiles.ReadRecordsOnly(records)) {
+  std::vector<TConfigRec> live;
+  switch (profiles.VisitRecords([&](const TConfigRec& r) {
+    if (!r.Deleted) live.push_back(r);
+  })) {
     case TProfiles::TReadStatus::Missing: Refuse("no " + profiles.FilePath().string()); return std::nullopt;
     case TProfiles::TReadStatus::Unreadable:
     case TProfiles::TReadStatus::Foreign:
@@ -62,9 +64,6 @@ std::optional<std::vector<TConfigRec>> LiveRecords(const TProfiles& profiles) {
       return std::nullopt;
     case TProfiles::TReadStatus::Ok: break;
   }
-  std::vector<TConfigRec> live;
-  for (const TConfigRec& r : records)
-    if (!r.Deleted) live.push_back(r);
   return live;
 }
 
