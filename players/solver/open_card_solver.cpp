@@ -32,6 +32,9 @@ namespace {
 
 bool IsNorthSouth(int seat) { return seat == kNorth || seat == kSouth; }
 
+// The seat `steps` places after `seat` in the order of play.
+int SeatAfter(int seat, int steps) { return (seat - 1 + steps) % 4 + 1; }
+
 uint64_t Mix(uint64_t x) {
   x ^= x >> 30;
   x *= 0xbf58476d1ce4e5b9ull;
@@ -66,8 +69,7 @@ void TOpenCardSolver::Clear() { std::fill(table_.begin(), table_.end(), TEntry{}
 
 TSeat TOpenCardSolver::ToPlay() const {
   int seat = leader_;
-  for (int i = 0; i < inTrick_; ++i) seat = NextSeat(seat);
-  return static_cast<TSeat>(seat);
+  return static_cast<TSeat>(SeatAfter(seat, inTrick_));
 }
 
 int TOpenCardSolver::Remaining() const {
@@ -107,26 +109,14 @@ void TOpenCardSolver::Load(const TPlayPosition& p) {
     held_[s] = p.Held[s];
     packed_[s] = 0;
     suitCount_[s].fill(0);
-    int slot = 1;
     for (int k = 0; k < kKinds; ++k) {
       const int n = held_[s][k];
-      firstSlot_[s][k] = static_cast<int8_t>(slot);
-      for (int c = 0; c < n; ++c) {
-        scratch_.Hands[s][slot] = KindCard(k);
-        ++slot;
-      }
       packed_[s] |= static_cast<uint64_t>(n) << (3 * k);
       suitCount_[s][static_cast<std::size_t>(k / 5)] = static_cast<int8_t>(suitCount_[s][k / 5] + n);
       cardsLeft_ += n;
       total_[static_cast<std::size_t>(k)] = static_cast<uint8_t>(total_[static_cast<std::size_t>(k)] + n);
       if (KindIsCounter(k)) countersLeft_ += n;
     }
-    for (; slot <= 20; ++slot) {
-      scratch_.Hands[s][slot] = EmptyCard();
-      scratch_.Hands[s][slot].Played = true;
-    }
-    for (int u = kClubs; u <= kSpades; ++u)
-      scratch_.Void[s][u] = suitCount_[s][static_cast<std::size_t>(u)] == 0;
     scratch_.Void[s][kNoSuit] = false;
   }
 
@@ -153,10 +143,8 @@ int TOpenCardSolver::PlayKind(int seat, int kind) {
   f.Kind = static_cast<int8_t>(kind);
   f.PrevWinner = static_cast<int8_t>(winnerPos_);
 
-  const int n = --held_[seat][kind];
-  scratch_.Hands[seat][firstSlot_[seat][kind] + n].Played = true;
-  const std::size_t suit = static_cast<std::size_t>(kind / 5);
-  if (--suitCount_[seat][suit] == 0) scratch_.Void[seat][static_cast<int>(suit)] = true;
+  --held_[seat][kind];
+  --suitCount_[seat][static_cast<std::size_t>(kind / 5)];
   packed_[seat] -= uint64_t{1} << (3 * kind);
   --total_[static_cast<std::size_t>(kind)];
   --cardsLeft_;
@@ -179,8 +167,7 @@ int TOpenCardSolver::PlayKind(int seat, int kind) {
     f.TrickKind = trickKind_;
     f.Winner = static_cast<int8_t>(winnerPos_);
     f.TrickCounters = static_cast<int8_t>(trickCounters_);
-    int winner = leader_;
-    for (int i = 0; i < winnerPos_; ++i) winner = NextSeat(winner);
+    const int winner = SeatAfter(leader_, winnerPos_);
     const int points = trickCounters_ + (cardsLeft_ == 0 ? lastPoints_ : 0);
     if (IsNorthSouth(winner)) gain = points;
     leader_ = static_cast<TSeat>(winner);
@@ -212,10 +199,8 @@ void TOpenCardSolver::UndoKind() {
   if (counter) --trickCounters_;
   winnerPos_ = f.PrevWinner;
 
-  const int n = held_[seat][kind]++;
-  scratch_.Hands[seat][firstSlot_[seat][kind] + n].Played = false;
-  const std::size_t suit = static_cast<std::size_t>(kind / 5);
-  if (suitCount_[seat][suit]++ == 0) scratch_.Void[seat][static_cast<int>(suit)] = false;
+  ++held_[seat][kind];
+  ++suitCount_[seat][static_cast<std::size_t>(kind / 5)];
   packed_[seat] += uint64_t{1} << (3 * kind);
   ++total_[static_cast<std::size_t>(kind)];
   ++cardsLeft_;
@@ -228,8 +213,7 @@ void TOpenCardSolver::UndoKind() {
 int TOpenCardSolver::Moves(int seat, int* out, int8_t* runOf) {
   const bool leading = inTrick_ == 0;
   const int winKind = leading ? -1 : trickKind_[static_cast<std::size_t>(winnerPos_)];
-  int winnerSeat = leader_;
-  for (int i = 0; i < winnerPos_; ++i) winnerSeat = NextSeat(winnerSeat);
+  const int winnerSeat = SeatAfter(leader_, winnerPos_);
   const bool partnerWins = !leading && IsNorthSouth(winnerSeat) == IsNorthSouth(seat);
 
   int scores[kKinds];
@@ -315,6 +299,17 @@ uint32_t TOpenCardSolver::LegalKinds(int seat, int winKind) {
   TLegalEntry& e =
       legal_[static_cast<std::size_t>(Mix(hand ^ static_cast<uint64_t>(tag) << 52) & (legal_.size() - 1))];
   if (e.Hand == hand && e.Tag == tag) return e.Mask;
+  // The seat's hand laid out for the legality routine, as it stands now.
+  THand& laid = scratch_.Hands[seat];
+  int slot = 1;
+  for (int k = 0; k < kKinds; ++k)
+    for (int c = 0; c < held_[seat][k]; ++c) laid[slot++] = KindCard(k);
+  for (; slot <= 20; ++slot) {
+    laid[slot] = EmptyCard();
+    laid[slot].Played = true;
+  }
+  for (int u = kClubs; u <= kSpades; ++u)
+    scratch_.Void[seat][u] = suitCount_[seat][static_cast<std::size_t>(u)] == 0;
   scratch_.LedSuit = static_cast<uint8_t>(led);
   scratch_.WinningCard = KindCard(winKind);
   uint32_t mask = 0;
@@ -334,28 +329,20 @@ uint32_t TOpenCardSolver::LegalKinds(int seat, int winKind) {
 // cards left and their worth are the same.
 void TOpenCardSolver::CanonicalKey() {
   key_ = {packed_[1], packed_[2], packed_[3], packed_[4]};
+  const uint64_t any = packed_[1] | packed_[2] | packed_[3] | packed_[4];
   for (int suit = 0; suit < 4; ++suit) {
-    const std::size_t base = static_cast<std::size_t>(suit * 5);
-    int to[5];
-    bool moved = false;
-    int next = 0;
-    for (int r = 0; r < 3; ++r) {
-      to[r] = total_[base + static_cast<std::size_t>(r)] != 0 ? next++ : -1;
-      moved = moved || (to[r] >= 0 && to[r] != r);
-    }
-    next = 3;
-    for (int r = 3; r < 5; ++r) {
-      to[r] = total_[base + static_cast<std::size_t>(r)] != 0 ? next++ : -1;
-      moved = moved || (to[r] >= 0 && to[r] != r);
-    }
-    if (!moved) continue;
-    for (int s = 0; s < 4; ++s) {
-      const uint64_t field = (key_[static_cast<std::size_t>(s)] >> (3 * base)) & 0x7fffull;
-      uint64_t canon = 0;
-      for (int r = 0; r < 5; ++r)
-        if (to[r] >= 0) canon |= ((field >> (3 * r)) & 7ull) << (3 * to[r]);
-      key_[static_cast<std::size_t>(s)] =
-          (key_[static_cast<std::size_t>(s)] & ~(0x7fffull << (3 * base))) | (canon << (3 * base));
+    const int base = 15 * suit;
+    // The weakest rank first, so that closing one gap moves no rank whose
+    // gap is still to close: within a class of worth, the ranks below a
+    // rank no hand holds move up into its place.
+    for (int r = 3; r >= 0; --r) {
+      if (r == 2) continue;  // the King has no weaker counter to move up
+      if (((any >> (base + 3 * r)) & 7u) != 0) continue;
+      const int classEnd = base + (r < 3 ? 9 : 15);
+      const uint64_t below = (uint64_t{1} << (base + 3 * r)) - 1;
+      const uint64_t rest = ((uint64_t{1} << classEnd) - 1) & ~((uint64_t{1} << (base + 3 * r + 3)) - 1);
+      for (uint64_t& hand : key_)
+        hand = (hand & ~(rest | ((uint64_t{1} << (base + 3 * r + 3)) - 1 - below))) | ((hand & rest) >> 3);
     }
   }
 }
@@ -398,26 +385,26 @@ bool TOpenCardSolver::Reach(int need) {
     // Sure counters: a trump stronger than every trump of the other side
     // takes the trick it falls in, so its own counter stays with its side.
     int sure[2] = {0, 0};  // North-South, East-West
-    int best[2] = {5, 5};  // strongest trump held, in trick order
-    const int t = std::min(trump_, 3) * 5;
-    for (int seat = 1; seat <= 4; ++seat)
-      for (int r = 0; r < 5; ++r)
-        if (held_[seat][t + r] != 0) {
-          int& b = best[IsNorthSouth(seat) ? 0 : 1];
-          b = std::min(b, r);
-          break;
-        }
-    for (int seat = 1; seat <= 4 && trump_ != kNoSuit; ++seat) {
-      const int side = IsNorthSouth(seat) ? 0 : 1;
-      for (int r = 0; r < std::min(best[1 - side], 3); ++r) sure[side] += held_[seat][t + r];
+    if (trump_ != kNoSuit) {
+      const int t = 15 * trump_;
+      const auto field = [&](int seat) { return static_cast<uint32_t>(packed_[seat] >> t) & 0x7fffu; };
+      const uint32_t fields[2][2] = {{field(kNorth), field(kSouth)}, {field(kWest), field(kEast)}};
+      // The strongest trump rank a side holds (5: none).
+      const auto strongest = [&](int side) {
+        return std::countr_zero(fields[side][0] | fields[side][1] | (1u << 15)) / 3;
+      };
+      const int best[2] = {strongest(0), strongest(1)};
+      for (int side = 0; side < 2; ++side)
+        for (int r = 0; r < std::min(best[1 - side], 3); ++r)
+          sure[side] +=
+              static_cast<int>((fields[side][0] >> (3 * r) & 7u) + (fields[side][1] >> (3 * r) & 7u));
     }
     if (need <= sure[0]) return true;
     if (need > remaining - sure[1]) return false;
     CanonicalKey();
     key = key_;
-    hash =
-        Mix(key_[0] ^ std::rotl(key_[1], 16) ^ std::rotl(key_[2], 32) ^ std::rotl(key_[3], 48) ^
-            (static_cast<uint64_t>(leader_) << 61) ^ (static_cast<uint64_t>(trump_) << 58));
+    hash = Mix(key_[0] ^ std::rotl(key_[1], 16) ^ std::rotl(key_[2], 32) ^ std::rotl(key_[3], 48) ^
+               (static_cast<uint64_t>(leader_) << 61) ^ (static_cast<uint64_t>(trump_) << 58));
     bool found = false;
     const TEntry* e = slot = Find(hash, found);
     if (found) {
@@ -453,8 +440,8 @@ bool TOpenCardSolver::Reach(int need) {
 
   if (inTrick_ == 0) {
     // The entry found before, unless the search below took it over.
-    bool found = slot->Cards == cardsLeft_ && slot->Leader == leader_ && slot->Trump == trump_ &&
-                 slot->Hands == key;
+    bool found =
+        slot->Cards == cardsLeft_ && slot->Leader == leader_ && slot->Trump == trump_ && slot->Hands == key;
     key_ = key;
     TEntry* e = found ? slot : Find(hash, found);
     if (!found) {

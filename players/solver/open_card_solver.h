@@ -77,7 +77,7 @@ class TOpenCardSolver {
   TSeat ToPlay() const;
 
   TEntry* Find(uint64_t hash, bool& found);  // by key_
-  void CanonicalKey();                        // sets key_
+  void CanonicalKey();                       // sets key_
   uint32_t LegalKinds(int seat, int winKind);
 
   struct TLegalEntry {
@@ -93,14 +93,13 @@ class TOpenCardSolver {
   int horizon_ = 0;
   uint64_t nodes_ = 0;
 
-  // The table the legality routine reads: hands laid out kind by kind, the
-  // unplayed copies of a kind first.
+  // The table the legality routine reads: a seat's hand is laid out, kind
+  // by kind, when its legal cards are asked for.
   TGameState scratch_;
-  TArray<std::array<int8_t, kKinds>, 1, 4> firstSlot_{};
   TArray<THeld, 1, 4> held_{};
   TArray<std::array<int8_t, 4>, 1, 4> suitCount_{};
   TArray<uint64_t, 1, 4> packed_{};  // 3 bits a kind
-  std::array<uint64_t, 4> key_{};     // the hands as remembered
+  std::array<uint64_t, 4> key_{};    // the hands as remembered
   int trump_ = kSpades;
   int cardsLeft_ = 0;
   int countersLeft_ = 0;  // counter cards in the hands
