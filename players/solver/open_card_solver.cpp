@@ -370,6 +370,8 @@ bool TOpenCardSolver::Reach(int need) {
   const int remaining = Remaining();
   if (need > remaining) return false;
 
+  if (cardsLeft_ + inTrick_ == 4) return need <= LastTrickNS();
+
   uint64_t hash = 0;
   int bestLead = -1;
   TEntry* slot = nullptr;
@@ -460,6 +462,24 @@ bool TOpenCardSolver::Reach(int need) {
       e->Upper = static_cast<int16_t>(std::min<int>(e->Upper, need - 1));
   }
   return result;
+}
+
+// The last trick: every card is forced.
+int TOpenCardSolver::LastTrickNS() const {
+  int winKind = inTrick_ > 0 ? trickKind_[static_cast<std::size_t>(winnerPos_)] : -1;
+  int winPos = winnerPos_;
+  int counters = trickCounters_;
+  for (int pos = inTrick_; pos < 4; ++pos) {
+    const int seat = SeatAfter(leader_, pos);
+    int kind = 0;
+    while (held_[seat][kind] == 0) ++kind;
+    if (KindIsCounter(kind)) ++counters;
+    if (winKind < 0 || Beats(KindCard(kind), KindCard(winKind), trump_)) {
+      winKind = kind;
+      winPos = pos;
+    }
+  }
+  return IsNorthSouth(SeatAfter(leader_, winPos)) ? counters + lastPoints_ : 0;
 }
 
 int TOpenCardSolver::Narrow(int lo, int hi, int guess) {

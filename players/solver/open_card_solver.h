@@ -73,7 +73,8 @@ class TOpenCardSolver {
   int Moves(int seat, int* out, int8_t* runOf = nullptr);
   int PlayKind(int seat, int kind);  // North-South's gain if it ends a trick
   void UndoKind();
-  int Remaining() const;  // counters still to be taken, last-trick points included
+  int Remaining() const;
+  int LastTrickNS() const;  // counters still to be taken, last-trick points included
   TSeat ToPlay() const;
 
   TEntry* Find(uint64_t hash, bool& found);  // by key_
