@@ -94,7 +94,8 @@ TMainForm::TMainForm(QWidget* parent, const std::filesystem::path& profileFolder
   BuildDialogs();
   BuildViewAids();
   new TKeyPreview(this, [this](char key) { FormKeyPress(key); });
-  qApp->installEventFilter(new TTableInputGate(this));
+  inputGate_ = new TTableInputGate(this);
+  qApp->installEventFilter(inputGate_);
   for (int i = 0; i < kControlCount; ++i) {
     bound_[static_cast<std::size_t>(i)] =
         controls_.value(QString::fromLatin1(ControlName(static_cast<TControl>(i))));
@@ -112,6 +113,8 @@ TMainForm::TMainForm(QWidget* parent, const std::filesystem::path& profileFolder
 
 TMainForm::~TMainForm() {
   qApp->removeEventFilter(this);
+  // The gate asks the form, which is no longer whole once its children go.
+  delete inputGate_;
   Game().Listeners.clear();
 }
 
