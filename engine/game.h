@@ -9,6 +9,7 @@
 // the profile store at once.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "engine/table_model.h"
 #include "engine/view.h"
 #include "players/bidder_memory.h"
+#include "players/expert/expert_play.h"
 #include "players/meld_count.h"
 #include "rules/array1.h"
 #include "rules/cards.h"
@@ -88,6 +90,13 @@ struct TGame {
   // A lost bid ends the hand with the meld phase instead of scoring it (the
   // headless auction, which moves on to the next hand itself).
   bool StopBeforeScoring = false;
+
+  // Seats whose cards the expert player chooses instead of the rules: off
+  // unless switched on, and not kept in the profile. Bidding, trump and
+  // the exchange stay the rules' for every seat.
+  TArray<bool, 1, 4> ExpertSeat{};
+  TExpertSettings Expert;
+  std::unique_ptr<TExpertPlayer> ExpertPlayer;  // made for its first card
 
   // Told every event after the view; not owned.
   std::vector<TGameListener*> Listeners;

@@ -41,12 +41,18 @@ void ShowPlayedCard(TGame& game, int seat, const TCard& card) {
 }
 
 // The hand slot a played card leaves: the human's own slot, or the first
-// slot holding an equal unplayed card.
-int SlotOfPlayedCard(const TGameState& g, int seat, const TCard& card) {
+// slot holding an equal unplayed card. Also gives the set of slots holding
+// unplayed cards of its suit (when it searched), so that the seat's void
+// in the suit needs no second scan.
+int SlotOfPlayedCard(const TGameState& g, int seat, const TCard& card, uint32_t& suitSlots) {
   const THand& hand = g.Hands[seat];
+  suitSlots = 0;
   if (seat == kSouth && !g.AutoSouth && !g.FinishAll && card.Slot >= 1 && card.Slot <= 20) {
     const TCard& held = hand[card.Slot];
-    if (!held.Played && CardEquals(held, card)) return card.Slot;
+    if (!held.Played && CardEquals(held, card)) {
+      suitSlots = ~uint32_t{0};  // not searched
+      return card.Slot;
+    }
   }
   // Every slot is tested into a set of slots (as in Legalize): which copy
   // is the first is unpredictable.
@@ -54,7 +60,9 @@ int SlotOfPlayedCard(const TGameState& g, int seat, const TCard& card) {
   for (int slot = 1; slot <= 20; ++slot) {
     const TCard& c = hand[slot];
     const bool unplayed = !c.Played;
-    equal |= static_cast<uint32_t>(unplayed & (c.Suit == card.Suit) & (c.Rank == card.Rank)) << slot;
+    const bool sameSuit = unplayed & (c.Suit == card.Suit);
+    suitSlots |= static_cast<uint32_t>(sameSuit) << slot;
+    equal |= static_cast<uint32_t>(sameSuit & (c.Rank == card.Rank)) << slot;
   }
   return equal == 0 ? 0 : std::countr_zero(equal);
 }
@@ -67,6 +75,26 @@ void UpdateSignals(TGameState& g, int seat, const TCard& card) {
   } else if ((g.TrickCount == 3 && card.Rank == kAce) || g.SuitTrumped[signals.First]) {
     signals = TSignals{signals.Second, kNoSuit};
   }
+}
+
+// The expert's card, from what the seat has seen (its own part of the
+// exchange included).
+TCard ExpertCard(TGame& game, int seat) {
+  const TPlayRules rules = PlayRulesOf(game.Config);
+  if (!game.ExpertPlayer || !(game.ExpertPlayer->Rules() == rules))
+    game.ExpertPlayer = std::make_unique<TExpertPlayer>(rules);
+  const TGameState& g = game.State;
+  TExchangeSeen seen;
+  if (game.Config.PassFour && game.LastExchange.Done) {
+    if (seat == g.Bidder) {
+      seen.Count = 4;
+      seen.Cards = game.LastExchange.ToPartner;
+    } else if (seat == Partner(g.Bidder)) {
+      seen.Count = 4;
+      seen.Cards = game.LastExchange.ToBidder;
+    }
+  }
+  return game.ExpertPlayer->Choose(g, game.Config, seat, seen, game.Expert);
 }
 
 void ComputerTurnsUntilSouth(TGame& game) {
@@ -143,7 +171,10 @@ void ComputerCardTurn(TGame& game) {
   TGameState& g = S(game);
   const int seat = g.NextToPlay;
   g.Trick[g.TrickCount] = EmptyCard();
-  PlayCard(game, seat, ComputerPlay(g, game.Config.Personality, seat, g.TrickCount));
+  TCard card = game.ExpertSeat[seat] ? ExpertCard(game, seat) : EmptyCard();
+  // The rules choose wherever the expert leaves the card to them.
+  if (card.Suit == kNoSuit) card = ComputerPlay(g, game.Config.Personality, seat, g.TrickCount);
+  PlayCard(game, seat, card);
   ++g.TrickCount;
   g.NextToPlay = NextSeat(seat);
 }
@@ -180,7 +211,8 @@ void HumanPlay(TGame& game, int slot) {
 void PlayCard(TGame& game, int seat, TCard card) {
   TGameState& g = S(game);
   if (g.TrickCount > 1) card = Legalize(g, game.Config, seat, card);
-  const int slot = SlotOfPlayedCard(g, seat, card);
+  uint32_t suitSlots = 0;
+  const int slot = SlotOfPlayedCard(g, seat, card, suitSlots);
   if (slot == 0) return;  // never: every legal card comes from the hand
 
   TCard& held = g.Hands[seat][slot];
@@ -196,7 +228,10 @@ void PlayCard(TGame& game, int seat, TCard card) {
   g.History[g.CardsPlayed] = played;
   if (g.TrickCount == 1) g.LedSuit = static_cast<uint8_t>(played.Suit);
 
-  RecomputeVoid(g, seat, played.Suit);
+  if (suitSlots == ~uint32_t{0})
+    RecomputeVoid(g, seat, played.Suit);
+  else if (played.Suit >= kClubs && played.Suit <= kSpades)
+    g.Void[seat][played.Suit] = (suitSlots & ~(uint32_t{1} << slot)) == 0;
   const int best = TrickWinnerIndex(g.Trick, g.TrickCount, g.Trump);
   g.WinningCard = g.Trick[best];
   g.TrickWinner = g.Trick[best].PlayedBy;

@@ -31,8 +31,8 @@ inline constexpr TRank kTen = 10;
 inline constexpr TRank kJack = 11;
 inline constexpr TRank kQueen = 12;
 inline constexpr TRank kKing = 13;
-inline constexpr TRank kStruckRank = 0;   // struck out of a working copy
-inline constexpr TRank kEmptyRank = -1;   // an unfilled trick or history entry
+inline constexpr TRank kStruckRank = 0;  // struck out of a working copy
+inline constexpr TRank kEmptyRank = -1;  // an unfilled trick or history entry
 
 inline constexpr TSeat kWest = 1;
 inline constexpr TSeat kNorth = 2;
@@ -71,7 +71,8 @@ inline bool CardEquals(const TCard& a, const TCard& b) { return a.Suit == b.Suit
 inline int CountCard(const THand& hand, const TCard& card) {
   int n = 0;
   // Without branches: the searches of the computer players run this most.
-  for (const TCard& c : hand) n += static_cast<int>(!c.Played & (c.Suit == card.Suit) & (c.Rank == card.Rank));
+  for (const TCard& c : hand)
+    n += static_cast<int>(!c.Played & (c.Suit == card.Suit) & (c.Rank == card.Rank));
   return n;
 }
 // Unplayed cards of the suit in the hand.
@@ -85,16 +86,11 @@ inline bool HasAceIn(const THand& hand, int suit) {
     if (!c.Played && c.Suit == suit && c.Rank == kAce) return true;
   return false;
 }
-// A 1, 10 2, K 3, Q 4, J 5, anything else 6: smaller is stronger.
+// A 1, 10 2, K 3, Q 4, J 5, anything else 6: smaller is stronger. A table:
+// every trick, legality test and search of play asks it.
+inline constexpr int8_t kRankPowers[14] = {6, 1, 6, 6, 6, 6, 6, 6, 6, 6, 2, 5, 4, 3};
 inline int RankPower(int rank) {
-  switch (rank) {
-    case kAce: return 1;
-    case kTen: return 2;
-    case kKing: return 3;
-    case kQueen: return 4;
-    case kJack: return 5;
-    default: return 6;
-  }
+  return static_cast<unsigned>(rank) <= 13u ? kRankPowers[static_cast<unsigned>(rank)] : 6;
 }
 inline bool IsCounter(int rank) { return rank == kAce || rank == kTen || rank == kKing; }
 // Would a take b, with trump the current trump suit (4 = none)?

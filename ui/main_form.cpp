@@ -101,7 +101,8 @@ TMainForm::TMainForm(QWidget* parent, const std::filesystem::path& profileFolder
   BuildDialogs();
   BuildViewAids();
   new TKeyPreview(this, [this](char key) { FormKeyPress(key); });
-  qApp->installEventFilter(new TTableInputGate(this));
+  inputGate_ = new TTableInputGate(this);
+  qApp->installEventFilter(inputGate_);
   for (int i = 0; i < kControlCount; ++i) {
     bound_[static_cast<std::size_t>(i)] =
         controls_.value(QString::fromLatin1(ControlName(static_cast<TControl>(i))));
@@ -119,10 +120,8 @@ TMainForm::TMainForm(QWidget* parent, const std::filesystem::path& profileFolder
 
 TMainForm::~TMainForm() {
   qApp->removeEventFilter(this);
-  // The input gate filters the whole application and asks this window: it
-  // goes first, before taking down the children sends it their events.
-  for (QObject* child : children())
-    if (auto* gate = dynamic_cast<TTableInputGate*>(child)) delete gate;
+  // The gate asks the form, which is no longer whole once its children go.
+  delete inputGate_;
   Game().Listeners.clear();
 }
 

@@ -335,6 +335,7 @@ class TMainForm : public QMainWindow,
   QLabel* statusPrompt_ = nullptr;
   bool viewRefreshing_ = false;
   // A computer seat has played a card or made a call since the last repaint.
+  class TTableInputGate* inputGate_ = nullptr;
   bool computerActed_ = false;
   int pausesTaken_ = 0;
   QTimer timer1_;

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "rules/random.h"
 #include "players/card_finding.h"
+#include "rules/random.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/config_rec.h"
 #include "players/bidder_memory.h"
 #include "players/hand_codes_fixture.h"
 #include "players/hand_evaluation.h"
+#include "rules/config_rec.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "rules/config_rec.h"
 #include "players/hand_codes_fixture.h"
 #include "players/meld_count.h"
+#include "rules/config_rec.h"
 
 namespace {
 

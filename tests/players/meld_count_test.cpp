@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "rules/config_rec.h"
 #include "players/hand_codes_fixture.h"
+#include "rules/config_rec.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/config_rec.h"
 #include "players/hand_codes_fixture.h"
+#include "rules/config_rec.h"
 
 namespace {
 

@@ -1,0 +1,112 @@
+// Perfect play on dealt games, from the start of a late trick to the end of
+// the hand, the tricks before it played by the computer players. Each
+// benchmark runs through the first hands of 100 numbered games; its counters
+// give the spread of the time per hand (median, 90th percentile, maximum)
+// and of the nodes searched.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "engine/auto_play.h"
+#include "engine/bidding.h"
+#include "engine/game.h"
+#include "engine/hand_cycle.h"
+#include "engine/trick_play.h"
+#include "players/solver/open_card_solver.h"
+#include "quiet_table.h"
+#include "rules/config_rec.h"
+
+namespace {
+
+using benchtable::TQuietStore;
+using benchtable::TQuietView;
+
+struct TDealtHand {
+  TArray<TPlayPosition, 1, 20> AtTrick;  // at the start of each trick
+};
+
+// The first hand of games 1, 2, ... that reach the play, at its first lead
+// and at the start of its eleventh trick.
+const std::vector<TDealtHand>& Hands() {
+  static const std::vector<TDealtHand> hands = [] {
+    std::vector<TDealtHand> out;
+    TConfigRec config;
+    ResetConfig(config);
+    config.ConfirmPass = false;
+    TQuietView view;
+    TQuietStore store;
+    for (int32_t number = 1; out.size() < 100; ++number) {
+      TGame game(config, view, store);
+      game.ComputerSouth = true;
+      game.State.RequestedGameNumber = number;
+      NewGame(game);
+      if (game.Table.Visible(TControl::BBeginBid)) BeginBidding(game);
+      while (game.Table.Visible(TControl::GBDoBid)) {
+        ComputerTurn(game, kSouth);
+        ContinueBidding(game);
+      }
+      if (!game.Table.Visible(TControl::BPlay)) continue;
+      TGameState& g = game.State;
+      TDealtHand hand;
+      TPlayPosition firstLead = PositionOfGame(g);
+      firstLead.Leader = g.Bidder;
+      firstLead.TrickCards = 0;
+      StartPlay(game);
+      while (g.CardsPlayed < 76) {
+        if (g.WaitNextTrick())
+          NextTrick(game);
+        else
+          PlayNext(game);
+      }
+      for (int trick = 1; trick <= 20; ++trick) {
+        TPlayPosition& p = hand.AtTrick[trick];
+        p = firstLead;
+        for (int i = 1; i <= 4 * (trick - 1); ++i) --p.Held[g.History[i].PlayedBy][KindOf(g.History[i])];
+        if (trick > 1) p.Leader = g.History[4 * (trick - 1) + 1].PlayedBy;
+      }
+      out.push_back(hand);
+    }
+    return out;
+  }();
+  return hands;
+}
+
+double Quantile(std::vector<double> v, double q) {
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))];
+}
+
+// Perfect play from the start of trick range(0) to the end of the hand.
+void BM_SolveFromTrick(benchmark::State& state) {
+  const int trick = static_cast<int>(state.range(0));
+  const std::vector<TDealtHand>& hands = Hands();
+  std::vector<double> ms, nodes;
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const TDealtHand& hand = hands[next++ % hands.size()];
+    TOpenCardSolver solver(TPlayRules{}, 18);
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(solver.Solve(hand.AtTrick[trick]));
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    nodes.push_back(static_cast<double>(solver.Nodes()));
+  }
+  state.counters["median_ms"] = Quantile(ms, 0.5);
+  state.counters["p90_ms"] = Quantile(ms, 0.9);
+  state.counters["max_ms"] = Quantile(ms, 1.0);
+  state.counters["median_nodes"] = Quantile(nodes, 0.5);
+  state.counters["max_nodes"] = Quantile(nodes, 1.0);
+}
+// Trick 11: the last ten tricks. The search grows about fourfold with each
+// trick more, so the whole hand from the first lead is out of its reach.
+BENCHMARK(BM_SolveFromTrick)
+    ->Arg(14)
+    ->Arg(13)
+    ->Arg(12)
+    ->Arg(11)
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+// The expert seat's card: it deals the cards it cannot see in ways that
+// agree with what it has seen, solves each deal with every hand in view,
+// and plays the card that does best on average over the deals.
+//
+// Small positions are solved to the end, fewer deals being tried when the
+// search grows; larger ones are either searched a few tricks deep and then
+// estimated (each side taking the counters it holds) or left to the rules. Everything is decided by
+// the expert's own seed and the table it sees, so the same table gives the
+// same card, and the game's generator is never touched.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "players/expert/deal_sampler.h"
+#include "players/solver/open_card_solver.h"
+#include "rules/config_rec.h"
+#include "rules/game_state.h"
+
+struct TExpertSettings {
+  int Samples = 12;               // deals tried at most
+  uint64_t NodeBudget = 600'000;  // nodes after which no further deal is begun
+  int ExactCards = 9;             // a seat with at most this many cards solves to the end
+  int DepthTricks = 0;            // tricks searched in a larger position; 0: leave it to the rules
+  uint64_t Seed = 1;
+};
+
+class TExpertPlayer {
+ public:
+  explicit TExpertPlayer(const TPlayRules& rules) : solver_(rules, 18), rules_(rules) {}
+  const TPlayRules& Rules() const { return rules_; }
+  // The card for the seat due (its trick position follows from the table);
+  // no card (suit 4) when the position is left to the rules.
+  TCard Choose(const TGameState& g, const TConfigRec& config, int seat, const TExchangeSeen& exchange,
+               const TExpertSettings& settings);
+  uint64_t Nodes() const { return solver_.Nodes(); }
+  int LastSamples() const { return lastSamples_; }
+  // How long each decision that searched took, in milliseconds (for measuring).
+  const std::vector<float>& DecisionMillis() const { return millis_; }
+
+ private:
+  TOpenCardSolver solver_;
+  TPlayRules rules_;
+  int lastSamples_ = 0;
+  std::vector<float> millis_;
+};

@@ -1,0 +1,550 @@
+#include "players/solver/open_card_solver.h"
+
+#include <algorithm>
+#include <bit>
+#include <stdexcept>
+
+#include "rules/legality.h"
+
+struct TOpenCardSolver::TEntry {
+  std::array<uint64_t, 4> Hands{};
+  uint8_t Leader = 0;
+  int8_t Trump = 0;
+  int16_t Lower = 0;  // North-South take at least this from here
+  int16_t Upper = 0;  // and at most this
+  uint8_t Cards = 0;  // cards in the hands; 0 marks a free entry
+  int8_t Best = -1;   // the lead that last decided a search from here
+};
+
+struct TOpenCardSolver::TFrame {
+  TSeat Seat = 0;
+  int8_t Kind = 0;
+  int8_t PrevWinner = 0;
+  bool Completed = false;
+  // The trick a card completed, to put back on undo.
+  TSeat Leader = 0;
+  std::array<int8_t, 4> TrickKind{};
+  int8_t Winner = 0;
+  int8_t TrickCounters = 0;
+};
+
+namespace {
+
+bool IsNorthSouth(int seat) { return seat == kNorth || seat == kSouth; }
+
+// The seat `steps` places after `seat` in the order of play.
+int SeatAfter(int seat, int steps) { return (seat - 1 + steps) % 4 + 1; }
+
+uint64_t Mix(uint64_t x) {
+  x ^= x >> 30;
+  x *= 0xbf58476d1ce4e5b9ull;
+  x ^= x >> 27;
+  x *= 0x94d049bb133111ebull;
+  x ^= x >> 31;
+  return x;
+}
+
+}  // namespace
+
+TOpenCardSolver::TOpenCardSolver(const TPlayRules& rules, int tableBits) : rules_(rules) {
+  config_.AllowRuff = rules.AllowRuff;
+  config_.LastTrickPoints = rules.LastTrickPoints;
+  config_.BidByTens = rules.BidByTens;
+  lastPoints_ = rules.LastTrickCounters();
+  table_.resize(std::size_t{1} << std::clamp(tableBits, 4, 26));
+  legal_.resize(std::size_t{1} << 15);
+  mask_ = table_.size() - 1;
+  frames_.reserve(96);
+}
+
+TOpenCardSolver::~TOpenCardSolver() = default;
+
+void TOpenCardSolver::SetHorizon(int cards) {
+  if (cards == horizon_) return;
+  horizon_ = cards;
+  Clear();
+}
+
+void TOpenCardSolver::Clear() { std::fill(table_.begin(), table_.end(), TEntry{}); }
+
+TSeat TOpenCardSolver::ToPlay() const {
+  int seat = leader_;
+  return static_cast<TSeat>(SeatAfter(seat, inTrick_));
+}
+
+int TOpenCardSolver::Remaining() const {
+  return countersLeft_ + trickCounters_ + (cardsLeft_ > 0 ? lastPoints_ : 0);
+}
+
+void TOpenCardSolver::Load(const TPlayPosition& p) {
+  if (p.TrickCards < 0 || p.TrickCards > 3 || p.Leader < 1 || p.Leader > 4 || p.Trump < kClubs ||
+      p.Trump > kNoSuit)
+    throw std::invalid_argument("not a position of play");
+  // Seats that have played to the trick hold one card fewer than the others.
+  int seat = p.Leader;
+  const int due = CardsHeld(p.Held[SeatToPlay(p)]);
+  std::array<int, kKinds> copies{};
+  for (int i = 0; i < 4; ++i) {
+    const int expected = i < p.TrickCards ? due - 1 : due;
+    if (CardsHeld(p.Held[seat]) != expected || (p.TrickCards > 0 && due == 0))
+      throw std::invalid_argument("the hands do not fit the trick");
+    for (int k = 0; k < kKinds; ++k) copies[static_cast<std::size_t>(k)] += p.Held[seat][k];
+    seat = NextSeat(seat);
+  }
+  for (int i = 0; i < p.TrickCards; ++i) {
+    const TCard& c = p.Trick[static_cast<std::size_t>(i)];
+    if (c.Suit < kClubs || c.Suit > kSpades || RankPower(c.Rank) > 5)
+      throw std::invalid_argument("not a card in the trick");
+    ++copies[static_cast<std::size_t>(KindOf(c))];
+  }
+  for (int n : copies)
+    if (n > 4) throw std::invalid_argument("more than four copies of a card");
+
+  trump_ = p.Trump;
+  scratch_.Trump = p.Trump;
+  cardsLeft_ = 0;
+  countersLeft_ = 0;
+  total_.fill(0);
+  for (int s = 1; s <= 4; ++s) {
+    held_[s] = p.Held[s];
+    packed_[s] = 0;
+    suitCount_[s].fill(0);
+    for (int k = 0; k < kKinds; ++k) {
+      const int n = held_[s][k];
+      packed_[s] |= static_cast<uint64_t>(n) << (3 * k);
+      suitCount_[s][static_cast<std::size_t>(k / 5)] = static_cast<int8_t>(suitCount_[s][k / 5] + n);
+      cardsLeft_ += n;
+      total_[static_cast<std::size_t>(k)] = static_cast<uint8_t>(total_[static_cast<std::size_t>(k)] + n);
+      if (KindIsCounter(k)) countersLeft_ += n;
+    }
+    scratch_.Void[s][kNoSuit] = false;
+  }
+
+  leader_ = p.Leader;
+  inTrick_ = 0;
+  winnerPos_ = 0;
+  trickCounters_ = 0;
+  trickHas_.fill(0);
+  for (int i = 0; i < p.TrickCards; ++i) {
+    const int kind = KindOf(p.Trick[static_cast<std::size_t>(i)]);
+    trickKind_[static_cast<std::size_t>(i)] = static_cast<int8_t>(kind);
+    ++trickHas_[static_cast<std::size_t>(kind)];
+    if (i > 0 && Beats(KindCard(kind), KindCard(trickKind_[static_cast<std::size_t>(winnerPos_)]), trump_))
+      winnerPos_ = i;
+    if (KindIsCounter(kind)) ++trickCounters_;
+    ++inTrick_;
+  }
+  frames_.clear();
+}
+
+int TOpenCardSolver::PlayKind(int seat, int kind) {
+  TFrame f;
+  f.Seat = static_cast<TSeat>(seat);
+  f.Kind = static_cast<int8_t>(kind);
+  f.PrevWinner = static_cast<int8_t>(winnerPos_);
+
+  --held_[seat][kind];
+  --suitCount_[seat][static_cast<std::size_t>(kind / 5)];
+  packed_[seat] -= uint64_t{1} << (3 * kind);
+  --total_[static_cast<std::size_t>(kind)];
+  --cardsLeft_;
+  const bool counter = KindIsCounter(kind);
+  if (counter) --countersLeft_;
+
+  trickKind_[static_cast<std::size_t>(inTrick_)] = static_cast<int8_t>(kind);
+  ++trickHas_[static_cast<std::size_t>(kind)];
+  if (inTrick_ == 0)
+    winnerPos_ = 0;
+  else if (Beats(KindCard(kind), KindCard(trickKind_[static_cast<std::size_t>(winnerPos_)]), trump_))
+    winnerPos_ = inTrick_;
+  if (counter) ++trickCounters_;
+  ++inTrick_;
+
+  int gain = 0;
+  if (inTrick_ == 4) {
+    f.Completed = true;
+    f.Leader = leader_;
+    f.TrickKind = trickKind_;
+    f.Winner = static_cast<int8_t>(winnerPos_);
+    f.TrickCounters = static_cast<int8_t>(trickCounters_);
+    const int winner = SeatAfter(leader_, winnerPos_);
+    const int points = trickCounters_ + (cardsLeft_ == 0 ? lastPoints_ : 0);
+    if (IsNorthSouth(winner)) gain = points;
+    leader_ = static_cast<TSeat>(winner);
+    inTrick_ = 0;
+    winnerPos_ = 0;
+    trickCounters_ = 0;
+    for (int8_t k : trickKind_) --trickHas_[static_cast<std::size_t>(k)];
+  }
+  frames_.push_back(f);
+  return gain;
+}
+
+void TOpenCardSolver::UndoKind() {
+  const TFrame f = frames_.back();
+  frames_.pop_back();
+  if (f.Completed) {
+    leader_ = f.Leader;
+    trickKind_ = f.TrickKind;
+    winnerPos_ = f.Winner;
+    trickCounters_ = f.TrickCounters;
+    for (int8_t k : trickKind_) ++trickHas_[static_cast<std::size_t>(k)];
+    inTrick_ = 4;
+  }
+  const int seat = f.Seat;
+  const int kind = f.Kind;
+  --inTrick_;
+  --trickHas_[static_cast<std::size_t>(kind)];
+  const bool counter = KindIsCounter(kind);
+  if (counter) --trickCounters_;
+  winnerPos_ = f.PrevWinner;
+
+  ++held_[seat][kind];
+  ++suitCount_[seat][static_cast<std::size_t>(kind / 5)];
+  packed_[seat] += uint64_t{1} << (3 * kind);
+  ++total_[static_cast<std::size_t>(kind)];
+  ++cardsLeft_;
+  if (counter) ++countersLeft_;
+}
+
+// The seat's legal cards, one of each set of equivalent ones, likeliest
+// first. Returns how many; out[i] is a kind. With runOf, also gives each
+// kind held the kind that stands for it.
+int TOpenCardSolver::Moves(int seat, int* out, int8_t* runOf) {
+  const bool leading = inTrick_ == 0;
+  const int winKind = leading ? -1 : trickKind_[static_cast<std::size_t>(winnerPos_)];
+  const int winnerSeat = SeatAfter(leader_, winnerPos_);
+  const bool partnerWins = !leading && IsNorthSouth(winnerSeat) == IsNorthSouth(seat);
+
+  int scores[kKinds];
+  int n = 0;
+  const uint32_t legal = leading ? ~uint32_t{0} : LegalKinds(seat, winKind);
+  for (int suit = kClubs; suit <= kSpades; ++suit) {
+    if (suitCount_[seat][static_cast<std::size_t>(suit)] == 0) continue;
+    if ((legal >> (suit * 5) & 31u) == 0) continue;
+    // Cards of this suit held by the other seats.
+    std::array<int, 5> elsewhere{};
+    for (int r = 0; r < 5; ++r) {
+      const std::size_t k = static_cast<std::size_t>(suit * 5 + r);
+      elsewhere[static_cast<std::size_t>(r)] = total_[k] - held_[seat][k];
+    }
+    int r = 0;
+    while (r < 5) {
+      if (held_[seat][suit * 5 + r] == 0) {
+        ++r;
+        continue;
+      }
+      // A run of equivalent ranks from r on; the weakest stands for it.
+      int last = r;
+      bool clear = elsewhere[static_cast<std::size_t>(r)] == 0;
+      for (int next = r + 1; next < 5 && clear; ++next) {
+        if (elsewhere[static_cast<std::size_t>(next)] != 0) break;
+        // Of the cards in the trick only the winning one tells them apart.
+        if (!leading && Beats(KindCard(suit * 5 + next), KindCard(winKind), trump_) !=
+                            Beats(KindCard(suit * 5 + r), KindCard(winKind), trump_))
+          break;
+        if (held_[seat][suit * 5 + next] == 0) continue;
+        if (KindIsCounter(next) != KindIsCounter(r)) break;
+        last = next;
+      }
+      const int kind = suit * 5 + last;
+      const int strongest = r;
+      if (runOf != nullptr)
+        for (int q = r; q <= last; ++q) runOf[suit * 5 + q] = static_cast<int8_t>(kind);
+      r = last + 1;
+      if ((legal >> kind & 1u) == 0) continue;
+      const bool counter = KindIsCounter(kind);
+      int score;
+      if (leading) {
+        bool beaten = false;  // a stronger card of the suit is out
+        for (int q = 0; q < strongest && !beaten; ++q) beaten = elsewhere[static_cast<std::size_t>(q)] != 0;
+        // Cash sure winners, longest suits first; otherwise lead low, side suits before trump.
+        score = !beaten ? 60 + (counter ? 5 : 0) + (suit == trump_ ? 0 : 3) +
+                              4 * std::min<int>(3, suitCount_[seat][static_cast<std::size_t>(suit)])
+                        : (counter ? 0 : 30) + last - (suit == trump_ ? 10 : 0);
+      } else if (Beats(KindCard(kind), KindCard(winKind), trump_)) {
+        score = inTrick_ == 3 ? 100 + (counter ? 10 : 0) : 60 + last;
+      } else if (partnerWins) {
+        score = 40 + (counter ? 10 : 0) - last;
+      } else {
+        score = 30 + last - (counter ? 20 : 0);
+      }
+      out[n] = kind;
+      scores[n] = score;
+      ++n;
+    }
+  }
+  // Few cards: insertion sort, highest score first.
+  for (int i = 1; i < n; ++i) {
+    const int k = out[i], s = scores[i];
+    int j = i - 1;
+    while (j >= 0 && scores[j] < s) {
+      out[j + 1] = out[j];
+      scores[j + 1] = scores[j];
+      --j;
+    }
+    out[j + 1] = k;
+    scores[j + 1] = s;
+  }
+  return n;
+}
+
+// The kinds the seat may play to the trick as it stands, each asked of the
+// legality routine once and remembered by the seat's hand, the led suit,
+// the winning card and trump, which are all it depends on.
+uint32_t TOpenCardSolver::LegalKinds(int seat, int winKind) {
+  const int led = trickKind_[0] / 5;
+  const uint16_t tag = static_cast<uint16_t>(1 + winKind + 20 * led + 80 * trump_);
+  const uint64_t hand = packed_[seat];
+  TLegalEntry& e =
+      legal_[static_cast<std::size_t>(Mix(hand ^ static_cast<uint64_t>(tag) << 52) & (legal_.size() - 1))];
+  if (e.Hand == hand && e.Tag == tag) return e.Mask;
+  // The seat's hand laid out for the legality routine, as it stands now.
+  THand& laid = scratch_.Hands[seat];
+  int slot = 1;
+  for (int k = 0; k < kKinds; ++k)
+    for (int c = 0; c < held_[seat][k]; ++c) laid[slot++] = KindCard(k);
+  for (; slot <= 20; ++slot) {
+    laid[slot] = EmptyCard();
+    laid[slot].Played = true;
+  }
+  for (int u = kClubs; u <= kSpades; ++u)
+    scratch_.Void[seat][u] = suitCount_[seat][static_cast<std::size_t>(u)] == 0;
+  scratch_.LedSuit = static_cast<uint8_t>(led);
+  scratch_.WinningCard = KindCard(winKind);
+  uint32_t mask = 0;
+  for (int k = 0; k < kKinds; ++k) {
+    if (held_[seat][k] == 0) continue;
+    const TCard card = KindCard(k);
+    if (CardEquals(Legalize(scratch_, config_, seat, card), card)) mask |= uint32_t{1} << k;
+  }
+  e = TLegalEntry{hand, tag, mask};
+  return mask;
+}
+
+// The hands as remembered: within each suit, the ranks no hand holds any
+// more are closed up among the counters (A, 10, K) and among the others
+// (Q, J), so that the King behaves as a Ten once every Ten is out, and so
+// on. What a position is worth depends only on this: the order of the
+// cards left and their worth are the same.
+void TOpenCardSolver::CanonicalKey() {
+  key_ = {packed_[1], packed_[2], packed_[3], packed_[4]};
+  const uint64_t any = packed_[1] | packed_[2] | packed_[3] | packed_[4];
+  for (int suit = 0; suit < 4; ++suit) {
+    const int base = 15 * suit;
+    // The weakest rank first, so that closing one gap moves no rank whose
+    // gap is still to close: within a class of worth, the ranks below a
+    // rank no hand holds move up into its place.
+    for (int r = 3; r >= 0; --r) {
+      if (r == 2) continue;  // the King has no weaker counter to move up
+      if (((any >> (base + 3 * r)) & 7u) != 0) continue;
+      const int classEnd = base + (r < 3 ? 9 : 15);
+      const uint64_t below = (uint64_t{1} << (base + 3 * r)) - 1;
+      const uint64_t rest = ((uint64_t{1} << classEnd) - 1) & ~((uint64_t{1} << (base + 3 * r + 3)) - 1);
+      for (uint64_t& hand : key_)
+        hand = (hand & ~(rest | ((uint64_t{1} << (base + 3 * r + 3)) - 1 - below))) | ((hand & rest) >> 3);
+    }
+  }
+}
+
+TOpenCardSolver::TEntry* TOpenCardSolver::Find(uint64_t hash, bool& found) {
+  const std::size_t base = static_cast<std::size_t>(hash & mask_ & ~uint64_t{3});
+  TEntry* victim = nullptr;
+  for (std::size_t i = 0; i < 4; ++i) {
+    TEntry& e = table_[(base + i) & mask_];
+    if (e.Hands[0] == key_[0] && e.Cards != 0 && e.Leader == leader_ && e.Trump == trump_ &&
+        e.Hands[1] == key_[1] && e.Hands[2] == key_[2] && e.Hands[3] == key_[3]) {
+      found = true;
+      return &e;
+    }
+    // Keep the positions with most cards: they cost most to search again.
+    if (victim == nullptr || e.Cards < victim->Cards) victim = &e;
+  }
+  found = false;
+  return victim;
+}
+
+bool TOpenCardSolver::Reach(int need) {
+  ++nodes_;
+  if (need <= 0) return true;
+  const int remaining = Remaining();
+  if (need > remaining) return false;
+
+  if (cardsLeft_ + inTrick_ == 4) return need <= LastTrickNS();
+
+  uint64_t hash = 0;
+  int bestLead = -1;
+  TEntry* slot = nullptr;
+  std::array<uint64_t, 4> key{};
+  if (inTrick_ == 0 && cardsLeft_ <= horizon_) {
+    int heldNS = 0;
+    for (int seat : {kNorth, kSouth})
+      for (int k = 0; k < kKinds; ++k)
+        if (KindIsCounter(k)) heldNS += held_[seat][k];
+    return need <= heldNS + lastPoints_ / 2;
+  }
+  if (inTrick_ == 0) {
+    // Sure counters: a trump stronger than every trump of the other side
+    // takes the trick it falls in, so its own counter stays with its side.
+    int sure[2] = {0, 0};  // North-South, East-West
+    if (trump_ != kNoSuit) {
+      const int t = 15 * trump_;
+      const auto field = [&](int seat) { return static_cast<uint32_t>(packed_[seat] >> t) & 0x7fffu; };
+      const uint32_t fields[2][2] = {{field(kNorth), field(kSouth)}, {field(kWest), field(kEast)}};
+      // The strongest trump rank a side holds (5: none).
+      const auto strongest = [&](int side) {
+        return std::countr_zero(fields[side][0] | fields[side][1] | (1u << 15)) / 3;
+      };
+      const int best[2] = {strongest(0), strongest(1)};
+      for (int side = 0; side < 2; ++side)
+        for (int r = 0; r < std::min(best[1 - side], 3); ++r)
+          sure[side] +=
+              static_cast<int>((fields[side][0] >> (3 * r) & 7u) + (fields[side][1] >> (3 * r) & 7u));
+    }
+    if (need <= sure[0]) return true;
+    if (need > remaining - sure[1]) return false;
+    CanonicalKey();
+    key = key_;
+    hash = Mix(key_[0] ^ std::rotl(key_[1], 16) ^ std::rotl(key_[2], 32) ^ std::rotl(key_[3], 48) ^
+               (static_cast<uint64_t>(leader_) << 61) ^ (static_cast<uint64_t>(trump_) << 58));
+    bool found = false;
+    const TEntry* e = slot = Find(hash, found);
+    if (found) {
+      if (e->Lower >= need) return true;
+      if (e->Upper < need) return false;
+      bestLead = e->Best;
+    }
+  }
+
+  const int seat = ToPlay();
+  int moves[kKinds];
+  const int count = Moves(seat, moves);
+  // The lead that decided an earlier search from here goes first.
+  if (bestLead >= 0)
+    for (int i = 1; i < count; ++i)
+      if (moves[i] == bestLead) {
+        std::rotate(moves, moves + i, moves + i + 1);
+        break;
+      }
+  const bool maximise = IsNorthSouth(seat);
+  bool result = !maximise;
+  int decider = -1;
+  for (int i = 0; i < count; ++i) {
+    const int gain = PlayKind(seat, moves[i]);
+    const bool reached = Reach(need - gain);
+    UndoKind();
+    if (reached == maximise) {
+      result = reached;
+      decider = moves[i];
+      break;
+    }
+  }
+
+  if (inTrick_ == 0) {
+    // The entry found before, unless the search below took it over.
+    bool found =
+        slot->Cards == cardsLeft_ && slot->Leader == leader_ && slot->Trump == trump_ && slot->Hands == key;
+    key_ = key;
+    TEntry* e = found ? slot : Find(hash, found);
+    if (!found) {
+      *e = TEntry{};
+      e->Hands = key;
+      e->Leader = leader_;
+      e->Trump = static_cast<int8_t>(trump_);
+      e->Lower = 0;
+      e->Upper = static_cast<int16_t>(remaining);
+      e->Cards = static_cast<uint8_t>(cardsLeft_);
+    }
+    if (decider >= 0) e->Best = static_cast<int8_t>(decider);
+    if (result)
+      e->Lower = static_cast<int16_t>(std::max<int>(e->Lower, need));
+    else
+      e->Upper = static_cast<int16_t>(std::min<int>(e->Upper, need - 1));
+  }
+  return result;
+}
+
+// The last trick: every card is forced.
+int TOpenCardSolver::LastTrickNS() const {
+  int winKind = inTrick_ > 0 ? trickKind_[static_cast<std::size_t>(winnerPos_)] : -1;
+  int winPos = winnerPos_;
+  int counters = trickCounters_;
+  for (int pos = inTrick_; pos < 4; ++pos) {
+    const int seat = SeatAfter(leader_, pos);
+    int kind = 0;
+    while (held_[seat][kind] == 0) ++kind;
+    if (KindIsCounter(kind)) ++counters;
+    if (winKind < 0 || Beats(KindCard(kind), KindCard(winKind), trump_)) {
+      winKind = kind;
+      winPos = pos;
+    }
+  }
+  return IsNorthSouth(SeatAfter(leader_, winPos)) ? counters + lastPoints_ : 0;
+}
+
+int TOpenCardSolver::Narrow(int lo, int hi, int guess) {
+  bool first = true;
+  while (lo < hi) {
+    const int mid = first ? std::clamp(guess, lo + 1, hi) : (lo + hi + 1) / 2;
+    first = false;
+    const bool ok = Reach(mid);
+    if (ok)
+      lo = mid;
+    else
+      hi = mid - 1;
+  }
+  return lo;
+}
+
+int TOpenCardSolver::Value(const TPlayPosition& position, int guess) {
+  Load(position);
+  return Narrow(0, Remaining(), guess >= 0 ? guess : Remaining() / 2);
+}
+
+TSolveResult TOpenCardSolver::Solve(const TPlayPosition& position) {
+  TSolveResult out;
+  out.ValueNS = Value(position);
+  out.ValueEW = Remaining() - out.ValueNS;
+  const int seat = ToPlay();
+  const bool maximise = IsNorthSouth(seat);
+  int moves[kKinds];
+  const int count = Moves(seat, moves);
+  for (int i = 0; i < count; ++i) {
+    const int gain = PlayKind(seat, moves[i]);
+    const bool best = maximise ? Reach(out.ValueNS - gain) : !Reach(out.ValueNS - gain + 1);
+    UndoKind();
+    if (best) {
+      out.Best = KindCard(moves[i]);
+      break;
+    }
+  }
+  return out;
+}
+
+std::vector<TCardValue> TOpenCardSolver::CardValues(const TPlayPosition& position) {
+  Load(position);
+  const int seat = ToPlay();
+  int moves[kKinds];
+  std::array<int8_t, kKinds> runOf;
+  runOf.fill(-1);
+  const int count = Moves(seat, moves, runOf.data());
+  std::array<int, kKinds> valueOf;
+  valueOf.fill(-1);
+  int guess = Remaining() / 2;
+  for (int i = 0; i < count; ++i) {
+    const int gain = PlayKind(seat, moves[i]);
+    const int v = gain + Narrow(0, Remaining(), guess - gain);
+    UndoKind();
+    valueOf[static_cast<std::size_t>(moves[i])] = v;
+    guess = v;
+  }
+  // Every kind held takes the value of the card that stands for its run.
+  std::vector<TCardValue> out;
+  for (int kind = 0; kind < kKinds; ++kind) {
+    if (held_[seat][kind] == 0) continue;
+    const int rep = runOf[static_cast<std::size_t>(kind)];
+    const int v = rep < 0 ? -1 : valueOf[static_cast<std::size_t>(rep)];
+    if (v >= 0) out.push_back(TCardValue{KindCard(kind), v});
+  }
+  return out;
+}

@@ -1,0 +1,120 @@
+#pragma once
+// Perfect play with every hand in view.
+//
+// From a position of the play phase the solver finds how many counters
+// North-South take from there to the end of the hand when all four seats
+// play perfectly, North-South taking as many as they can and East-West as
+// few: the counters of every trick still to finish (the cards already in
+// the trick in progress included) and the points for the last trick, in
+// the units the table counts them (cards; "Bid by 10's" holds the last
+// trick's points divided by 10). East-West take the rest.
+//
+// Every card a seat may play is one the table's legality routine allows.
+// The search answers yes-or-no questions ("can North-South take at least
+// n?") and narrows n; it searches each set of equivalent cards once (the
+// copies of a card, and cards of one seat next to each other in rank, of
+// the same worth, with no card of another seat or of the trick between
+// them), tries likely cards first, and remembers what it learnt about a
+// position at the start of a trick (its remaining cards and its leader).
+
+#include <cstdint>
+#include <vector>
+
+#include "players/solver/play_position.h"
+#include "rules/config_rec.h"
+#include "rules/game_state.h"
+
+struct TCardValue {
+  TCard Card;
+  int ValueNS = 0;  // North-South's counters from the position on after this card
+};
+
+struct TSolveResult {
+  int ValueNS = 0;
+  int ValueEW = 0;
+  TCard Best;  // a best card for the seat to play
+};
+
+class TOpenCardSolver {
+ public:
+  // 2^tableBits remembered positions.
+  explicit TOpenCardSolver(const TPlayRules& rules, int tableBits = 18);
+  TOpenCardSolver(const TOpenCardSolver&) = delete;
+  TOpenCardSolver& operator=(const TOpenCardSolver&) = delete;
+  ~TOpenCardSolver();
+
+  // North-South's counters from the position on. Throws std::invalid_argument
+  // for a position whose hands do not fit its trick.
+  int Value(const TPlayPosition& position, int guess = -1);
+  // The value and a best card for the seat to play.
+  TSolveResult Solve(const TPlayPosition& position);
+  // Every legal card of the seat to play (one per kind held), with the
+  // value after it, in the order of the kinds.
+  std::vector<TCardValue> CardValues(const TPlayPosition& position);
+
+  // Searches no further than the start of the first trick with at most
+  // `cards` cards in the hands (0: to the end), and there takes North-South
+  // to win the counters they hold and half the last trick's points. Values
+  // are then estimates; remembered positions are forgotten when it changes.
+  void SetHorizon(int cards);
+
+  // Nodes searched since the solver was made.
+  uint64_t Nodes() const { return nodes_; }
+  // Forgets every remembered position.
+  void Clear();
+
+ private:
+  struct TEntry;
+  struct TFrame;
+
+  void Load(const TPlayPosition& position);
+  int Narrow(int lo, int hi, int guess);
+  bool Reach(int need);
+  int Moves(int seat, int* out, int8_t* runOf = nullptr);
+  int PlayKind(int seat, int kind);  // North-South's gain if it ends a trick
+  void UndoKind();
+  int Remaining() const;
+  int LastTrickNS() const;  // counters still to be taken, last-trick points included
+  TSeat ToPlay() const;
+
+  TEntry* Find(uint64_t hash, bool& found);  // by key_
+  void CanonicalKey();                       // sets key_
+  uint32_t LegalKinds(int seat, int winKind);
+
+  struct TLegalEntry {
+    uint64_t Hand = 0;
+    uint16_t Tag = 0;  // 0: free
+    uint32_t Mask = 0;
+  };
+  std::vector<TLegalEntry> legal_;
+
+  TPlayRules rules_;
+  TConfigRec config_;
+  int lastPoints_ = 0;
+  int horizon_ = 0;
+  uint64_t nodes_ = 0;
+
+  // The table the legality routine reads: a seat's hand is laid out, kind
+  // by kind, when its legal cards are asked for.
+  TGameState scratch_;
+  TArray<THeld, 1, 4> held_{};
+  TArray<std::array<int8_t, 4>, 1, 4> suitCount_{};
+  TArray<uint64_t, 1, 4> packed_{};  // 3 bits a kind
+  std::array<uint64_t, 4> key_{};    // the hands as remembered
+  int trump_ = kSpades;
+  int cardsLeft_ = 0;
+  int countersLeft_ = 0;  // counter cards in the hands
+
+  // The trick in progress.
+  TSeat leader_ = kWest;
+  int inTrick_ = 0;
+  std::array<int8_t, 4> trickKind_{};
+  int winnerPos_ = 0;
+  int trickCounters_ = 0;
+  std::array<uint8_t, kKinds> trickHas_{};  // cards of each kind in the trick
+  std::array<uint8_t, kKinds> total_{};     // cards of each kind in the hands
+
+  std::vector<TFrame> frames_;
+  std::vector<TEntry> table_;
+  uint64_t mask_ = 0;
+};

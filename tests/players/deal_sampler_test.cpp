@@ -1,0 +1,141 @@
+// The expert seat's deals of the cards it cannot see, on seeded games: each
+// agrees with what the seat has seen, and the real deal is never ruled out.
+
+#include "players/expert/deal_sampler.h"
+
+#include <gtest/gtest.h>
+
+#include "players/expert/expert_play.h"
+#include "random_play_fixture.h"
+#include "rules/legality.h"
+
+namespace {
+
+THeld Unplayed(const THand& hand) {
+  THeld held{};
+  for (const TCard& c : hand)
+    if (!c.Played) ++held[static_cast<std::size_t>(KindOf(c))];
+  return held;
+}
+
+int PlayedOf(const TGameState& g, int seat, int kind) {
+  int n = 0;
+  for (int i = 1; i <= g.CardsPlayed; ++i)
+    n += g.History[i].PlayedBy == seat && KindOf(g.History[i]) == kind ? 1 : 0;
+  return n;
+}
+
+// Suits each seat showed it lacks: it played another suit to a trick led in
+// it (under "Allow Ruff" a seat may keep its trumps when trump is led).
+TArray<TArray<bool, 0, 3>, 1, 4> ShownVoids(const TGameState& g, const TConfigRec& config) {
+  TArray<TArray<bool, 0, 3>, 1, 4> voids{};
+  for (int i = 1; i <= g.CardsPlayed; ++i) {
+    const TCard& lead = g.History[i - (i - 1) % 4];
+    if (config.AllowRuff && lead.Suit == g.Trump) continue;
+    if (g.History[i].Suit != lead.Suit) voids[g.History[i].PlayedBy][lead.Suit] = true;
+  }
+  return voids;
+}
+
+TEST(DealSampler, DealsAgreeWithWhatTheSeatHasSeen) {
+  for (uint32_t seed = 1; seed <= 60; ++seed) {
+    TRandomTable table(seed);
+    table.Config.AllowRuff = seed % 2 == 0;
+    TGameState& g = table.State;
+    const int seat = static_cast<int>(seed % 4) + 1;
+    const int shower = NextSeat(seat);
+    // The next seat showed three cards as meld; the partner was passed four.
+    for (int slot : {2, 9, 15}) g.Hands[shower][slot].InMeld = true;
+    TExchangeSeen exchange;
+    exchange.Count = 4;
+    for (int i = 1; i <= 4; ++i) exchange.Cards[i] = g.Hands[Partner(seat)][i * 4];
+    table.PlayUntil(76 - static_cast<int>(seed % 60));
+    while (g.NextToPlay != seat) table.PlayRandom();
+
+    const TSeatView view = ViewOfSeat(g, table.Config, seat, exchange);
+    const auto voids = ShownVoids(g, table.Config);
+    for (int s = 1; s <= 4; ++s) {
+      if (s == seat) continue;
+      // The bars never rule out what the seat really holds.
+      const THeld real = Unplayed(g.Hands[s]);
+      for (int k = 0; k < kKinds; ++k)
+        if (real[static_cast<std::size_t>(k)] > 0) {
+          EXPECT_EQ(view.Barred[s] >> k & 1u, 0u) << seed << " " << s;
+        }
+    }
+    std::mt19937_64 rng(seed);
+    for (int sample = 0; sample < 20; ++sample) {
+      const TArray<THeld, 1, 4> deal = SampleDeal(g, view, rng);
+      EXPECT_EQ(deal[seat], Unplayed(g.Hands[seat]));
+      for (int k = 0; k < kKinds; ++k) {
+        int copies = 0;
+        for (int s = 1; s <= 4; ++s) copies += deal[s][static_cast<std::size_t>(k)];
+        int real = 0;
+        for (int s = 1; s <= 4; ++s) real += Unplayed(g.Hands[s])[static_cast<std::size_t>(k)];
+        EXPECT_EQ(copies, real) << "kind " << k;
+      }
+      for (int s = 1; s <= 4; ++s) {
+        EXPECT_EQ(CardsHeld(deal[s]), CardsHeld(Unplayed(g.Hands[s]))) << seed << " seat " << s;
+        for (int suit = kClubs; suit <= kSpades; ++suit)
+          if (voids[s][suit] && s != seat) {
+            for (int r = 0; r < 5; ++r) {
+              EXPECT_EQ(deal[s][static_cast<std::size_t>(suit * 5 + r)], 0) << seed;
+            }
+          }
+        for (int k = 0; k < kKinds; ++k)
+          if (s != seat && (view.Barred[s] >> k & 1u) != 0) {
+            EXPECT_EQ(deal[s][static_cast<std::size_t>(k)], 0);
+          }
+      }
+      // Shown meld and passed cards stay with their holders, as many copies
+      // as were shown less those the holder has played since.
+      for (int k = 0; k < kKinds; ++k) {
+        const std::size_t kk = static_cast<std::size_t>(k);
+        int shown = 0, passed = 0;
+        for (const TCard& c : g.Hands[shower]) shown += c.InMeld && KindOf(c) == k ? 1 : 0;
+        for (int i = 1; i <= 4; ++i) passed += KindOf(exchange.Cards[i]) == k ? 1 : 0;
+        EXPECT_GE(deal[shower][kk], shown - PlayedOf(g, shower, k)) << seed;
+        EXPECT_GE(deal[Partner(seat)][kk], passed - PlayedOf(g, Partner(seat), k)) << seed;
+      }
+    }
+  }
+}
+
+TEST(DealSampler, SameSeedSameDeal) {
+  TRandomTable table(7);
+  table.PlayUntil(50);
+  const TSeatView view = ViewOfSeat(table.State, table.Config, table.State.NextToPlay, {});
+  std::mt19937_64 a(3), b(3);
+  EXPECT_EQ(SampleDeal(table.State, view, a), SampleDeal(table.State, view, b));
+}
+
+// The expert's card is legal, the same for the same table and seed, and
+// leaves the game's generator alone; a larger position is searched a few
+// tricks deep, or left to the rules (no card) when no depth is given.
+TEST(ExpertPlayer, PlaysALegalCardDecidedByItsOwnSeed) {
+  for (uint32_t seed = 1; seed <= 30; ++seed) {
+    TRandomTable table(seed);
+    table.PlayUntil(8 + static_cast<int>(seed % 4) * 12);
+    TGameState& g = table.State;
+    g.Seed = 12345;
+    const int seat = g.NextToPlay;
+    TExpertSettings settings;
+    settings.Samples = 4;
+    settings.DepthTricks = seed % 3 == 0 ? 0 : 2;
+    int seatCards = 0;
+    for (const TCard& c : g.Hands[seat]) seatCards += c.Played ? 0 : 1;
+    if (settings.DepthTricks == 0 && seatCards > settings.ExactCards) {
+      TExpertPlayer rules(PlayRulesOf(table.Config));
+      EXPECT_EQ(rules.Choose(g, table.Config, seat, {}, settings).Suit, kNoSuit);
+      continue;
+    }
+    TExpertPlayer one(PlayRulesOf(table.Config)), two(PlayRulesOf(table.Config));
+    const TCard card = one.Choose(g, table.Config, seat, {}, settings);
+    EXPECT_TRUE(g.TrickCount == 1 || IsLegalPlay(g, table.Config, seat, card)) << seed;
+    EXPECT_EQ(CardsHeld(Unplayed(g.Hands[seat])) > 0, CountCard(g.Hands[seat], card) > 0);
+    EXPECT_TRUE(CardEquals(two.Choose(g, table.Config, seat, {}, settings), card));
+    EXPECT_EQ(g.Seed, 12345u);
+  }
+}
+
+}  // namespace

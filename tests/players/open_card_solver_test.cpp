@@ -1,0 +1,146 @@
+// Perfect play against a plain exhaustive search, on the last tricks of
+// seeded games under the options that bear on play.
+
+#include "players/solver/open_card_solver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "random_play_fixture.h"
+#include "rules/legality.h"
+
+namespace {
+
+struct TOptionCase {
+  bool AllowRuff;
+  int32_t LastTrickPoints;
+  bool BidByTens;
+};
+
+constexpr TOptionCase kOptionCases[] = {
+    {false, 2, false}, {true, 2, false},   {false, 0, false},
+    {true, 20, true},  {false, 10, false}, {true, 25, true},
+};
+
+TConfigRec ConfigOf(const TOptionCase& c) {
+  TConfigRec config;
+  config.AllowRuff = c.AllowRuff;
+  config.LastTrickPoints = c.LastTrickPoints;
+  config.BidByTens = c.BidByTens;
+  return config;
+}
+
+// The value of the position after the card, by exhaustive search.
+int ExhaustiveAfter(const TRandomTable& table, const TCard& card) {
+  TRandomTable after = table;
+  int before = after.State.Counters[kNorth] + after.State.Counters[kSouth];
+  after.Play(card);
+  const int gained = after.State.Counters[kNorth] + after.State.Counters[kSouth] - before;
+  return gained + ExhaustiveValue(after.State, after.Config);
+}
+
+TEST(OpenCardSolver, AgreesWithExhaustiveSearchOnTheLastTricks) {
+  for (uint32_t seed = 1; seed <= 240; ++seed) {
+    const TOptionCase& options = kOptionCases[seed % std::size(kOptionCases)];
+    TRandomTable table(seed);
+    table.Config = ConfigOf(options);
+    // Two to four tricks left, sometimes in the middle of a trick.
+    const int cardsLeft = 8 + static_cast<int>(seed % 3) * 4 + static_cast<int>(seed / 3 % 4);
+    table.PlayUntil(cardsLeft);
+
+    TOpenCardSolver solver(PlayRulesOf(table.Config), 16);
+    const TPlayPosition position = PositionOfGame(table.State);
+    TGameState copy = table.State;
+    const int expected = ExhaustiveValue(copy, table.Config);
+    ASSERT_EQ(solver.Value(position), expected) << "seed " << seed;
+
+    // The best card reaches the value, and every card is valued as it plays out.
+    const TSolveResult solved = solver.Solve(position);
+    EXPECT_EQ(solved.ValueNS, expected);
+    EXPECT_EQ(ExhaustiveAfter(table, solved.Best), expected) << "seed " << seed;
+    for (const TCardValue& cv : solver.CardValues(position)) {
+      EXPECT_TRUE(table.State.TrickCount == 1 ||
+                  IsLegalPlay(table.State, table.Config, table.State.NextToPlay, cv.Card));
+      EXPECT_EQ(cv.ValueNS, ExhaustiveAfter(table, cv.Card)) << "seed " << seed << " " << CardCode(cv.Card);
+    }
+  }
+}
+
+TEST(OpenCardSolver, GivesEveryLegalCardAndNoOther) {
+  for (uint32_t seed = 500; seed < 560; ++seed) {
+    TRandomTable table(seed);
+    table.Config = ConfigOf(kOptionCases[seed % std::size(kOptionCases)]);
+    table.PlayUntil(12 + static_cast<int>(seed % 4));
+    TOpenCardSolver solver(PlayRulesOf(table.Config), 16);
+    const std::vector<TCardValue> values = solver.CardValues(PositionOfGame(table.State));
+    const int seat = table.State.NextToPlay;
+    for (const TCard& c : table.State.Hands[seat]) {
+      if (c.Played) continue;
+      const bool legal = table.State.TrickCount == 1 || IsLegalPlay(table.State, table.Config, seat, c);
+      const bool listed = std::any_of(values.begin(), values.end(),
+                                      [&](const TCardValue& v) { return CardEquals(v.Card, c); });
+      EXPECT_EQ(legal, listed) << "seed " << seed << " " << CardCode(c);
+    }
+  }
+}
+
+// A table at the start of a trick from four short hands (West, North, East,
+// South), for positions written out by hand.
+TGameState TableOf(const std::array<const char*, 4>& hands, int trump, TSeat leader) {
+  TGameState g;
+  g.Trump = trump;
+  g.Leader = leader;
+  g.NextToPlay = leader;
+  g.TrickCount = 1;
+  for (int seat = 1; seat <= 4; ++seat) {
+    for (TCard& c : g.Hands[seat]) c.Played = true;
+    std::istringstream in(hands[static_cast<std::size_t>(seat - 1)]);
+    std::string code;
+    for (int slot = 1; in >> code; ++slot) {
+      ParseCardCode(code, g.Hands[seat][slot]);
+      g.Hands[seat][slot].Played = false;
+    }
+    for (int suit = kClubs; suit <= kSpades; ++suit)
+      g.Void[seat][suit] = CountSuitIn(g.Hands[seat], suit) == 0;
+  }
+  return g;
+}
+
+// West to lead, three tricks left, no trumps out. Cashing the Ace of Hearts
+// lets South's Tens and King take the rest (North-South 5); West does
+// better to lead the Queen of Hearts, which South must head, and keep the
+// Ace over East's King (North-South 3).
+TEST(OpenCardSolver, FindsTheLeadThatIsNotTheObviousOne) {
+  TGameState g = TableOf({"KS AH QH", "KD QD QD", "KH AD TD", "TH TH KH"}, kClubs, kWest);
+  const TConfigRec config;
+  TOpenCardSolver solver(PlayRulesOf(config), 12);
+  const TPlayPosition position = PositionOfGame(g);
+  const TSolveResult solved = solver.Solve(position);
+  TGameState copy = g;
+  EXPECT_EQ(solved.ValueNS, ExhaustiveValue(copy, config));
+  EXPECT_EQ(solved.ValueNS, 3);
+  EXPECT_NE(CardCode(solved.Best), "AH");
+  for (const TCardValue& v : solver.CardValues(position))
+    if (CardCode(v.Card) == "AH") {
+      EXPECT_EQ(v.ValueNS, 5);
+    }
+}
+
+TEST(OpenCardSolver, RefusesHandsThatDoNotFitTheTrick) {
+  TPlayPosition p;
+  p.Held[kWest][0] = 1;
+  p.Held[kNorth][1] = 1;
+  p.Held[kEast][2] = 2;
+  p.Held[kSouth][3] = 1;
+  p.Leader = kWest;
+  TOpenCardSolver solver(TPlayRules{}, 8);
+  EXPECT_THROW(solver.Value(p), std::invalid_argument);
+  p.Held[kEast][2] = 1;
+  EXPECT_NO_THROW(solver.Value(p));
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// Runs the built velmoran-sim: `selfplay` gives one summary whatever the
+// number of threads, and `duel` reports its margin and interval.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/run_sim_fixture.h"
+
+namespace {
+
+std::map<std::string, std::string> Summary(const std::vector<std::string>& args) {
+  const SimResult r = RunSim(args);
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::map<std::string, std::string> out;
+  for (const std::string& line : Lines(r.out)) {
+    const std::size_t colon = line.find(": ");
+    if (colon != std::string::npos) out[line.substr(0, colon)] = line.substr(colon + 2);
+  }
+  return out;
+}
+
+TEST(SelfplayThreads, SummaryIsTheSameForAnyNumberOfThreads) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--games", "40"},
+      {"--games", "23", "--first-game", "900"},
+      {"--games", "30", "--set", "AllowRuff=1", "--set", "PassFour=1"},
+  };
+  for (const std::vector<std::string>& c : cases) {
+    std::vector<std::string> one = {"selfplay"}, many = {"selfplay"};
+    one.insert(one.end(), c.begin(), c.end());
+    many.insert(many.end(), c.begin(), c.end());
+    one.insert(one.end(), {"--threads", "1"});
+    many.insert(many.end(), {"--threads", "6"});
+    std::map<std::string, std::string> a = Summary(one), b = Summary(many);
+    a.erase("hands_per_second");
+    b.erase("hands_per_second");
+    EXPECT_EQ(a.size(), 9u);
+    EXPECT_EQ(a, b) << c[1];
+  }
+  EXPECT_EQ(RunSim({"selfplay", "--games", "2", "--threads", "0"}).status, 2);
+}
+
+TEST(Duel, ReportsTheMarginWithItsInterval) {
+  std::map<std::string, std::string> s = Summary({"duel", "--games", "3", "--samples", "2"});
+  ASSERT_EQ(s.size(), 6u);
+  EXPECT_EQ(s["games"], "3");
+  EXPECT_GE(std::stoi(s["hands"]), 6);
+  const double mean = std::stod(s["expert_margin_per_hand"]);
+  EXPECT_LE(std::stod(s["ci95_low"]), mean);
+  EXPECT_GE(std::stod(s["ci95_high"]), mean);
+  // The same games give the same result.
+  std::map<std::string, std::string> again = Summary({"duel", "--games", "3", "--samples", "2"});
+  EXPECT_EQ(again["expert_margin_per_hand"], s["expert_margin_per_hand"]);
+  EXPECT_EQ(RunSim({"duel"}).status, 2);
+  EXPECT_EQ(RunSim({"duel", "--games", "2", "--samples", "0"}).status, 2);
+}
+
+}  // namespace

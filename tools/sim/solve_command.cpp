@@ -1,0 +1,97 @@
+// velmoran-sim solve: perfect play from the start of one trick of a numbered
+// game. The game is played as `play` plays it (the computer in every seat)
+// up to that trick; then every hand is put in view and solved.
+
+#include <cstdio>
+#include <iostream>
+
+#include "engine/auto_play.h"
+#include "engine/trick_play.h"
+#include "players/solver/open_card_solver.h"
+#include "rules/config_rec.h"
+#include "tools/sim/command.h"
+#include "tools/sim/hand_play.h"
+#include "tools/sim/sim_table.h"
+
+namespace {
+
+int Refuse(const std::string& reason) {
+  std::fprintf(stderr, "velmoran-sim solve: %s\n", reason.c_str());
+  return 1;
+}
+
+int RunSolve(const sim::Args& args) {
+  // --hand and --trick are this command's own; the rest is the table's.
+  sim::Args rest;
+  long long handNo = 0, trickNo = 0;
+  bool handGiven = false, trickGiven = false;
+  sim::ArgReader reader(args);
+  while (!reader.Done()) {
+    const std::string arg = reader.Next();
+    if (arg == "--hand" || arg == "--trick") {
+      bool& given = arg == "--hand" ? handGiven : trickGiven;
+      if (given) throw sim::UsageError(arg + " given twice");
+      given = true;
+      // A trick outside 1..20 is a number the rules refuse, not bad input.
+      const long long v = sim::ParseInteger(reader.Value(arg), arg == "--hand" ? 1 : -1'000'000'000,
+                                            arg == "--hand" ? sim::kMaxHandsPerGame : 1'000'000'000, arg);
+      (arg == "--hand" ? handNo : trickNo) = v;
+    } else if (arg == "--hands") {
+      throw sim::UsageError("unknown argument '" + arg + "'");
+    } else {
+      rest.push_back(arg);
+      if (arg == "--game" || arg == "--south" || arg == "--set" || arg == "--profile" || arg == "--player")
+        if (!reader.Done()) rest.push_back(reader.Next());
+    }
+  }
+  TConfigRec config;  // a new profile
+  const sim::TTableArgs table = sim::ReadTableArgs(rest, config, sim::kMaxHandsPerGame);
+  if (!handGiven) throw sim::UsageError("--hand is required");
+  if (!trickGiven) throw sim::UsageError("--trick is required");
+  if (trickNo < 1 || trickNo > 20) return Refuse("trick " + std::to_string(trickNo) + " is outside 1..20");
+
+  sim::TSimView view;
+  sim::TNoStore store;
+  TGame game(config, view, store);
+  game.ComputerSouth = true;
+  game.StopBeforeScoring = true;
+  sim::StartNumberedGame(game, static_cast<int32_t>(table.Game));
+  for (int hand = 1; hand < handNo; ++hand) {
+    sim::BidHand(game, table.SouthPasses);
+    if (sim::PlayOutHand(game, view, hand, false).Result != THandResult::Continue)
+      return Refuse("game " + std::to_string(table.Game) + " ended with hand " + std::to_string(hand));
+  }
+  sim::BidHand(game, table.SouthPasses);
+  if (!game.Table.Visible(TControl::BPlay))
+    return Refuse("hand " + std::to_string(handNo) + " was lost in the meld phase");
+
+  TGameState& g = game.State;
+  TPlayPosition position = PositionOfGame(g);
+  position.Leader = g.Bidder;
+  position.TrickCards = 0;
+  const int before = 4 * static_cast<int>(trickNo - 1);
+  StartPlay(game);
+  while (g.CardsPlayed < before) {
+    if (g.WaitNextTrick())
+      NextTrick(game);
+    else
+      PlayNext(game);
+  }
+  for (int i = 1; i <= before; ++i) --position.Held[g.History[i].PlayedBy][KindOf(g.History[i])];
+  if (trickNo > 1) position.Leader = g.TrickWinner;  // the last trick gathered; the next not begun
+
+  TOpenCardSolver solver(PlayRulesOf(config), 21);
+  const TSolveResult solved = solver.Solve(position);
+  std::cout << "trick " << trickNo << " leader " << sim::SeatWord(position.Leader) << "\n";
+  std::cout << "NS " << solved.ValueNS << " EW " << solved.ValueEW << "\n";
+  std::cout << "best " << CardCode(solved.Best) << "\n";
+  return 0;
+}
+
+const sim::Registration kSolve(
+    "solve",
+    "solve --game N --hand H --trick T [--south computer|pass] [--set FIELD=VALUE]... "
+    "[--profile DIR --player NAME]  perfect play from the start of a trick",
+    RunSolve);
+
+}  // namespace
