@@ -6,7 +6,8 @@
 #include "ui/main_form.h"
 
 TNetworkWiring::TNetworkWiring(TMainForm& form)
-    : server_(new TGameServer(TServerSettings{}, &form)), client_(new TVelClientForm(TClientSettings{}, &form)) {
+    : server_(new TGameServer(TServerSettings{}, &form)),
+      client_(new TVelClientForm(TClientSettings{}, &form)) {
   client_->SetNetModeSink([&form](int mode) { form.SetNetMode(static_cast<uint8_t>(mode)); });
   form.SetNetworkTarget(this);
 }

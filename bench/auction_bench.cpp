@@ -7,10 +7,10 @@
 
 #include <vector>
 
-#include "rules/config_rec.h"
 #include "engine/bidding.h"
 #include "engine/game.h"
 #include "engine/hand_cycle.h"
+#include "rules/config_rec.h"
 
 namespace {
 

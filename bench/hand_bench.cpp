@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "rules/config_rec.h"
 #include "engine/auto_play.h"
 #include "engine/bidding.h"
 #include "engine/dealing.h"
@@ -12,6 +11,7 @@
 #include "engine/hand_cycle.h"
 #include "engine/scoring.h"
 #include "engine/trick_play.h"
+#include "rules/config_rec.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <sstream>
 #include <string>
 
-#include "rules/config_rec.h"
-#include "rules/cards.h"
-#include "rules/game_state.h"
 #include "players/meld_count.h"
+#include "rules/cards.h"
+#include "rules/config_rec.h"
+#include "rules/game_state.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "config/apply_config.h"
 
-#include "config/effective_values.h"
 #include "config/dialogs/options_dialog.h"
 #include "config/dialogs/player_dialog.h"
+#include "config/effective_values.h"
 #include "config/profile_window.h"
 #include "config/profiles.h"
 #include "config/saved_game.h"

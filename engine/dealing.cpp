@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/game_number.h"
-#include "rules/random.h"
 #include "engine/shuffle.h"
 #include "players/hand_evaluation.h"
 #include "players/meld_count.h"
+#include "rules/random.h"
 
 namespace {
 

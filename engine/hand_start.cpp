@@ -39,7 +39,8 @@ void ResetGameTable(TGame& game) {
   t.Show(TControl::GBBid);
   t.Show(TControl::GBScore);
   for (int seat = 1; seat <= 4; ++seat) t.Hide(WinLabel(seat));
-  for (TControl c : {TControl::PNextTrick, TControl::BScore, TControl::BPickTrump, TControl::BBeginBid}) t.Hide(c);
+  for (TControl c : {TControl::PNextTrick, TControl::BScore, TControl::BPickTrump, TControl::BBeginBid})
+    t.Hide(c);
 }
 
 void StartHand(TGame& game, const std::function<void(const TDealHooks&)>& deal) {

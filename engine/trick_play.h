@@ -16,8 +16,8 @@
 // tricks the table waits for a click on the next-trick panel; after the
 // twentieth it shows "Score ...".
 
-#include "rules/cards.h"
 #include "engine/game.h"
+#include "rules/cards.h"
 
 // "&Play ...": begins trick 1.
 void StartPlay(TGame& game);

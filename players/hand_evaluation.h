@@ -11,9 +11,9 @@
 
 #include <cstdint>
 
+#include "players/hand_counts.h"
 #include "rules/config_rec.h"
 #include "rules/game_state.h"
-#include "players/hand_counts.h"
 
 // Weight of every card of the suit among the seat's twenty, played or not.
 int SuitStrength(const TGameState& g, int seat, int suit);

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "rules/meld_table.h"
 #include "rules/array1.h"
 #include "rules/cards.h"
+#include "rules/meld_table.h"
 #include "rules/phase.h"
 
 struct TSignals {

@@ -13,8 +13,8 @@
 // (in a sorted hand the cheapest), else a card of the led suit or a trump.
 // A lead is always legal; call it only for the second card on.
 
-#include "rules/config_rec.h"
 #include "rules/cards.h"
+#include "rules/config_rec.h"
 #include "rules/game_state.h"
 
 TCard Legalize(const TGameState& g, const TConfigRec& config, int seat, const TCard& card);

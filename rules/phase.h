@@ -32,8 +32,8 @@ enum class TPhase : uint8_t {
   HandOver,
 };
 
-inline constexpr TPhase kAllPhases[] = {TPhase::NoGame,  TPhase::Dealt,       TPhase::Bidding,   TPhase::ChooseTrump,
-                                        TPhase::Exchange, TPhase::MeldView,   TPhase::Playing,   TPhase::SouthToPlay,
-                                        TPhase::TrickDone, TPhase::HandOver};
+inline constexpr TPhase kAllPhases[] = {
+    TPhase::NoGame,   TPhase::Dealt,   TPhase::Bidding,     TPhase::ChooseTrump, TPhase::Exchange,
+    TPhase::MeldView, TPhase::Playing, TPhase::SouthToPlay, TPhase::TrickDone,   TPhase::HandOver};
 
 const char* PhaseName(TPhase phase);

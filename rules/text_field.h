@@ -15,7 +15,9 @@ struct TText {
   static constexpr int kCapacity = N;
 
   int Length() const { return Raw[0] > N ? N : Raw[0]; }
-  std::string Str() const { return std::string(reinterpret_cast<const char*>(Raw.data() + 1), static_cast<std::size_t>(Length())); }
+  std::string Str() const {
+    return std::string(reinterpret_cast<const char*>(Raw.data() + 1), static_cast<std::size_t>(Length()));
+  }
   // Longer text is cut to the capacity.
   void Set(std::string_view s) {
     const std::size_t n = s.size() > static_cast<std::size_t>(N) ? static_cast<std::size_t>(N) : s.size();

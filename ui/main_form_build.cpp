@@ -392,9 +392,9 @@ void TMainForm::BuildMenus() {
   // Network play is not offered in this version: the menu stays disabled.
   QMenu* network = bar->addMenu(QStringLiteral("&Network"));
   network->setObjectName(QStringLiteral("Internet1"));
-  const QString networkItems[] = {
-      QStringLiteral("ConnecttoServer1"), QStringLiteral("Disconnect1"), QStringLiteral("BeaGameServer1"),
-      QStringLiteral("ShowServerWindow1"), QStringLiteral("EndGameServer1")};
+  const QString networkItems[] = {QStringLiteral("ConnecttoServer1"), QStringLiteral("Disconnect1"),
+                                  QStringLiteral("BeaGameServer1"), QStringLiteral("ShowServerWindow1"),
+                                  QStringLiteral("EndGameServer1")};
   AddAction(network, "ConnecttoServer1", QStringLiteral("&Join a Game Server ..."),
             QKeySequence(Qt::CTRL | Qt::Key_J), [this] { ConnecttoServer1Click(); });
   AddAction(network, "Disconnect1", QStringLiteral("&Disconnect from Server"),
@@ -402,9 +402,9 @@ void TMainForm::BuildMenus() {
   network->addSeparator();
   AddAction(network, "BeaGameServer1", QStringLiteral("Be a Game &Server ..."), {},
             [this] { BeaGameServer1Click(); });
-  AddAction(network, "ShowServerWindow1", QStringLiteral("Show Server &Window"), {},
-            [this] { ShowServerWindow1Click(); })
-      ->setCheckable(true);
+  AddAction(network, "ShowServerWindow1", QStringLiteral("Show Server &Window"), {}, [this] {
+    ShowServerWindow1Click();
+  })->setCheckable(true);
   AddAction(network, "EndGameServer1", QStringLiteral("&End Game Server ..."), {}, nullptr);
   for (const QString& item : networkItems) actions_.value(item)->setEnabled(false);
   connect(network, &QMenu::aboutToShow, this, [this] { Internet1Click(); });

@@ -31,7 +31,8 @@ void TMainForm::BeaGameServer1Click() {
 
 void TMainForm::ShowServerWindow1Click() {
   // The check mark has already been toggled by the action itself.
-  if (network_) network_->SetServerWindowShown(actions_.value(QStringLiteral("ShowServerWindow1"))->isChecked());
+  if (network_)
+    network_->SetServerWindowShown(actions_.value(QStringLiteral("ShowServerWindow1"))->isChecked());
 }
 
 void TMainForm::Internet1Click() {

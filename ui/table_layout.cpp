@@ -93,8 +93,8 @@ QSize TTableLayout::Extent() const {
 void TTableLayout::Apply() {
   const QSize now = table_->size();
   const QSize extent = Extent();
-  scale_ = std::max(0.05,
-                    std::min(double(now.width()) / extent.width(), double(now.height()) / extent.height()));
+  scale_ =
+      std::max(0.05, std::min(double(now.width()) / extent.width(), double(now.height()) / extent.height()));
   origin_ = QPoint(int(std::lround((now.width() - extent.width() * scale_) / 2)),
                    int(std::lround((now.height() - extent.height() * scale_) / 2)));
   for (const QWidget* w : order_) {
@@ -170,16 +170,36 @@ struct TMove {
 };
 
 constexpr TMove kMoves[] = {
-    {"MHWest", false, 120, 88},      {"MHEast", false, 120, 88},      {"MHNorth", false, 10, 0},
-    {"MHSouth", false, 200, 168},    {"GBBid", false, 10, 0},         {"GBScore", false, 8, 0},
-    {"BMeldSouth", false, 408, 368}, {"BMeldNorth", false, 408, 368}, {"BMeldWest", false, 408, 368},
-    {"BMeldEast", false, 408, 368},  {"BPlay", false, 408, 368},      {"BBeginBid", false, 408, 368},
-    {"BPickTrump", false, 408, 368}, {"BScore", false, 408, 368},     {"PNextTrick", false, 397, 365},
-    {"LWest", true, 32, 104},        {"LNorth", false, 8, 16},        {"LEast", true, 584, 504},
-    {"LSouth", false, 280, 232},     {"LNorthBid", false, 104, 96},   {"LNorthLead", false, 104, 96},
-    {"LSouthBid", false, 184, 152},  {"LSouthLead", false, 184, 152}, {"LNorthWin", false, 48, 40},
-    {"LSouthWin", false, 240, 208},  {"LYourHand", false, 312, 272},  {"GBDoBid", false, 232, 200},
-    {"LWhoseMeld", false, 280, 248}, {"LDealer", false, 248, 216},    {"GBMeld", false, 224, 192},
+    {"MHWest", false, 120, 88},
+    {"MHEast", false, 120, 88},
+    {"MHNorth", false, 10, 0},
+    {"MHSouth", false, 200, 168},
+    {"GBBid", false, 10, 0},
+    {"GBScore", false, 8, 0},
+    {"BMeldSouth", false, 408, 368},
+    {"BMeldNorth", false, 408, 368},
+    {"BMeldWest", false, 408, 368},
+    {"BMeldEast", false, 408, 368},
+    {"BPlay", false, 408, 368},
+    {"BBeginBid", false, 408, 368},
+    {"BPickTrump", false, 408, 368},
+    {"BScore", false, 408, 368},
+    {"PNextTrick", false, 397, 365},
+    {"LWest", true, 32, 104},
+    {"LNorth", false, 8, 16},
+    {"LEast", true, 584, 504},
+    {"LSouth", false, 280, 232},
+    {"LNorthBid", false, 104, 96},
+    {"LNorthLead", false, 104, 96},
+    {"LSouthBid", false, 184, 152},
+    {"LSouthLead", false, 184, 152},
+    {"LNorthWin", false, 48, 40},
+    {"LSouthWin", false, 240, 208},
+    {"LYourHand", false, 312, 272},
+    {"GBDoBid", false, 232, 200},
+    {"LWhoseMeld", false, 280, 248},
+    {"LDealer", false, 248, 216},
+    {"GBMeld", false, 224, 192},
     // The hint's words share the next-trick panel's strip.
     {"LHint", false, 397, 365},
 };

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "config/integer_text.h"
 #include "config/dialogs/options_dialog.h"
+#include "config/integer_text.h"
 #include "config/profiles.h"
 
 namespace {

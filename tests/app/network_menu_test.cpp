@@ -10,10 +10,10 @@
 #include <QTest>
 
 #include "app/network_wiring.h"
-#include "ui/main_form_fixture.h"
 #include "net/game_server.h"
 #include "net/server_form.h"
 #include "net/vel_client_form.h"
+#include "ui/main_form_fixture.h"
 
 namespace {
 

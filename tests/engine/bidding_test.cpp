@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/fake_view_fixture.h"
 #include "engine/hand_cycle.h"
 #include "engine/meld_phase.h"
-#include "engine/fake_view_fixture.h"
 
 namespace {
 

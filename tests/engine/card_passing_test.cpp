@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <map>
 
-#include "players/meld_count.h"
 #include "engine/fake_view_fixture.h"
+#include "players/meld_count.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/game_number.h"
-#include "rules/random.h"
 #include "engine/shuffle.h"
+#include "rules/random.h"
 
 namespace {
 

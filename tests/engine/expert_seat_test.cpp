@@ -38,11 +38,13 @@ TEST(ExpertSeat, PlaysLateCardsOfItsOwnAndLeavesTheGeneratorAlone) {
     EXPECT_EQ(expert.Seed, rules.Seed);
     // Until the expert's hand is small enough to solve, every card is the rules'.
     const int rulesCards = 4 * (20 - TExpertSettings{}.ExactCards);
-    for (int i = 1; i <= rulesCards; ++i) EXPECT_TRUE(CardEquals(expert.History[i], rules.History[i])) << number;
+    for (int i = 1; i <= rulesCards; ++i)
+      EXPECT_TRUE(CardEquals(expert.History[i], rules.History[i])) << number;
     int total = 0;
     for (int seat = 1; seat <= 4; ++seat) total += expert.Counters[seat];
     EXPECT_EQ(total, 48 + 2);
-    for (int i = rulesCards + 1; i <= 80; ++i) differing += CardEquals(expert.History[i], rules.History[i]) ? 0 : 1;
+    for (int i = rulesCards + 1; i <= 80; ++i)
+      differing += CardEquals(expert.History[i], rules.History[i]) ? 0 : 1;
   }
   EXPECT_GT(differing, 0);  // the expert does not simply copy the rules
 }

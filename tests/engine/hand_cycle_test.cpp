@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/fake_view_fixture.h"
 #include "engine/game.h"
 #include "engine/table_model.h"
-#include "engine/fake_view_fixture.h"
 
 namespace {
 

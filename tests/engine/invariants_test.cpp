@@ -179,8 +179,8 @@ class InvariantsTest : public GameTest {
     }
     Game.Listeners.clear();
     EXPECT_FALSE(G.GameInProgress()) << "game " << number << " did not end: " << hands << " hands, "
-                                   << G.ScoreNS << " to " << G.ScoreEW << " contract " << G.Contract
-                                   << " bidlost " << G.BidLost;
+                                     << G.ScoreNS << " to " << G.ScoreEW << " contract " << G.Contract
+                                     << " bidlost " << G.BidLost;
     return hands;
   }
 

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/bidding.h"
+#include "engine/fake_view_fixture.h"
 #include "engine/hand_cycle.h"
 #include "engine/meld_phase.h"
+#include "engine/play_fixture.h"
 #include "engine/trick_play.h"
 #include "players/meld_count.h"
-#include "engine/fake_view_fixture.h"
-#include "engine/play_fixture.h"
 
 namespace {
 

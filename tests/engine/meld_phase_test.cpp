@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "players/meld_count.h"
 #include "engine/fake_view_fixture.h"
+#include "players/meld_count.h"
 
 namespace {
 

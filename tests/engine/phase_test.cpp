@@ -125,7 +125,8 @@ const std::vector<TRow>& Operations() {
       {"ShowSeatMeld", [](TGame& g) { ShowSeatMeld(g, kNorth); }, {P::MeldView}},
       {"StartPlay", StartPlay, {P::MeldView}},
       {"HumanPlay", [](TGame& g) { HumanPlay(g, 1); }, {P::SouthToPlay, P::TrickDone}},
-      {"CardClick", [](TGame& g) { CardClick(g, 1); },
+      {"CardClick",
+       [](TGame& g) { CardClick(g, 1); },
        {P::Dealt, P::ChooseTrump, P::SouthToPlay, P::TrickDone, P::HandOver}},
       {"NextTrick", NextTrick, {P::TrickDone}},
       {"PlayNext", PlayNext, {P::SouthToPlay}},
@@ -136,8 +137,9 @@ const std::vector<TRow>& Operations() {
   return rows;
 }
 
-constexpr TPhase kRestingPhases[] = {TPhase::NoGame,   TPhase::Dealt,       TPhase::Bidding,   TPhase::ChooseTrump,
-                                     TPhase::MeldView, TPhase::SouthToPlay, TPhase::TrickDone, TPhase::HandOver};
+constexpr TPhase kRestingPhases[] = {TPhase::NoGame,      TPhase::Dealt,    TPhase::Bidding,
+                                     TPhase::ChooseTrump, TPhase::MeldView, TPhase::SouthToPlay,
+                                     TPhase::TrickDone,   TPhase::HandOver};
 
 TEST(PhaseTest, EachOperationActsOnlyInThePhasesThatCallForIt) {
   for (const TRow& row : Operations()) {

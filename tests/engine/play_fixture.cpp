@@ -4,8 +4,8 @@
 
 #include "engine/auto_play.h"
 #include "engine/dealing.h"
-#include "engine/trick_play.h"
 #include "engine/fake_view_fixture.h"
+#include "engine/trick_play.h"
 
 void SteadyPersonalities(TConfigRec& config) {
   for (int i = 1; i <= 4; ++i) config.Personality.Randomness[i] = config.Personality.Sandbag[i] = 0;

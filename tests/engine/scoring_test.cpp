@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/hand_scoring.h"
 #include "engine/fake_view_fixture.h"
+#include "engine/hand_scoring.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include "config/config_codec.h"
 #include "config/dialogs/player_dialog.h"
-#include "engine/profile_commands.h"
 #include "engine/fake_view_fixture.h"
+#include "engine/profile_commands.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/auto_play.h"
-#include "rules/legality.h"
 #include "engine/fake_view_fixture.h"
 #include "engine/play_fixture.h"
+#include "rules/legality.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <map>
 
 #include "engine/auto_play.h"
-#include "engine/scoring.h"
-#include "engine/trick_play.h"
 #include "engine/fake_view_fixture.h"
 #include "engine/play_fixture.h"
+#include "engine/scoring.h"
+#include "engine/trick_play.h"
 
 namespace {
 

@@ -30,7 +30,8 @@ TEST(Cards, SuitNamesAndRankPower) {
   EXPECT_EQ(SuitName(kHearts), "Hearts");
   EXPECT_EQ(SuitName(kSpades), "Spades");
   EXPECT_EQ(SuitName(kNoSuit), "");
-  const std::vector<std::pair<int, int>> powers = {{kAce, 1}, {kTen, 2}, {kKing, 3}, {kQueen, 4}, {kJack, 5}, {0, 6}, {-1, 6}};
+  const std::vector<std::pair<int, int>> powers = {{kAce, 1},  {kTen, 2}, {kKing, 3}, {kQueen, 4},
+                                                   {kJack, 5}, {0, 6},    {-1, 6}};
   for (auto [rank, power] : powers) EXPECT_EQ(RankPower(rank), power) << rank;
 }
 
@@ -68,14 +69,16 @@ TEST(Cards, EqualityAndCountsIgnoreFlagsAndPlayedCards) {
 
 TEST(Cards, BeatsFollowsTrumpAndRank) {
   const int trump = kHearts;
-  struct Case { const char* a; const char* b; bool beats; };
+  struct Case {
+    const char* a;
+    const char* b;
+    bool beats;
+  };
   const Case cases[] = {
-      {"JH", "AS", true},   // any trump beats a non-trump
-      {"AS", "JH", false},
-      {"AS", "TS", true},
-      {"TS", "AS", false},
-      {"AS", "AS", false},  // an identical card never beats
-      {"AC", "JS", false},  // another plain suit never beats
+      {"JH", "AS", true},  // any trump beats a non-trump
+      {"AS", "JH", false}, {"AS", "TS", true},
+      {"TS", "AS", false}, {"AS", "AS", false},  // an identical card never beats
+      {"AC", "JS", false},                       // another plain suit never beats
       {"TH", "KH", true},
   };
   for (const Case& c : cases) EXPECT_EQ(Beats(C(c.a), C(c.b), trump), c.beats) << c.a << " vs " << c.b;
@@ -83,13 +86,17 @@ TEST(Cards, BeatsFollowsTrumpAndRank) {
 }
 
 TEST(Cards, TrickWinner) {
-  struct Case { std::vector<const char*> cards; int trump; int winner; };
+  struct Case {
+    std::vector<const char*> cards;
+    int trump;
+    int winner;
+  };
   const Case cases[] = {
-      {{"AS", "AS", "TS", "KS"}, kHearts, 1},   // first of two identical cards wins
-      {{"TS", "AS", "AS", "JH"}, kHearts, 4},   // a trump takes it
-      {{"KH", "AH", "JH", "AH"}, kHearts, 2},   // trump led: only a higher trump takes the lead
-      {{"KS", "AC", "AD", "QS"}, kHearts, 1},   // off-suit never wins
-      {{"QS", "JH", "AS", "QH"}, kHearts, 4},   // a higher trump overtrumps
+      {{"AS", "AS", "TS", "KS"}, kHearts, 1},  // first of two identical cards wins
+      {{"TS", "AS", "AS", "JH"}, kHearts, 4},  // a trump takes it
+      {{"KH", "AH", "JH", "AH"}, kHearts, 2},  // trump led: only a higher trump takes the lead
+      {{"KS", "AC", "AD", "QS"}, kHearts, 1},  // off-suit never wins
+      {{"QS", "JH", "AS", "QH"}, kHearts, 4},  // a higher trump overtrumps
       {{"QS", "JH", "AS", "JH"}, kHearts, 2},
   };
   for (const Case& c : cases) {

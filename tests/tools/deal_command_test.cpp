@@ -18,7 +18,6 @@ namespace {
 
 using Result = SimResult;
 
-
 TEST(DealCommand, PrintsFiveLinesPerHand) {
   const Result r = RunSim({"deal", "--game", "1"});
   ASSERT_EQ(r.status, 0) << r.err;

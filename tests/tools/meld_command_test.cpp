@@ -23,7 +23,6 @@ Result RunMeld(std::vector<std::string> args) {
   return ::RunSim(args);
 }
 
-
 std::vector<std::string> Words(const std::string& text) {
   std::vector<std::string> words;
   std::istringstream in(text);

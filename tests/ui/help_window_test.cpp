@@ -19,10 +19,10 @@
 #include <QTextDocument>
 #include <QTextFragment>
 
+#include "main_form_fixture.h"
 #include "ui/pers_dlg.h"
 #include "ui/setup_ext_dlg.h"
 #include "ui/setup_mld_dlg.h"
-#include "main_form_fixture.h"
 
 namespace {
 

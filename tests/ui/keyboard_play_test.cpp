@@ -8,8 +8,8 @@
 #include <cctype>
 
 #include "engine/game.h"
-#include "rules/legality.h"
 #include "main_form_fixture.h"
+#include "rules/legality.h"
 #include "ui/card_deck.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "rules/cards.h"
 #include "main_form_fixture.h"
+#include "rules/cards.h"
 #include "ui/card_deck.h"
 #include "ui/exchange_dlg.h"
 #include "ui/last_trick_dlg.h"

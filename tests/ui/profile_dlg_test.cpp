@@ -25,10 +25,10 @@
 #include "config/profile_view.h"
 #include "config/profile_window.h"
 #include "config/profiles.h"
+#include "main_form_fixture.h"
 #include "ui/load_game_dlg.h"
 #include "ui/profile_d_dlg.h"
 #include "ui/profile_n_dlg.h"
-#include "main_form_fixture.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 
 #include "config/profiles.h"
 #include "engine/game.h"
+#include "main_form_fixture.h"
 #include "ui/forf_exit_dlg.h"
 #include "ui/load_game_dlg.h"
 #include "ui/main_form.h"
@@ -28,7 +29,6 @@
 #include "ui/profile_n_dlg.h"
 #include "ui/record_dlg.h"
 #include "ui/tip_form.h"
-#include "main_form_fixture.h"
 
 namespace {
 

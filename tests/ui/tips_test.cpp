@@ -16,10 +16,10 @@
 #include <QTimer>
 #include <functional>
 
+#include "main_form_fixture.h"
 #include "rules/random.h"
 #include "ui/tip_form.h"
 #include "ui/tips_text.h"
-#include "main_form_fixture.h"
 
 namespace {
 

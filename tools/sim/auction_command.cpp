@@ -7,12 +7,12 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "rules/config_rec.h"
 #include "engine/bidding.h"
 #include "engine/dealing.h"
 #include "engine/game.h"
 #include "engine/game_number.h"
 #include "engine/hand_cycle.h"
+#include "rules/config_rec.h"
 #include "tools/sim/command.h"
 #include "tools/sim/sim_table.h"
 
@@ -48,10 +48,10 @@ int RunAuction(const sim::Args& args) {
   return 0;
 }
 
-const sim::Registration kAuction(
-    "auction",
-    "auction --game N [--hands K] [--south computer|pass] [--set FIELD=VALUE]... [--profile DIR --player NAME]  "
-    "deal, auction, trump, exchange and meld of each hand, as JSON Lines",
-    RunAuction);
+const sim::Registration kAuction("auction",
+                                 "auction --game N [--hands K] [--south computer|pass] [--set "
+                                 "FIELD=VALUE]... [--profile DIR --player NAME]  "
+                                 "deal, auction, trump, exchange and meld of each hand, as JSON Lines",
+                                 RunAuction);
 
 }  // namespace

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "rules/config_rec.h"
-#include "rules/cards.h"
-#include "rules/game_state.h"
 #include "players/meld_count.h"
+#include "rules/cards.h"
+#include "rules/config_rec.h"
+#include "rules/game_state.h"
 #include "tools/sim/command.h"
 
 namespace {

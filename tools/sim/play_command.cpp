@@ -38,9 +38,10 @@ int RunPlay(const sim::Args& args) {
   return 0;
 }
 
-const sim::Registration kPlay("play",
-                              "play --game N [--hands K] [--south computer|pass] [--set FIELD=VALUE]... [--profile DIR --player NAME]  "
-                              "every hand of a game played and scored, as JSON Lines",
-                              RunPlay);
+const sim::Registration kPlay(
+    "play",
+    "play --game N [--hands K] [--south computer|pass] [--set FIELD=VALUE]... [--profile DIR --player NAME]  "
+    "every hand of a game played and scored, as JSON Lines",
+    RunPlay);
 
 }  // namespace
