@@ -10,30 +10,13 @@
 #include "engine/bidding.h"
 #include "engine/game.h"
 #include "engine/hand_cycle.h"
+#include "quiet_table.h"
 #include "rules/config_rec.h"
 
 namespace {
 
-class TQuietView : public TView {
- public:
-  void Repaint() override {}
-  TMsgResult ShowMessage(const std::string&, TMsgKind, TMsgButtons) override { return TMsgResult::Yes; }
-  TPickTrumpOut PickTrump(const TPickTrumpIn& in) override { return {in.Offered[1].Suit}; }
-  void AnnounceTrump(const TTrumpAnnouncementIn&) override {}
-  void ShowBidLost(const TBidLostIn&) override {}
-  TExchangeOut Exchange(const TExchangeIn&) override { return {}; }
-  void Receive(const TReceiveIn&) override {}
-  TForfeitOut AskForfeit() override { return {}; }
-  TSelectGameOut SelectGame(const TSelectGameIn&) override { return {}; }
-  TNotLegalOut NotLegal() override { return {}; }
-  void ShowLastTrick(const TLastTrickIn&) override {}
-  void ShowScore(const TScoreBoxIn&) override {}
-};
-
-class TQuietStore : public TProfileStore {
- public:
-  void WriteConfig() override {}
-};
+using benchtable::TQuietStore;
+using benchtable::TQuietView;
 
 void AuctionAndMeld(benchmark::State& state) {
   TConfigRec config;

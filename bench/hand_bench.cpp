@@ -11,33 +11,19 @@
 #include "engine/hand_cycle.h"
 #include "engine/scoring.h"
 #include "engine/trick_play.h"
+#include "quiet_table.h"
 #include "rules/config_rec.h"
 
 namespace {
 
-class TQuietView : public TView {
+// The quiet window, counting the hands it is shown scored.
+class TQuietView : public benchtable::TQuietView {
  public:
   int Scored = 0;
-  void Repaint() override {}
-  TMsgResult ShowMessage(const std::string&, TMsgKind, TMsgButtons buttons) override {
-    return buttons == TMsgButtons::Ok ? TMsgResult::Ok : TMsgResult::Yes;
-  }
-  TPickTrumpOut PickTrump(const TPickTrumpIn&) override { return {}; }
-  void AnnounceTrump(const TTrumpAnnouncementIn&) override {}
-  void ShowBidLost(const TBidLostIn&) override {}
-  TExchangeOut Exchange(const TExchangeIn&) override { return {}; }
-  void Receive(const TReceiveIn&) override {}
-  TForfeitOut AskForfeit() override { return {}; }
-  TSelectGameOut SelectGame(const TSelectGameIn&) override { return {}; }
-  TNotLegalOut NotLegal() override { return {}; }
-  void ShowLastTrick(const TLastTrickIn&) override {}
   void ShowScore(const TScoreBoxIn&) override { ++Scored; }
 };
 
-class TQuietStore : public TProfileStore {
- public:
-  void WriteConfig() override {}
-};
+using benchtable::TQuietStore;
 
 // Moves the table on by one step of the hand; false when it waits for
 // nothing the computer can give.
