@@ -269,6 +269,8 @@ class TMainForm : public QMainWindow,
   void BuildMenus();
   void BuildViewMenu(QMenuBar* bar);
   void BuildViewAids();
+  // The expert switches of the view settings, put into the game.
+  void ApplyExpertSeats();
   void ApplyViewChoices();
   // The aids of the View menu redrawn from the game: the turn marker and the
   // status line's prompt, the auction log, the playable marks, the closed-up row.

@@ -97,6 +97,20 @@ void TMainForm::BuildViewMenu(QMenuBar* bar) {
   }
 
   view->addSeparator();
+  auto expert = [this, view](const char* name, const QString& caption, TExpertSide side) {
+    QAction* a = AddAction(view, name, caption, {}, nullptr);
+    a->setEnabled(true);
+    a->setCheckable(true);
+    connect(a, &QAction::triggered, this, [this, side](bool on) {
+      view_->SetExpert(side, on);
+      ApplyExpertSeats();
+    });
+    viewActions_.insert(QString::fromLatin1(name), a);
+  };
+  expert("ExpertPartner1", QStringLiteral("Expert Par&tner"), TExpertSide::Partner);
+  expert("ExpertOpponents1", QStringLiteral("Expert &Opponents"), TExpertSide::Opponents);
+
+  view->addSeparator();
   AddAction(view, "ScoreSheet1", QStringLiteral("Score S&heet ..."), QKeySequence(Qt::CTRL | Qt::Key_T),
             [this] { ScoreSheet1Click(); });
   // The review of the last hand follows (BuildLearningItems).
@@ -169,7 +183,18 @@ void TMainForm::ApplyViewChoices() {
                      : c.Pace == TPace::Instant ? "SpeedInstant1"
                                                 : "SpeedNormal1";
   viewActions_.value(QString::fromLatin1(pace))->setChecked(true);
+  ApplyExpertSeats();
   RefreshView();
+}
+
+void TMainForm::ApplyExpertSeats() {
+  const bool partner = view_->Expert(TExpertSide::Partner);
+  const bool opponents = view_->Expert(TExpertSide::Opponents);
+  viewActions_.value(QStringLiteral("ExpertPartner1"))->setChecked(partner);
+  viewActions_.value(QStringLiteral("ExpertOpponents1"))->setChecked(opponents);
+  TGame& game = Game();
+  game.ExpertSeat[kNorth] = partner;
+  game.ExpertSeat[kWest] = game.ExpertSeat[kEast] = opponents;
 }
 
 void TMainForm::PlaceHandRow() {

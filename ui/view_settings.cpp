@@ -14,6 +14,11 @@ QString SheetKey(const QString& player) {
   return QStringLiteral("ScoreSheets/") + QString::fromLatin1(player.toUtf8().toHex());
 }
 
+QString ExpertKey(TExpertSide side) {
+  return side == TExpertSide::Partner ? QStringLiteral("Experts/Partner")
+                                      : QStringLiteral("Experts/Opponents");
+}
+
 TPace PaceFrom(int value) {
   switch (value) {
     case 0: return TPace::Slow;
@@ -67,6 +72,15 @@ QString TViewSettings::DefaultFile() {
   // Beside the game's data folder's name: $XDG_CONFIG_HOME/velmoran.
   return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
          QStringLiteral("/velmoran/view.ini");
+}
+
+bool TViewSettings::Expert(TExpertSide side) const {
+  return settings_->value(ExpertKey(side), false).toBool();
+}
+
+void TViewSettings::SetExpert(TExpertSide side, bool on) {
+  settings_->setValue(ExpertKey(side), on);
+  settings_->sync();
 }
 
 QString TViewSettings::FileName() const { return settings_->fileName(); }

@@ -16,6 +16,11 @@
 
 enum class TPace { Slow, Normal, Fast, Instant };
 
+// The sides whose card play the expert seats take over (off unless chosen).
+// They change how the computer plays, not how the table looks, so Classic
+// Table leaves them as they are.
+enum class TExpertSide { Partner, Opponents };
+
 // The pause after each computer card or call.
 int PaceMs(TPace pace);
 
@@ -41,6 +46,9 @@ class TViewSettings {
   void SetChoices(const TViewChoices& choices);
   bool Classic() const { return IsClassic(choices_); }
   void SetClassic(bool classic);
+
+  bool Expert(TExpertSide side) const;
+  void SetExpert(TExpertSide side, bool on);
 
   // The score sheet kept for a player's game (empty when none); the player
   // is named with the profile file it is in.

@@ -86,10 +86,11 @@ TEST_F(ViewMenu, ItsItemsTheirKeysAndANewInstallationsChoices) {
   ASSERT_NE(view, nullptr);
   QStringList items;
   for (const QAction* a : view->actions()) items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-  EXPECT_EQ(items.join(QStringLiteral(" | ")),
-            "&Classic Table | - | &Whose Turn and What Next | &Auction Log | &Playable Cards | Close &Up the "
-            "Hand | "
-            "&Speed | - | Score S&heet ... | &Review Last Hand ...");
+  EXPECT_EQ(
+      items.join(QStringLiteral(" | ")),
+      "&Classic Table | - | &Whose Turn and What Next | &Auction Log | &Playable Cards | Close &Up the "
+      "Hand | "
+      "&Speed | - | Expert Par&tner | Expert &Opponents | - | Score S&heet ... | &Review Last Hand ...");
   QStringList speeds;
   for (const QAction* a : form_->findChild<QMenu*>(QStringLiteral("Speed1"))->actions()) speeds << a->text();
   EXPECT_EQ(speeds, (QStringList{"S&low", "&Normal", "&Fast", "&Instant"}));
@@ -418,6 +419,31 @@ TEST_F(ViewMenu, KeysPlayFromTheClosedUpRowToo) {
 
 // The score sheet lists the game's hands as their score boxes did, follows
 // the game while it is open, and comes back with a saved game.
+// The expert switches reach the game's seats, outlast the window and are
+// no table aid: Classic Table leaves them alone.
+TEST_F(ViewMenu, ExpertSeatsAreSwitchedPerSideAndKept) {
+  const auto seats = [this] {
+    const TGame& g = form_->Game();
+    return std::vector<bool>{g.ExpertSeat[kWest], g.ExpertSeat[kNorth], g.ExpertSeat[kEast],
+                             g.ExpertSeat[kSouth]};
+  };
+  EXPECT_EQ(seats(), (std::vector<bool>{false, false, false, false}));
+  A("ExpertOpponents1")->trigger();
+  EXPECT_EQ(seats(), (std::vector<bool>{true, false, true, false}));
+  A("ExpertPartner1")->trigger();
+  EXPECT_EQ(seats(), (std::vector<bool>{true, true, true, false}));
+  form_->SetClassicTable(true);
+  EXPECT_EQ(seats(), (std::vector<bool>{true, true, true, false}));
+  A("ExpertOpponents1")->trigger();
+  EXPECT_EQ(seats(), (std::vector<bool>{false, true, false, false}));
+
+  form_.reset();
+  form_ = std::make_unique<TMainForm>();
+  EXPECT_TRUE(A("ExpertPartner1")->isChecked());
+  EXPECT_FALSE(A("ExpertOpponents1")->isChecked());
+  EXPECT_EQ(seats(), (std::vector<bool>{false, true, false, false}));
+}
+
 TEST_F(ViewMenu, TheScoreSheetKeepsTheGamesHandsAcrossASave) {
   form_->Config().ScoreClick = true;
   StartGame(1234);
