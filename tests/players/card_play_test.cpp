@@ -6,34 +6,15 @@
 #include <string>
 
 #include "players/card_finding.h"
+#include "players/trick_hand_fixture.h"
 #include "rules/random.h"
 
 namespace {
 
-TCard C(const std::string& code) {
-  TCard c;
-  EXPECT_TRUE(ParseCardCode(code, c)) << code;
-  return c;
-}
-
-// Cards in slots 1.. in the order written; the remaining slots hold nothing.
-THand HandOf(const std::string& codes) {
-  THand hand;
-  for (TCard& c : hand) c.Played = true;
-  std::istringstream in(codes);
-  std::string code;
-  int slot = 1;
-  while (in >> code) hand[slot++] = C(code);
-  return hand;
-}
-
-std::string Code(const TCard& c) { return IsNoCard(c) ? "none" : CardCode(c); }
-
-TPersonality Steady() {
-  TPersonality p;
-  for (int i = 1; i <= 4; ++i) p.Randomness[i] = p.Sandbag[i] = 0;
-  return p;
-}
+using trickhand::C;
+using trickhand::Code;
+using trickhand::HandOf;
+using trickhand::Steady;
 
 // A table in trick play: hands as given, trump Hearts unless told, every
 // seat's voids known, nothing trumped or signalled.

@@ -13,33 +13,15 @@
 
 #include "players/card_finding.h"
 #include "players/card_play.h"
+#include "players/trick_hand_fixture.h"
 #include "rules/random.h"
 
 namespace {
 
-TCard C(const std::string& code) {
-  TCard c;
-  EXPECT_TRUE(ParseCardCode(code, c)) << code;
-  return c;
-}
-
-THand HandOf(const std::string& codes) {
-  THand hand;
-  for (TCard& c : hand) c.Played = true;
-  std::istringstream in(codes);
-  std::string code;
-  int slot = 1;
-  while (in >> code) hand[slot++] = C(code);
-  return hand;
-}
-
-std::string Code(const TCard& c) { return IsNoCard(c) ? "none" : CardCode(c); }
-
-TPersonality Steady() {
-  TPersonality p;
-  for (int i = 1; i <= 4; ++i) p.Randomness[i] = p.Sandbag[i] = 0;
-  return p;
-}
+using trickhand::C;
+using trickhand::Code;
+using trickhand::HandOf;
+using trickhand::Steady;
 
 // South at a table in trick play: trump Hearts, North the bidder, the other
 // hands empty, nothing trumped or signalled.
