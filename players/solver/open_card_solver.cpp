@@ -77,6 +77,7 @@ int TOpenCardSolver::Remaining() const {
 }
 
 void TOpenCardSolver::Load(const TPlayPosition& p) {
+  callStart_ = nodes_;
   if (p.TrickCards < 0 || p.TrickCards > 3 || p.Leader < 1 || p.Leader > 4 || p.Trump < kClubs ||
       p.Trump > kNoSuit)
     throw std::invalid_argument("not a position of play");
@@ -364,8 +365,14 @@ TOpenCardSolver::TEntry* TOpenCardSolver::Find(uint64_t hash, bool& found) {
   return victim;
 }
 
+void TOpenCardSolver::CheckStop() const {
+  if ((stop_ != nullptr && stop_->load(std::memory_order_relaxed)) ||
+      (nodeLimit_ != 0 && nodes_ - callStart_ > nodeLimit_))
+    throw TSearchStopped();
+}
+
 bool TOpenCardSolver::Reach(int need) {
-  ++nodes_;
+  if ((++nodes_ & 4095u) == 0) CheckStop();
   if (need <= 0) return true;
   const int remaining = Remaining();
   if (need > remaining) return false;

@@ -17,7 +17,9 @@
 // them), tries likely cards first, and remembers what it learnt about a
 // position at the start of a trick (its remaining cards and its leader).
 
+#include <atomic>
 #include <cstdint>
+#include <stdexcept>
 #include <vector>
 
 #include "players/solver/play_position.h"
@@ -33,6 +35,13 @@ struct TSolveResult {
   int ValueNS = 0;
   int ValueEW = 0;
   TCard Best;  // a best card for the seat to play
+};
+
+// Thrown out of Value, Solve or CardValues when the search was told to stop
+// or ran past its node limit. The solver stays usable; what it remembers is
+// still true.
+struct TSearchStopped : std::runtime_error {
+  TSearchStopped() : std::runtime_error("search stopped") {}
 };
 
 class TOpenCardSolver {
@@ -57,6 +66,13 @@ class TOpenCardSolver {
   // to win the counters they hold and half the last trick's points. Values
   // are then estimates; remembered positions are forgotten when it changes.
   void SetHorizon(int cards);
+
+  // A flag another thread may raise to stop the search (nullptr: none);
+  // it is looked at every few thousand nodes.
+  void SetStop(const std::atomic<bool>* stop) { stop_ = stop; }
+  // The most nodes one call of Value, Solve or CardValues may search
+  // (0: no limit).
+  void SetNodeLimit(uint64_t nodes) { nodeLimit_ = nodes; }
 
   // Nodes searched since the solver was made.
   uint64_t Nodes() const { return nodes_; }
@@ -93,6 +109,10 @@ class TOpenCardSolver {
   int lastPoints_ = 0;
   int horizon_ = 0;
   uint64_t nodes_ = 0;
+  uint64_t callStart_ = 0;  // nodes_ when the present call began
+  uint64_t nodeLimit_ = 0;
+  const std::atomic<bool>* stop_ = nullptr;
+  void CheckStop() const;
 
   // The table the legality routine reads: a seat's hand is laid out, kind
   // by kind, when its legal cards are asked for.

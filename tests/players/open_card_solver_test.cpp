@@ -144,3 +144,26 @@ TEST(OpenCardSolver, RefusesHandsThatDoNotFitTheTrick) {
 }
 
 }  // namespace
+
+TEST(OpenCardSolver, StopsWhenToldAndStaysSound) {
+  TRandomTable table(77);
+  table.PlayUntil(40);  // ten tricks: far more nodes than the limit below
+  const TPlayPosition position = PositionOfGame(table.State);
+  TRandomTable late(77);
+  late.PlayUntil(12);
+  const TPlayPosition small = PositionOfGame(late.State);
+  TGameState copy = late.State;
+  const int expected = ExhaustiveValue(copy, late.Config);
+
+  TOpenCardSolver solver(PlayRulesOf(table.Config), 16);
+  solver.SetNodeLimit(5000);
+  EXPECT_THROW(solver.Value(position), TSearchStopped);
+  EXPECT_EQ(solver.Value(small), expected);  // within the limit, and nothing left over
+
+  std::atomic<bool> stop{true};
+  solver.SetNodeLimit(0);
+  solver.SetStop(&stop);
+  EXPECT_THROW(solver.CardValues(position), TSearchStopped);
+  stop = false;
+  EXPECT_EQ(solver.Solve(small).ValueNS, expected);
+}
