@@ -44,6 +44,9 @@ void THandRecorder::MeldCounted() {
   current_.Contract = g.Contract;
   current_.CountersNeeded = g.CountersNeeded;
   current_.BidLost = g.BidLost;
+  current_.Rules = HandRules(game_);
+  current_.MeldMinimum = g.WorkingMeldTable.MeldMinimum;
+  current_.ComputerSouth = game_.ComputerSouth;
   for (int seat = 1; seat <= 4; ++seat) {
     TSeatMeld& meld = current_.Meld[seat];
     meld.Points = g.Meld[seat];

@@ -6,11 +6,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
+#include "engine/recorded_play.h"
 #include "ui/card_deck.h"
 #include "ui/card_painting.h"
 #include "ui/dialog_parts.h"
@@ -25,6 +29,9 @@ int SeatIndex(int seat) { return seat >= 1 && seat <= 4 ? seat - 1 : 0; }
 bool IsCard(const TCard& c) { return c.Suit >= kClubs && c.Suit <= kSpades && c.Rank >= 1; }
 
 QString Shown(int32_t held, bool byTens) { return QString::number(byTens ? held * 10 : held); }
+
+// How often the window looks at the analysis while it works.
+constexpr int kPollMs = 150;
 
 }  // namespace
 
@@ -188,6 +195,17 @@ QLabel* BoxText(QGroupBox* box, const char* name) {
   return label;
 }
 
+QLabel* PlainLabel(QWidget* parent, const char* name) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setTextFormat(Qt::RichText);
+  label->setWordWrap(true);
+  QFont f = label->font();
+  f.setBold(false);
+  label->setFont(f);
+  return label;
+}
+
 QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
   auto* b = new QPushButton(text, parent);
   b->setObjectName(QString::fromLatin1(name));
@@ -241,8 +259,11 @@ TReviewDlg::TReviewDlg(QWidget* parent) : QDialog(parent) {
   counters_->setObjectName(QStringLiteral("LCounters"));
   counters_->setFont(plain);
   counters_->setAlignment(Qt::AlignHCenter);
+  cardCost_ = PlainLabel(tricks, "LCardCost");
+  cardCost_->setAlignment(Qt::AlignHCenter);
   tricksLayout->addWidget(trick_);
   tricksLayout->addWidget(counters_);
+  tricksLayout->addWidget(cardCost_);
   auto* steps = new QHBoxLayout;
   FirstBtn = Button(QStringLiteral("|< &First"), "FirstBtn", tricks);
   BackBtn = Button(QStringLiteral("< &Back"), "BackBtn", tricks);
@@ -279,7 +300,24 @@ TReviewDlg::TReviewDlg(QWidget* parent) : QDialog(parent) {
   lower->addWidget(scoreBox, 3);
   top->addLayout(lower);
 
+  analysisBox_ = Box(QStringLiteral("Could We Have Made It?"), this);
+  auto* analysisLayout = new QVBoxLayout(analysisBox_);
+  answer_ = PlainLabel(analysisBox_, "LAnswer");
+  costly_ = PlainLabel(analysisBox_, "LCostly");
+  analysisLayout->addWidget(answer_);
+  analysisLayout->addWidget(costly_);
+  top->addWidget(analysisBox_);
+  poll_ = new QTimer(this);
+  poll_->setInterval(kPollMs);
+  connect(poll_, &QTimer::timeout, this, [this] { PollAnalysis(); });
+
   auto* closeRow = new QHBoxLayout;
+  Progress = new QProgressBar(this);
+  Progress->setObjectName(QStringLiteral("PAnalysis"));
+  Progress->setFormat(QStringLiteral("Looking at perfect play: %v of %m positions"));
+  Progress->setMinimumWidth(360);
+  Progress->hide();
+  closeRow->addWidget(Progress);
   closeRow->addStretch(1);
   CloseBtn = Button(QStringLiteral("Close"), "CloseBtn", this);
   CloseBtn->setDefault(true);
@@ -288,6 +326,8 @@ TReviewDlg::TReviewDlg(QWidget* parent) : QDialog(parent) {
   top->addLayout(closeRow);
 }
 
+TReviewDlg::~TReviewDlg() = default;
+
 QString TReviewDlg::SeatName(int seat) const { return names_[static_cast<std::size_t>(SeatIndex(seat))]; }
 
 int TReviewDlg::LastStep() const { return static_cast<int>(hand_.Tricks.size()); }
@@ -295,23 +335,7 @@ int TReviewDlg::LastStep() const { return static_cast<int>(hand_.Tricks.size());
 void TReviewDlg::Fill(const THandRecord& hand, const std::array<QString, 4>& seatNames, int step) {
   hand_ = hand;
   names_ = seatNames;
-  // The hands as play began: the deal, with the exchange made.
-  atPlay_ = hand.Dealt;
-  if (hand.Exchanged && hand.Bidder >= 1) {
-    const int bidder = hand.Bidder;
-    const int partner = Partner(bidder);
-    auto swapIn = [](THand& h, const TArray<TCard, 1, 4>& out, const TArray<TCard, 1, 4>& in) {
-      for (int i = 1; i <= 4; ++i)
-        for (TCard& c : h)
-          if (CardEquals(c, out[i])) {
-            c = in[i];
-            break;
-          }
-      SortHand(h);
-    };
-    swapIn(atPlay_[bidder], hand.ToPartner, hand.ToBidder);
-    swapIn(atPlay_[partner], hand.ToBidder, hand.ToPartner);
-  }
+  atPlay_ = HandsAtPlay(hand);
   const bool named = hand.Trump >= kClubs && hand.Trump <= kSpades;
   const QString trump = named ? QString::fromStdString(SuitName(hand.Trump)) + QStringLiteral(" trump")
                               : QStringLiteral("no trump named");
@@ -324,6 +348,7 @@ void TReviewDlg::Fill(const THandRecord& hand, const std::array<QString, 4>& sea
   FillAuction();
   FillMeld();
   FillScore();
+  StartAnalysis();
   ShowStep(step);
 }
 
@@ -445,6 +470,7 @@ void TReviewDlg::ShowStep(int step) {
   cross_->SetTrick(deal ? nullptr : &hand_.Tricks[static_cast<std::size_t>(step_ - 1)], names_);
   trick_->setText(TrickText());
   counters_->setText(CountersText());
+  cardCost_->setText(CardCostText());
   FirstBtn->setEnabled(step_ > 0);
   BackBtn->setEnabled(step_ > 0);
   ForwardBtn->setEnabled(step_ < LastStep());
@@ -485,4 +511,156 @@ void TReviewDlg::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_PageDown: Forward(); return;
     default: QDialog::keyPressEvent(e);
   }
+}
+
+void TReviewDlg::hideEvent(QHideEvent* e) {
+  StopAnalysis();
+  QDialog::hideEvent(e);
+}
+
+QString TReviewDlg::Counters(int held) const { return Shown(held, hand_.ByTens); }
+
+void TReviewDlg::StartAnalysis() {
+  StopAnalysis();
+  play_.reset();
+  known_ = {};
+  notLooked_.clear();
+  const bool nsBid = hand_.Bidder == kNorth || hand_.Bidder == kSouth;
+  analysisBox_->setTitle(nsBid ? QStringLiteral("Could We Have Made It?")
+                               : QStringLiteral("Could They Have Made It?"));
+  if (hand_.BidLost || hand_.Tricks.empty()) {
+    notLooked_ = QStringLiteral("The bid was lost before play: there is no play to look at.");
+  } else if (hand_.ComputerSouth) {
+    notLooked_ = QStringLiteral("The computer played South's cards: the hand is not looked at.");
+  } else if (!(play_ = RecordedPlay(hand_))) {
+    notLooked_ = QStringLiteral("The hand was not played to the end: it is not looked at.");
+  } else {
+    try {
+      analysis_ = std::make_unique<THandAnalysis>(*play_, limits_);
+      known_ = analysis_->Outline();
+      poll_->start();
+    } catch (const std::invalid_argument&) {
+      play_.reset();
+      notLooked_ = QStringLiteral("The record of the play does not fit the hands: it is not looked at.");
+    }
+  }
+  ShowAnalysis();
+}
+
+void TReviewDlg::StopAnalysis() {
+  poll_->stop();
+  analysis_.reset();  // stops the work and waits for it
+}
+
+void TReviewDlg::PollAnalysis() {
+  if (!analysis_) return;
+  TAnalysisSnapshot known = analysis_->Snapshot();
+  const bool changed = known.Done != known_.Done;
+  known_ = std::move(known);
+  if (known_.Finished()) StopAnalysis();
+  if (!changed && analysis_) return;
+  ShowAnalysis();
+  cardCost_->setText(CardCostText());
+}
+
+void TReviewDlg::WaitForAnalysis() {
+  if (analysis_) analysis_->Wait();
+  PollAnalysis();
+}
+
+void TReviewDlg::ShowAnalysis() {
+  const bool working = analysis_ != nullptr;
+  Progress->setVisible(working);
+  Progress->setRange(0, std::max(1, known_.Jobs));
+  Progress->setValue(known_.Done);
+  costly_->setVisible(play_.has_value());
+  if (!play_) {
+    answer_->setText(notLooked_);
+    return;
+  }
+  answer_->setText(AnalysisText());
+  costly_->setText(CostlyText());
+}
+
+QString TReviewDlg::AnalysisText() const {
+  if (!play_) return notLooked_;
+  const bool working = analysis_ != nullptr;
+  const TBestPlay best = BestPlaySoFar(*play_, known_);
+  if (best.FromTrick == 0)
+    return working ? QStringLiteral("Working out perfect play, from the last trick back ...")
+                   : QStringLiteral("Perfect play could not be worked out for any trick.");
+  const int bidder = hand_.Bidder;
+  const bool nsBid = bidder == kNorth || bidder == kSouth;
+  const QString side = nsBid ? QStringLiteral("North - South") : QStringLiteral("East - West");
+  const QString from = best.FromTrick == 1   ? QStringLiteral("from the first lead")
+                       : best.FromTrick == 2 ? QStringLiteral("from trick 2 on, trick 1 as played")
+                                             : QStringLiteral("from trick %1 on, tricks 1 to %2 as played")
+                                                   .arg(best.FromTrick)
+                                                   .arg(best.FromTrick - 1);
+  const int32_t meld = hand_.Meld[bidder].Points + hand_.Meld[Partner(bidder)].Points;
+  const int64_t scale = hand_.ByTens ? 10 : 1;
+  const int64_t total = meld + best.Perfect * scale;
+  QString verdict = QStringLiteral("made");
+  if (!BidMadeWith(hand_, best.Perfect)) {
+    verdict = QStringLiteral("set");
+    if (total >= int64_t{hand_.Contract} * scale) {
+      if (best.Perfect * scale < hand_.Rules.CountersToSave)
+        verdict += QStringLiteral(" (the bidders need %1 counters)").arg(hand_.Rules.CountersToSave);
+      else if (meld < hand_.MeldMinimum)
+        verdict += QStringLiteral(" (their meld is below the minimum of %1)").arg(hand_.MeldMinimum);
+    }
+  }
+  QString text = QStringLiteral(
+                     "Perfect play %1: %2 take %3 counters (they took %4). With meld %5 that is %6 "
+                     "against the bid of %7: %8.")
+                     .arg(from, side, Counters(best.Perfect), Counters(best.Taken))
+                     .arg(meld)
+                     .arg(total)
+                     .arg(Counters(hand_.Contract), verdict);
+  if (best.FromTrick > 1)
+    text += working ? QStringLiteral(" Earlier tricks are still being worked out.")
+                    : QStringLiteral(" Earlier tricks are too long to work out.");
+  return text;
+}
+
+QString TReviewDlg::CostlyText() const {
+  if (!play_) return QString();
+  const bool working = analysis_ != nullptr;
+  QStringList costly;
+  int unrated = 0;
+  for (const TCardCost& c : known_.SouthCards) {
+    if (c.Cost == kNotSolved)
+      ++unrated;
+    else if (c.Cost > 0)
+      costly << QStringLiteral("trick %1 %2 cost %3")
+                    .arg(c.Index / 4 + 1)
+                    .arg(CardText(c.Card), Counters(c.Cost));
+  }
+  const int cards = static_cast<int>(known_.SouthCards.size());
+  QString text = !costly.isEmpty() ? QStringLiteral("Your costly cards: ") +
+                                         costly.join(QStringLiteral(", ")) + QStringLiteral(".")
+                 : unrated == 0    ? QStringLiteral("Every card you played was a best card.")
+                 : unrated < cards ? QStringLiteral("None of your cards rated so far cost a counter.")
+                                   : QString();
+  if (unrated > 0)
+    text += (text.isEmpty() ? QString() : QStringLiteral(" ")) +
+            QStringLiteral("%1 of your %2 cards %3.")
+                .arg(unrated)
+                .arg(cards)
+                .arg(working ? QStringLiteral("not rated yet") : QStringLiteral("too long to rate"));
+  return text;
+}
+
+QString TReviewDlg::CardCostText() const {
+  if (!play_ || step_ == 0) return QString();
+  const auto card = std::find_if(known_.SouthCards.begin(), known_.SouthCards.end(),
+                                 [&](const TCardCost& c) { return c.Index / 4 + 1 == step_; });
+  if (card == known_.SouthCards.end()) return QString();
+  const QString name = CardText(card->Card);
+  if (card->Cost == kNotSolved)
+    return analysis_ ? QStringLiteral("Your %1: not rated yet.").arg(name)
+                     : QStringLiteral("Your %1: too long to rate.").arg(name);
+  if (card->Cost == 0) return QStringLiteral("Your %1 was a best card.").arg(name);
+  return QStringLiteral("Your %1 cost %2 counter%3 against your best card.")
+      .arg(name, Counters(card->Cost), card->Cost == 1 && !hand_.ByTens ? "" : "s");
 }

@@ -11,20 +11,36 @@
 // "&First", "&Back", "&Forward" and "&Last" step through the hand; so do
 // Home, the Left arrow (or Page Up), the Right arrow (or Page Down) and End.
 // Step 0 is the deal; steps 1 to 20 are the tricks.
+//
+// Below, "Could We Have Made It?" (or "Could They ...", when East - West
+// bid): what the bidders take with perfect play by every seat, every hand in
+// view, against what they took, and whether their meld and those counters
+// make the bid; and what each of South's cards cost against South's best
+// card there. It is worked out in the background, the ends of the hand
+// first: until the first lead is solved the answer is from the earliest
+// trick solved on, the tricks before it as played. A bar shows how far the
+// work has come; hiding the dialog ends it.
 
 #include <QDialog>
 #include <array>
+#include <memory>
+#include <optional>
 
 #include "engine/hand_record.h"
+#include "players/solver/hand_analysis.h"
 
+class QGroupBox;
 class QLabel;
+class QProgressBar;
 class QPushButton;
+class QTimer;
 class QWidget;
 
 class TReviewDlg : public QDialog {
   Q_OBJECT
  public:
   explicit TReviewDlg(QWidget* parent = nullptr);
+  ~TReviewDlg() override;
 
   // The hand to review, the seats' names (West, North, East, South) and the
   // trick to show first (0 the deal).
@@ -41,17 +57,35 @@ class TReviewDlg : public QDialog {
   // What the trick area says of the trick shown (tests read it).
   QString TrickText() const;
   QString CountersText() const;
+  // What the analysis shows: the answer, South's costly cards, and the cost
+  // of South's card in the trick shown.
+  QString AnalysisText() const;
+  QString CostlyText() const;
+  QString CardCostText() const;
+
+  // Limits for the analysis of the hands filled from now on.
+  void SetAnalysisLimits(const TAnalysisLimits& limits) { limits_ = limits; }
+  bool AnalysisRunning() const { return analysis_ != nullptr; }
+  // Waits for the analysis to finish and shows what it found.
+  void WaitForAnalysis();
 
   QPushButton *FirstBtn, *BackBtn, *ForwardBtn, *LastBtn, *CloseBtn;
+  QProgressBar* Progress = nullptr;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
 
  private:
   QString SeatName(int seat) const;
   void FillAuction();
   void FillMeld();
   void FillScore();
+  void StartAnalysis();
+  void StopAnalysis();
+  void PollAnalysis();
+  void ShowAnalysis();
+  QString Counters(int held) const;
 
   THandRecord hand_;
   std::array<QString, 4> names_;
@@ -70,4 +104,15 @@ class TReviewDlg : public QDialog {
   QLabel* exchange_ = nullptr;
   QLabel* meld_ = nullptr;
   QLabel* score_ = nullptr;
+
+  TAnalysisLimits limits_;
+  std::unique_ptr<THandAnalysis> analysis_;  // while it works
+  std::optional<TRecordedHand> play_;
+  TAnalysisSnapshot known_;
+  QString notLooked_;  // why the hand is not looked at
+  QTimer* poll_ = nullptr;
+  QGroupBox* analysisBox_ = nullptr;
+  QLabel* answer_ = nullptr;
+  QLabel* costly_ = nullptr;
+  QLabel* cardCost_ = nullptr;
 };

@@ -9,13 +9,9 @@ namespace {
 
 bool IsNorthSouth(int seat) { return seat == kNorth || seat == kSouth; }
 
-struct TGain {
-  int NS = 0, EW = 0;
-};
-
 // Plays the next recorded card on the position; returns the counters it
 // brought each side when it ended a trick.
-TGain Advance(TPlayPosition& p, const TCard& card, const TPlayRules& rules) {
+TTaken Advance(TPlayPosition& p, const TCard& card, const TPlayRules& rules) {
   const TSeat seat = SeatToPlay(p);
   uint8_t& held = p.Held[seat][KindOf(card)];
   if (held == 0) throw std::invalid_argument("a card played was not held: " + CardCode(card));
@@ -35,7 +31,7 @@ TGain Advance(TPlayPosition& p, const TCard& card, const TPlayRules& rules) {
   if (last) counters += rules.LastTrickCounters();
   p.Leader = static_cast<TSeat>(winner);
   p.TrickCards = 0;
-  return IsNorthSouth(winner) ? TGain{counters, 0} : TGain{0, counters};
+  return IsNorthSouth(winner) ? TTaken{counters, 0} : TTaken{0, counters};
 }
 
 }  // namespace
@@ -49,6 +45,28 @@ TPlayPosition PositionBefore(const TRecordedHand& hand, int index) {
   return p;
 }
 
+TTaken TakenIn(const TRecordedHand& hand, int tricks) {
+  TPlayPosition p;
+  p.Held = hand.FirstLead;
+  p.Trump = hand.Trump;
+  p.Leader = hand.Bidder;
+  const std::size_t cards = std::min(hand.Played.size(), static_cast<std::size_t>(std::max(0, tricks)) * 4);
+  TTaken taken;
+  for (std::size_t i = 0; i < cards; ++i) {
+    const TTaken gain = Advance(p, hand.Played[i], hand.Rules);
+    taken.NS += gain.NS;
+    taken.EW += gain.EW;
+  }
+  return taken;
+}
+
+int CountersToTake(const TRecordedHand& hand) {
+  int all = hand.Rules.LastTrickCounters();
+  for (int s = 1; s <= 4; ++s)
+    for (int k = 0; k < kKinds; ++k) all += KindIsCounter(k) ? hand.FirstLead[s][k] : 0;
+  return all;
+}
+
 THandReview ReviewHand(const TRecordedHand& hand, int maxCards) {
   TOpenCardSolver solver(hand.Rules);
   THandReview out;
@@ -56,17 +74,14 @@ THandReview ReviewHand(const TRecordedHand& hand, int maxCards) {
   p.Held = hand.FirstLead;
   p.Trump = hand.Trump;
   p.Leader = hand.Bidder;
-  int all = 0;
-  for (int s = 1; s <= 4; ++s)
-    for (int k = 0; k < kKinds; ++k) all += KindIsCounter(k) ? p.Held[s][k] : 0;
-  all += hand.Rules.LastTrickCounters();
+  const int all = CountersToTake(hand);
   const bool biddersNS = IsNorthSouth(hand.Bidder);
   if (CardsHeld(p.Held[p.Leader]) <= maxCards) {
     const int perfectNS = solver.Value(p);
     out.PerfectBiddingSide = biddersNS ? perfectNS : all - perfectNS;
   }
 
-  TGain taken;
+  TTaken taken;
   for (std::size_t i = 0; i < hand.Played.size(); ++i) {
     const TCard& card = hand.Played[i];
     if (SeatToPlay(p) == kSouth && CardsHeld(p.Held[kSouth]) > maxCards) {
@@ -83,7 +98,7 @@ THandReview ReviewHand(const TRecordedHand& hand, int maxCards) {
       for (const TCardValue& v : values) best = std::max(best, v.ValueNS);
       out.SouthCards.push_back(TCardCost{static_cast<int>(i), card, best - played->ValueNS});
     }
-    const TGain gain = Advance(p, card, hand.Rules);
+    const TTaken gain = Advance(p, card, hand.Rules);
     taken.NS += gain.NS;
     taken.EW += gain.EW;
   }

@@ -43,3 +43,15 @@ THandReview ReviewHand(const TRecordedHand& hand, int maxCards = 20);
 
 // The position before card `index` (0-based) of the recorded hand.
 TPlayPosition PositionBefore(const TRecordedHand& hand, int index);
+
+struct TTaken {
+  int NS = 0, EW = 0;
+};
+
+// Each side's counters from the first `tricks` tricks as played (the last
+// trick's points included once it is among them).
+TTaken TakenIn(const TRecordedHand& hand, int tricks);
+
+// Every counter still to be taken at the first lead, the last trick's
+// points included.
+int CountersToTake(const TRecordedHand& hand);

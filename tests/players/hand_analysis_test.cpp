@@ -1,0 +1,144 @@
+// The review worked out in the background, against the review in one call
+// and the solver on the same positions, on the last tricks of seeded games.
+
+#include "players/solver/hand_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "players/solver/open_card_solver.h"
+#include "random_play_fixture.h"
+
+namespace {
+
+// The last `tricks` tricks of a seeded game, played at random, as a hand of
+// their own; the side that leads them stands for the bidders.
+TRecordedHand LateHand(uint32_t seed, int tricks) {
+  TRandomTable table(seed);
+  table.Config.LastTrickPoints = seed % 2 == 0 ? 2 : 0;
+  table.PlayUntil(4 * tricks);
+  while (table.State.TrickCount != 1) table.PlayRandom();
+  TRecordedHand hand;
+  hand.FirstLead = PositionOfGame(table.State).Held;
+  hand.Trump = table.State.Trump;
+  hand.Bidder = table.State.Leader;
+  hand.Rules = PlayRulesOf(table.Config);
+  while (table.CardsLeft() > 0) {
+    table.PlayRandom();
+    hand.Played.push_back(table.State.History[table.State.CardsPlayed]);
+  }
+  return hand;
+}
+
+int SouthCardsIn(const TRecordedHand& hand, int fromCard) {
+  int n = 0;
+  for (int i = fromCard; i < static_cast<int>(hand.Played.size()); ++i)
+    n += SeatToPlay(PositionBefore(hand, i)) == kSouth ? 1 : 0;
+  return n;
+}
+
+TEST(HandAnalysis, AgreesWithTheReviewInOneCall) {
+  for (uint32_t seed = 1; seed <= 16; ++seed) {
+    SCOPED_TRACE(seed);
+    const TRecordedHand hand = LateHand(seed, 4);
+    THandAnalysis analysis(hand, {.Threads = 3});
+    analysis.Wait();
+    const TAnalysisSnapshot known = analysis.Snapshot();
+    EXPECT_TRUE(known.Finished());
+    EXPECT_EQ(known.Jobs, 4 + SouthCardsIn(hand, 0));
+
+    const THandReview review = ReviewHand(hand);
+    const TBestPlay best = BestPlaySoFar(hand, known);
+    EXPECT_EQ(best.FromTrick, 1);
+    EXPECT_EQ(best.Perfect, review.PerfectBiddingSide);
+    EXPECT_EQ(best.Taken, review.TakenBiddingSide);
+    ASSERT_EQ(known.SouthCards.size(), review.SouthCards.size());
+    for (std::size_t i = 0; i < review.SouthCards.size(); ++i) {
+      EXPECT_EQ(known.SouthCards[i].Index, review.SouthCards[i].Index);
+      EXPECT_EQ(known.SouthCards[i].Cost, review.SouthCards[i].Cost) << "card " << i;
+    }
+    TOpenCardSolver solver(hand.Rules);
+    for (int t = 0; t < 4; ++t)
+      EXPECT_EQ(known.FromTrickNS[static_cast<std::size_t>(t)], solver.Value(PositionBefore(hand, 4 * t)))
+          << "trick " << t + 1;
+  }
+}
+
+// With a card limit only the late positions are looked at, and the answer
+// is from the earliest trick solved, the tricks before it as played.
+TEST(HandAnalysis, AnswersFromTheEarliestTrickSolved) {
+  const TRecordedHand hand = LateHand(7, 4);
+  THandAnalysis analysis(hand, {.MaxCards = 2});
+  analysis.Wait();
+  const TAnalysisSnapshot known = analysis.Snapshot();
+  EXPECT_EQ(known.Jobs, 2 + SouthCardsIn(hand, 8));
+  EXPECT_EQ(known.Done, known.Jobs);
+  EXPECT_EQ(known.FromTrickNS[0], kNotSolved);
+  EXPECT_EQ(known.FromTrickNS[1], kNotSolved);
+  const THandReview all = ReviewHand(hand);
+  for (const TCardCost& c : known.SouthCards)
+    EXPECT_EQ(c.Cost, c.Index < 8 ? kNotSolved : all.SouthCards[&c - known.SouthCards.data()].Cost);
+
+  const TBestPlay best = BestPlaySoFar(hand, known);
+  ASSERT_EQ(best.FromTrick, 3);
+  const TTaken before = TakenIn(hand, 2);
+  const int fromThird = known.FromTrickNS[2];
+  const int toCome = CountersToTake(hand) - before.NS - before.EW;
+  const bool biddersNS = hand.Bidder == kNorth || hand.Bidder == kSouth;
+  EXPECT_EQ(best.Perfect, biddersNS ? before.NS + fromThird : before.EW + toCome - fromThird);
+  EXPECT_EQ(best.Taken, all.TakenBiddingSide);
+}
+
+// Positions past the node limit are given up and counted done; the rest
+// are as without the limit.
+TEST(HandAnalysis, GivesUpPositionsPastTheNodeLimit) {
+  const TRecordedHand hand = LateHand(3, 8);
+  THandAnalysis limited(hand, {.NodeLimit = 1});
+  THandAnalysis full(hand);
+  limited.Wait();
+  full.Wait();
+  const TAnalysisSnapshot part = limited.Snapshot(), all = full.Snapshot();
+  EXPECT_TRUE(part.Finished());
+  int givenUp = 0;
+  for (std::size_t t = 0; t < all.FromTrickNS.size(); ++t) {
+    if (part.FromTrickNS[t] == kNotSolved)
+      ++givenUp;
+    else
+      EXPECT_EQ(part.FromTrickNS[t], all.FromTrickNS[t]);
+  }
+  for (std::size_t i = 0; i < all.SouthCards.size(); ++i) {
+    if (part.SouthCards[i].Cost == kNotSolved)
+      ++givenUp;
+    else
+      EXPECT_EQ(part.SouthCards[i].Cost, all.SouthCards[i].Cost);
+  }
+  EXPECT_GT(givenUp, 0);
+}
+
+// A whole hand is far more than a test waits for: stopping ends the work at
+// once and nothing changes after it.
+TEST(HandAnalysis, StopsAtOnce) {
+  const TRecordedHand hand = LateHand(11, 20);
+  {
+    THandAnalysis analysis(hand);
+    const TAnalysisSnapshot early = analysis.Snapshot();
+    EXPECT_EQ(early.Jobs, 20 + 20);
+    EXPECT_LE(early.Done, early.Jobs);
+    analysis.Stop();
+    const TAnalysisSnapshot stopped = analysis.Snapshot();
+    EXPECT_GE(stopped.Done, early.Done);
+    analysis.Stop();  // again: nothing to wait for
+    EXPECT_EQ(analysis.Snapshot().Done, stopped.Done);
+    EXPECT_EQ(analysis.Snapshot().FromTrickNS, stopped.FromTrickNS);
+  }
+  THandAnalysis dropped(hand);  // its end stops it
+}
+
+TEST(HandAnalysis, RefusesACardThatWasNotHeld) {
+  TRecordedHand hand = LateHand(5, 2);
+  hand.FirstLead[kNorth] = {};
+  EXPECT_THROW(THandAnalysis{hand}, std::invalid_argument);
+}
+
+}  // namespace
