@@ -578,11 +578,11 @@ void TReviewDlg::ShowAnalysis() {
     answer_->setText(notLooked_);
     return;
   }
-  answer_->setText(AnalysisText());
+  answer_->setText(AnswerText());
   costly_->setText(CostlyText());
 }
 
-QString TReviewDlg::AnalysisText() const {
+QString TReviewDlg::AnswerText() const {
   if (!play_) return notLooked_;
   const bool working = analysis_ != nullptr;
   const TBestPlay best = BestPlaySoFar(*play_, known_);
@@ -610,13 +610,14 @@ QString TReviewDlg::AnalysisText() const {
         verdict += QStringLiteral(" (their meld is below the minimum of %1)").arg(hand_.MeldMinimum);
     }
   }
-  QString text = QStringLiteral(
-                     "Perfect play %1: %2 take %3 counters (they took %4). With meld %5 that is %6 "
-                     "against the bid of %7: %8.")
-                     .arg(from, side, Counters(best.Perfect), Counters(best.Taken))
-                     .arg(meld)
-                     .arg(total)
-                     .arg(Counters(hand_.Contract), verdict);
+  QString text =
+      QStringLiteral(
+          "Every seat playing perfectly %1: %2 take %3 counters (they took %4). With meld %5 that is %6 "
+          "against the bid of %7: %8.")
+          .arg(from, side, Counters(best.Perfect), Counters(best.Taken))
+          .arg(meld)
+          .arg(total)
+          .arg(Counters(hand_.Contract), verdict);
   if (best.FromTrick > 1)
     text += working ? QStringLiteral(" Earlier tricks are still being worked out.")
                     : QStringLiteral(" Earlier tricks are too long to work out.");

@@ -59,7 +59,7 @@ class TReviewDlg : public QDialog {
   QString CountersText() const;
   // What the analysis shows: the answer, South's costly cards, and the cost
   // of South's card in the trick shown.
-  QString AnalysisText() const;
+  QString AnswerText() const;
   QString CostlyText() const;
   QString CardCostText() const;
 

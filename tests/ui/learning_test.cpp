@@ -3,10 +3,12 @@
 // menu or the H key (which keyboard play keeps for Hearts), and changes
 // nothing of the game; the dialogs' hint buttons mark the computer's choice;
 // the review opens from the score box and the menu and steps through the
-// hand by buttons and keys; the score sheet's graph follows the game's scores.
+// hand by buttons and keys, and works out perfect play behind it; the score
+// sheet's graph follows the game's scores.
 //
 // With VELMORAN_SHOW_LEARN set to one of hint, bidhint, exchangehint,
-// review-first, review-middle, review-end or graph (the score sheet with its
+// review-first, review-middle, review-end, review-done (the last trick once
+// the late positions are worked out) or graph (the score sheet with its
 // graph after a long game), the program instead
 // shows that window for a few seconds, for screenshots
 // (VELMORAN_SHOW_SECONDS changes how long).
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -32,6 +35,7 @@
 #include "engine/game.h"
 #include "engine/hand_record.h"
 #include "engine/hint.h"
+#include "engine/recorded_play.h"
 #include "engine/scoring.h"
 #include "engine/trick_play.h"
 #include "main_form_fixture.h"
@@ -345,6 +349,90 @@ TEST_F(LearningTest, TheReviewMenuNeedsAFinishedHand) {
   EXPECT_EQ(reviews, 1);
 }
 
+// Only the last three tricks asked for, so the work ends soon: the review
+// opens with the bar at nought, then shows what perfect play finds.
+TEST_F(LearningTest, TheReviewWorksOutPerfectPlayBehindTheDialog) {
+  PlayUntilFirstCard(1234);
+  FinishAndScore();
+  const THandRecord* hand = form_->Recorder().LastFinished();
+  ASSERT_NE(hand, nullptr);
+  TReviewDlg review;
+  review.SetAnalysisLimits({.MaxCards = 3});
+  review.Fill(*hand, Names(), 20);
+  review.show();
+  EXPECT_TRUE(review.AnalysisRunning());
+  EXPECT_TRUE(review.Progress->isVisible());
+  EXPECT_EQ(review.Progress->value(), 0);
+  EXPECT_EQ(review.AnswerText(), QStringLiteral("Working out perfect play, from the last trick back ..."));
+  EXPECT_EQ(review.CardCostText().endsWith(QStringLiteral(": not rated yet.")), true)
+      << review.CardCostText().toStdString();
+
+  review.WaitForAnalysis();
+  EXPECT_FALSE(review.AnalysisRunning());
+  EXPECT_FALSE(review.Progress->isVisible());
+  const std::optional<TRecordedHand> play = RecordedPlay(*hand);
+  ASSERT_TRUE(play.has_value());
+  const THandReview expected = ReviewHand(*play, 3);
+  const bool nsBid = hand->Bidder == kNorth || hand->Bidder == kSouth;
+  const TRecordedTrick& last = hand->Tricks.back();
+  const QString answer = review.AnswerText();
+  EXPECT_TRUE(answer.startsWith(
+      QStringLiteral("Every seat playing perfectly from trick 18 on, tricks 1 to 17 as played: %1 take ")
+          .arg(nsBid ? "North - South" : "East - West")))
+      << answer.toStdString();
+  EXPECT_NE(answer.indexOf(QStringLiteral("(they took %1)").arg(nsBid ? last.CountersNS : last.CountersEW)),
+            -1)
+      << answer.toStdString();
+  EXPECT_TRUE(answer.endsWith(QStringLiteral(" Earlier tricks are too long to work out.")))
+      << answer.toStdString();
+
+  // South's cards: the last three rated as the review in one call rates them.
+  int unrated = 0;
+  for (const TCardCost& c : expected.SouthCards) unrated += c.Cost == kNotSolved ? 1 : 0;
+  EXPECT_EQ(unrated, 17);
+  EXPECT_TRUE(review.CostlyText().endsWith(QStringLiteral("17 of your 20 cards too long to rate.")))
+      << review.CostlyText().toStdString();
+  const int cost = expected.SouthCards.back().Cost;
+  const QString card = review.CardCostText();
+  EXPECT_TRUE(cost == 0 ? card.endsWith(QStringLiteral(" was a best card."))
+                        : card.contains(QStringLiteral(" cost %1 counter").arg(cost)))
+      << card.toStdString() << " " << cost;
+  review.First();
+  review.Forward();
+  EXPECT_TRUE(review.CardCostText().endsWith(QStringLiteral(": too long to rate.")));
+  review.close();
+
+  // Closing ends the work at once, however far it is from done.
+  review.SetAnalysisLimits({});
+  review.Fill(*hand, Names(), 1);
+  review.show();
+  EXPECT_TRUE(review.AnalysisRunning());
+  ClickOn(review.CloseBtn);
+  EXPECT_FALSE(review.AnalysisRunning());
+}
+
+// No play, or no card of South's player, and nothing is worked out.
+TEST_F(LearningTest, TheReviewSaysWhenAHandIsNotLookedAt) {
+  THandRecord lost;
+  lost.Bidder = kEast;
+  lost.BidLost = true;
+  THandRecord computer;
+  computer.Bidder = kNorth;
+  computer.ComputerSouth = true;
+  computer.Tricks.resize(20);
+  const std::pair<const THandRecord*, QString> cases[] = {
+      {&lost, QStringLiteral("The bid was lost before play: there is no play to look at.")},
+      {&computer, QStringLiteral("The computer played South's cards: the hand is not looked at.")},
+  };
+  TReviewDlg review;
+  for (const auto& [hand, said] : cases) {
+    review.Fill(*hand, Names());
+    EXPECT_EQ(review.AnswerText(), said);
+    EXPECT_FALSE(review.AnalysisRunning());
+    EXPECT_FALSE(review.Progress->isVisibleTo(&review));
+  }
+}
+
 TEST_F(LearningTest, TheScoreSheetsGraphFollowsTheGamesScores) {
   StartGame(1233);
   ComputerHand();
@@ -410,6 +498,9 @@ int ShowForScreenshot(const std::string& which) {
     shown = hand != nullptr;
     if (shown) {
       const int step = which == "review-first" ? 1 : which == "review-middle" ? 10 : 20;
+      // review-done: only the late positions, so the work ends in the time shown.
+      form.ReviewDialog()->SetAnalysisLimits(which == "review-done" ? TAnalysisLimits{.MaxCards = 8}
+                                                                    : TAnalysisLimits{});
       form.ReviewDialog()->Fill(*hand, shots.Names(), step);
       form.ReviewDialog()->show();
       QTest::qWait(ms);
