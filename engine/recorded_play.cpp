@@ -1,5 +1,8 @@
 #include "engine/recorded_play.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/hand_scoring.h"
 
 namespace {
@@ -11,13 +14,17 @@ bool IsCard(const TCard& c) { return c.Suit >= kClubs && c.Suit <= kSpades && c.
 TArray<THand, 1, 4> HandsAtPlay(const THandRecord& hand) {
   TArray<THand, 1, 4> hands = hand.Dealt;
   if (!hand.Exchanged || hand.Bidder < 1 || hand.Bidder > 4) return hands;
+  // The cards taken in first: a seat may pass on a card it was given.
   const auto swapIn = [](THand& h, const TArray<TCard, 1, 4>& out, const TArray<TCard, 1, 4>& in) {
-    for (int i = 1; i <= 4; ++i)
-      for (TCard& c : h)
-        if (CardEquals(c, out[i])) {
-          c = in[i];
-          break;
-        }
+    std::vector<TCard> cards(h.begin(), h.end());
+    cards.insert(cards.end(), in.begin(), in.end());
+    for (const TCard& gone : out) {
+      const auto it =
+          std::find_if(cards.begin(), cards.end(), [&](const TCard& c) { return CardEquals(c, gone); });
+      if (it != cards.end()) cards.erase(it);
+    }
+    cards.resize(20);
+    std::copy(cards.begin(), cards.end(), h.begin());
     SortHand(h);
   };
   swapIn(hands[hand.Bidder], hand.ToPartner, hand.ToBidder);

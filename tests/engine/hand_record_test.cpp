@@ -16,6 +16,7 @@
 #include "engine/fake_view_fixture.h"
 #include "engine/hand_cycle.h"
 #include "engine/play_fixture.h"
+#include "engine/recorded_play.h"
 #include "engine/scoring.h"
 #include "engine/trick_play.h"
 #include "engine/undo.h"
@@ -67,8 +68,10 @@ class HandRecordTest : public GameTest {
     TPackCount dealt;
     for (int seat = 1; seat <= 4; ++seat) Count(dealt, r->Dealt[seat]);
     ExpectWholePack(dealt);
+    EXPECT_TRUE(r->ComputerSouth);
     if (r->BidLost) {
       EXPECT_TRUE(r->Tricks.empty());
+      EXPECT_FALSE(RecordedPlay(*r).has_value());
       return;
     }
     ASSERT_EQ(r->Tricks.size(), 20u);
@@ -115,6 +118,18 @@ class HandRecordTest : public GameTest {
     EXPECT_EQ(ns, played.Counters[kNorth] + played.Counters[kSouth]);
     EXPECT_EQ(r->Contract, played.Contract);
     EXPECT_EQ(r->ByTens, Config.BidByTens);
+
+    // The play replayed from the hands at the first lead (a card passed on
+    // after it was received included) takes what the table counted, and
+    // those counters make the bid as the scoring decided.
+    const std::optional<TRecordedHand> play = RecordedPlay(*r);
+    ASSERT_TRUE(play.has_value());
+    TTaken taken;
+    ASSERT_NO_THROW(taken = TakenIn(*play, 20));
+    EXPECT_EQ(taken.NS, ns);
+    EXPECT_EQ(taken.EW, ew);
+    const bool nsBid = r->Bidder == kNorth || r->Bidder == kSouth;
+    EXPECT_EQ(BidMadeWith(*r, nsBid ? ns : ew), r->Score.SetMessage.empty());
 
     for (int seat = 1; seat <= 4; ++seat) {
       TPackCount held;
