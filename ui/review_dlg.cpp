@@ -640,9 +640,10 @@ QString TReviewDlg::CostlyText() const {
   const int cards = static_cast<int>(known_.SouthCards.size());
   QString text = !costly.isEmpty() ? QStringLiteral("Your costly cards: ") +
                                          costly.join(QStringLiteral(", ")) + QStringLiteral(".")
-                 : unrated == 0    ? QStringLiteral("Every card you played was a best card.")
-                 : unrated < cards ? QStringLiteral("None of your cards rated so far cost a counter.")
-                                   : QString();
+                 : unrated == 0     ? QStringLiteral("Every card you played was a best card.")
+                 : unrated == cards ? QString()
+                 : working          ? QStringLiteral("None of your cards rated so far cost a counter.")
+                                    : QStringLiteral("None of your rated cards cost a counter.");
   if (unrated > 0)
     text += (text.isEmpty() ? QString() : QStringLiteral(" ")) +
             QStringLiteral("%1 of your %2 cards %3.")
