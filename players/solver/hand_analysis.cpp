@@ -46,14 +46,14 @@ THandAnalysis::THandAnalysis(TRecordedHand hand, const TAnalysisLimits& limits) 
     const TSeat seat = SeatToPlay(p);
     const int held = CardsHeld(p.Held[seat]);
     if (i % 4 == 0 && i / 4 < static_cast<int>(known_.FromTrickNS.size()) && held <= limits.MaxCards)
-      sized.push_back({held, TJob{i, false, i / 4}});
+      sized.push_back({held, TJob{i, false, i / 4, held}});
     if (seat != kSouth) continue;
     const TCard& card = hand_.Played[static_cast<std::size_t>(i)];
     if (p.Held[kSouth][static_cast<std::size_t>(KindOf(card))] == 0)
       throw std::invalid_argument("a card played was not held: " + CardCode(card));
     const int slot = static_cast<int>(known_.SouthCards.size());
     known_.SouthCards.push_back(TCardCost{i, card, kNotSolved});
-    if (held <= limits.MaxCards) sized.push_back({held, TJob{i, true, slot}});
+    if (held <= limits.MaxCards) sized.push_back({held, TJob{i, true, slot, held}});
   }
   // The smallest positions first; of equal size the later ones.
   std::stable_sort(sized.begin(), sized.end(), [](const auto& a, const auto& b) {
@@ -91,6 +91,21 @@ void THandAnalysis::Join() {
     if (t.joinable()) t.join();
 }
 
+// The value of perfect play from a trick's start, or what South's card cost.
+int THandAnalysis::Rate(TOpenCardSolver& solver, const TJob& job) const {
+  const TPlayPosition p = PositionBefore(hand_, job.Index);
+  if (!job.SouthCard) return solver.Value(p);
+  const TCard& card = hand_.Played[static_cast<std::size_t>(job.Index)];
+  const std::vector<TCardValue> values = solver.CardValues(p);
+  const auto played = std::find_if(values.begin(), values.end(),
+                                   [&](const TCardValue& v) { return CardEquals(v.Card, card); });
+  // A card the rules did not allow stays unrated.
+  if (played == values.end()) return kNotSolved;
+  int best = 0;
+  for (const TCardValue& v : values) best = std::max(best, v.ValueNS);
+  return best - played->ValueNS;
+}
+
 void THandAnalysis::Work(const TAnalysisLimits& limits) {
   TOpenCardSolver solver(hand_.Rules);
   solver.SetStop(&stop_);
@@ -100,27 +115,19 @@ void THandAnalysis::Work(const TAnalysisLimits& limits) {
     if (next >= jobs_.size()) return;
     const TJob& job = jobs_[next];
     int value = kNotSolved;
-    try {
-      const TPlayPosition p = PositionBefore(hand_, job.Index);
-      if (!job.SouthCard) {
-        value = solver.Value(p);
-      } else {
-        const TCard& card = hand_.Played[static_cast<std::size_t>(job.Index)];
-        const std::vector<TCardValue> values = solver.CardValues(p);
-        const auto played = std::find_if(values.begin(), values.end(),
-                                         [&](const TCardValue& v) { return CardEquals(v.Card, card); });
-        // A card the rules did not allow stays unrated.
-        if (played != values.end()) {
-          int best = 0;
-          for (const TCardValue& v : values) best = std::max(best, v.ValueNS);
-          value = best - played->ValueNS;
+    // A position larger than one already given up is given up unsearched.
+    if (job.Cards <= givenUpAt_) {
+      try {
+        value = Rate(solver, job);
+      } catch (const TSearchStopped&) {
+        if (stop_) return;
+        // Past the node limit: given up, unrated.
+        int fewest = givenUpAt_;
+        while (job.Cards < fewest && !givenUpAt_.compare_exchange_weak(fewest, job.Cards)) {
         }
+      } catch (const std::invalid_argument&) {
+        // A position the solver does not take: unrated.
       }
-    } catch (const TSearchStopped&) {
-      if (stop_) return;
-      // Past the node limit: given up, unrated.
-    } catch (const std::invalid_argument&) {
-      // A position the solver does not take: unrated.
     }
     std::lock_guard lock(mutex_);
     const auto slot = static_cast<std::size_t>(job.Slot);

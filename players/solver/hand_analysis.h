@@ -25,7 +25,9 @@
 struct TAnalysisLimits {
   // Positions with more cards than this in a hand are not looked at.
   int MaxCards = 20;
-  // A position that needs more nodes than this is given up (0: no limit).
+  // A position that needs more nodes than this is given up (0: no limit),
+  // and with it every position with more cards in a hand, which would need
+  // more still.
   uint64_t NodeLimit = 0;
   // Worker threads (0: the hardware's threads but one, at least one).
   int Threads = 0;
@@ -74,15 +76,18 @@ class THandAnalysis {
   struct TJob {
     int Index = 0;  // the position before this card
     bool SouthCard = false;
-    int Slot = 0;  // the trick or South's card it answers for
+    int Slot = 0;   // the trick or South's card it answers for
+    int Cards = 0;  // in the hand of the seat to play
   };
   void Work(const TAnalysisLimits& limits);
+  int Rate(class TOpenCardSolver& solver, const TJob& job) const;
   void Join();
 
   const TRecordedHand hand_;
   std::vector<TJob> jobs_;
   std::atomic<std::size_t> next_{0};
   std::atomic<bool> stop_{false};
+  std::atomic<int> givenUpAt_{99};  // the fewest cards of a position given up
   mutable std::mutex mutex_;
   TAnalysisSnapshot outline_;
   TAnalysisSnapshot known_;  // under mutex_

@@ -94,7 +94,7 @@ TEST(HandAnalysis, AnswersFromTheEarliestTrickSolved) {
 // are as without the limit.
 TEST(HandAnalysis, GivesUpPositionsPastTheNodeLimit) {
   const TRecordedHand hand = LateHand(3, 8);
-  THandAnalysis limited(hand, {.NodeLimit = 1});
+  THandAnalysis limited(hand, {.NodeLimit = 1, .Threads = 1});  // one worker: in order of size
   THandAnalysis full(hand);
   limited.Wait();
   full.Wait();
@@ -114,6 +114,20 @@ TEST(HandAnalysis, GivesUpPositionsPastTheNodeLimit) {
       EXPECT_EQ(part.SouthCards[i].Cost, all.SouthCards[i].Cost);
   }
   EXPECT_GT(givenUp, 0);
+
+  // Once a position is given up, no larger one is searched.
+  const auto cardsBefore = [&](int index) {
+    const TPlayPosition p = PositionBefore(hand, index);
+    return CardsHeld(p.Held[SeatToPlay(p)]);
+  };
+  std::vector<std::pair<int, bool>> sized;  // cards, rated
+  for (std::size_t t = 0; t < part.FromTrickNS.size(); ++t)
+    sized.push_back({cardsBefore(4 * static_cast<int>(t)), part.FromTrickNS[t] != kNotSolved});
+  for (const TCardCost& c : part.SouthCards) sized.push_back({cardsBefore(c.Index), c.Cost != kNotSolved});
+  int fewestGivenUp = 99;
+  for (const auto& [cards, rated] : sized)
+    if (!rated) fewestGivenUp = std::min(fewestGivenUp, cards);
+  for (const auto& [cards, rated] : sized) EXPECT_FALSE(rated && cards > fewestGivenUp) << cards;
 }
 
 // A whole hand is far more than a test waits for: stopping ends the work at
