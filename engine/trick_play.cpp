@@ -44,7 +44,8 @@ void ShowPlayedCard(TGame& game, int seat, const TCard& card) {
 // slot holding an equal unplayed card. Also gives the set of slots holding
 // unplayed cards of its suit (when it searched), so that the seat's void
 // in the suit needs no second scan.
-int SlotOfPlayedCard(const TGameState& g, int seat, const TCard& card, uint32_t& suitSlots) {
+int SlotOfPlayedCard(const TGameState& g, const THandIndex& index, int seat, const TCard& card,
+                     uint32_t& suitSlots) {
   const THand& hand = g.Hands[seat];
   suitSlots = 0;
   if (seat == kSouth && !g.AutoSouth && !g.FinishAll && card.Slot >= 1 && card.Slot <= 20) {
@@ -54,15 +55,17 @@ int SlotOfPlayedCard(const TGameState& g, int seat, const TCard& card, uint32_t&
       return card.Slot;
     }
   }
-  // Every slot is tested into a set of slots (as in Legalize): which copy
-  // is the first is unpredictable.
   uint32_t equal = 0;  // bit s: slot s holds an unplayed card equal to it
-  for (int slot = 1; slot <= 20; ++slot) {
-    const TCard& c = hand[slot];
-    const bool unplayed = !c.Played;
-    const bool sameSuit = unplayed & (c.Suit == card.Suit);
-    suitSlots |= static_cast<uint32_t>(sameSuit) << slot;
-    equal |= static_cast<uint32_t>(sameSuit & (c.Rank == card.Rank)) << slot;
+  if (index.Regular() && card.Suit >= kClubs && card.Suit <= kSpades && RankPower(card.Rank) <= 5) {
+    suitSlots = index.SuitSlots(card.Suit);
+    equal = index.SlotsOf(card);
+  } else {
+    for (int slot = 1; slot <= 20; ++slot) {
+      const TCard& c = hand[slot];
+      const bool sameSuit = !c.Played & (c.Suit == card.Suit);
+      suitSlots |= static_cast<uint32_t>(sameSuit) << slot;
+      equal |= static_cast<uint32_t>(sameSuit & (c.Rank == card.Rank)) << slot;
+    }
   }
   return equal == 0 ? 0 : std::countr_zero(equal);
 }
@@ -173,8 +176,11 @@ void ComputerCardTurn(TGame& game) {
   g.Trick[g.TrickCount] = EmptyCard();
   TCard card = game.ExpertSeat[seat] ? ExpertCard(game, seat) : EmptyCard();
   // The rules choose wherever the expert leaves the card to them.
-  if (card.Suit == kNoSuit) card = ComputerPlay(g, game.Config.Personality, seat, g.TrickCount);
-  PlayCard(game, seat, card);
+  // The choice only reads the hand: one index serves it, the legality of
+  // the card and the slot it leaves.
+  const THandIndex hand(g.Hands[seat]);
+  if (card.Suit == kNoSuit) card = ComputerPlay(g, game.Config.Personality, hand, seat, g.TrickCount);
+  PlayCard(game, hand, seat, card);
   ++g.TrickCount;
   g.NextToPlay = NextSeat(seat);
 }
@@ -209,10 +215,14 @@ void HumanPlay(TGame& game, int slot) {
 }
 
 void PlayCard(TGame& game, int seat, TCard card) {
+  PlayCard(game, THandIndex(game.State.Hands[seat]), seat, card);
+}
+
+void PlayCard(TGame& game, const THandIndex& hand, int seat, TCard card) {
   TGameState& g = S(game);
-  if (g.TrickCount > 1) card = Legalize(g, game.Config, seat, card);
+  if (g.TrickCount > 1) card = Legalize(g, game.Config, hand, seat, card);
   uint32_t suitSlots = 0;
-  const int slot = SlotOfPlayedCard(g, seat, card, suitSlots);
+  const int slot = SlotOfPlayedCard(g, hand, seat, card, suitSlots);
   if (slot == 0) return;  // never: every legal card comes from the hand
 
   TCard& held = g.Hands[seat][slot];
