@@ -29,17 +29,11 @@ bool RankInClass(int rank, int cardClass) {
 }
 
 TCard FindIn(const THandIndex& hand, int suit, int cardClass) {
-  const auto ranks = [&](auto... rank) { return (hand.RankSlots(rank) | ...); };
-  uint32_t slots = 0;
-  switch (cardClass) {
-    case kClassAce: slots = ranks(kAce); break;
-    case kClassTenKing: slots = ranks(kTen, kKing); break;
-    case kClassQueen: slots = ranks(kQueen); break;
-    case kClassLow: slots = ranks(kQueen, kJack); break;
-    case kClassAny: slots = ranks(kAce, kTen, kKing, kQueen, kJack); break;
-    case kClassAceTen: slots = ranks(kAce, kTen); break;
-    default: break;
-  }
+  const uint16_t ranks = ClassRanks(cardClass);
+  // Every rank is looked at, masked rather than branched on: the class
+  // asked for changes call by call.
+  const auto slotsIf = [&](TRank rank) { return hand.RankSlots(rank) & (0u - (ranks >> rank & 1u)); };
+  const uint32_t slots = slotsIf(kAce) | slotsIf(kTen) | slotsIf(kKing) | slotsIf(kQueen) | slotsIf(kJack);
   return hand.Highest(hand.SuitSlots(suit) & slots);
 }
 
