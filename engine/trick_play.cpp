@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "engine/auto_play.h"
@@ -68,6 +69,34 @@ int SlotOfPlayedCard(const TGameState& g, const THandIndex& index, int seat, con
     }
   }
   return equal == 0 ? 0 : std::countr_zero(equal);
+}
+
+// The seat's hand index: the kept one while the hand is as it describes,
+// else a new one.
+const THandIndex& HandIndexOf(TGame& game, int seat) {
+  TKeptHandIndex& kept = game.KeptIndexes[seat];
+  const THand& hand = game.State.Hands[seat];
+  if (!kept.Index || &kept.Index->Hand() != &hand || std::memcmp(&kept.Seen, &hand, sizeof hand) != 0) {
+    kept.Seen = hand;
+    kept.Index.emplace(hand);
+  }
+  return *kept.Index;
+}
+
+// The kept index follows the card its hand has played, so that the seat's
+// next card needs no new index; anything else about the slot changed, and
+// it is given up.
+void FollowPlayedCard(TGame& game, int seat, int slot) {
+  TKeptHandIndex& kept = game.KeptIndexes[seat];
+  if (!kept.Index) return;
+  const TCard& now = game.State.Hands[seat][slot];
+  TCard& seen = kept.Seen[slot];
+  if (now.Suit != seen.Suit || now.Rank != seen.Rank || !now.Played) {
+    kept.Index.reset();
+    return;
+  }
+  kept.Index->MarkPlayed(slot);
+  seen = now;
 }
 
 void UpdateSignals(TGameState& g, int seat, const TCard& card) {
@@ -178,7 +207,7 @@ void ComputerCardTurn(TGame& game) {
   // The rules choose wherever the expert leaves the card to them.
   // The choice only reads the hand: one index serves it, the legality of
   // the card and the slot it leaves.
-  const THandIndex hand(g.Hands[seat]);
+  const THandIndex& hand = HandIndexOf(game, seat);
   if (card.Suit == kNoSuit) card = ComputerPlay(g, game.Config.Personality, hand, seat, g.TrickCount);
   PlayCard(game, hand, seat, card);
   ++g.TrickCount;
@@ -229,6 +258,7 @@ void PlayCard(TGame& game, const THandIndex& hand, int seat, TCard card) {
   held.Played = true;
   if (g.AutoSouth && seat == kSouth) game.Table.Hide(SouthControlForSlot(game, slot));
   held.PlayedBy = static_cast<uint8_t>(seat);
+  FollowPlayedCard(game, seat, slot);
   const TCard played = held;
 
   ShowPlayedCard(game, seat, played);

@@ -1,6 +1,6 @@
 #include "rules/hand_index.h"
 
-THandIndex::THandIndex(const THand& hand) : hand_(hand) {
+THandIndex::THandIndex(const THand& hand) : hand_(&hand) {
   // Built in locals and stored once: the compiler then keeps them in registers.
   TArray<uint32_t, 0, 4> suits{};  // 4: of no suit 0..3
   TArray<uint32_t, 0, 5> ranks{};  // 5: of no rank A..J

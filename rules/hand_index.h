@@ -21,7 +21,15 @@ class THandIndex {
  public:
   explicit THandIndex(const THand& hand);
 
-  const THand& Hand() const { return hand_; }
+  const THand& Hand() const { return *hand_; }
+  // The card in the slot has been played (its suit and rank unchanged).
+  void MarkPlayed(int slot) {
+    const uint32_t keep = ~(uint32_t{1} << slot);
+    for (uint32_t& set : suit_) set &= keep;
+    for (uint32_t& set : rank_) set &= keep;
+    unplayed_ &= keep;
+    irregular_ &= keep;
+  }
   // Every unplayed slot holds a card of the four suits, so the sets describe the hand.
   bool Regular() const { return irregular_ == 0; }
 
@@ -43,7 +51,7 @@ class THandIndex {
   int Length(int suit) const { return std::popcount(SuitSlots(suit)); }
   bool WasDealt(int suit) const { return IsSuit(suit) && (dealt_ >> suit & 1u) != 0; }
   // The card in the highest slot of the set, or no card.
-  TCard Highest(uint32_t set) const { return set == 0 ? EmptyCard() : hand_[std::bit_width(set) - 1]; }
+  TCard Highest(uint32_t set) const { return set == 0 ? EmptyCard() : (*hand_)[std::bit_width(set) - 1]; }
   // The unplayed card in the highest slot, or no card.
   TCard HighestUnplayed() const { return Highest(unplayed_); }
 
@@ -52,7 +60,7 @@ class THandIndex {
   // A 0, 10 1, K 2, Q 3, J 4; any other rank 5.
   static int RankIndex(int rank) { return RankPower(rank) - 1; }
 
-  const THand& hand_;
+  const THand* hand_;
   // Bit s: slot s holds an unplayed card of the suit, of the rank index,
   // any unplayed card, an unplayed card of no suit 0..3.
   TArray<uint32_t, 0, 3> suit_{};

@@ -42,8 +42,7 @@ uint32_t SlotsWhere(const THand& hand, auto test) {
   return slots;
 }
 
-void ExpectIndexMatchesHand(const THand& hand) {
-  const THandIndex index(hand);
+void ExpectIndexMatchesHand(const THandIndex& index, const THand& hand) {
   bool regular = true;
   for (const TCard& c : hand) regular = regular && (c.Played || (c.Suit >= kClubs && c.Suit <= kSpades));
   EXPECT_EQ(index.Regular(), regular);
@@ -80,6 +79,8 @@ std::vector<TCard> Offers(const THand& hand) {
   return offers;
 }
 
+void ExpectIndexMatchesHand(const THand& hand) { ExpectIndexMatchesHand(THandIndex(hand), hand); }
+
 TEST(HandIndex, AnswersAsTheHandsSlotsDo) {
   for (uint32_t seed = 1; seed <= 60; ++seed) {
     TRandomTable table(seed);
@@ -93,6 +94,23 @@ TEST(HandIndex, AnswersAsTheHandsSlotsDo) {
   odd[3] = MakeCard(kHearts, kStruckRank);
   odd[7] = MakeCard(kSpades, kQueen);
   ExpectIndexMatchesHand(odd);
+}
+
+TEST(HandIndex, FollowsTheCardsItsHandPlays) {
+  for (uint32_t seed = 1; seed <= 30; ++seed) {
+    TRandomTable table(seed);
+    if (seed % 2 == 0) table.State.Hands[kWest][5] = MakeCard(kNoSuit, kAce);  // irregular until played
+    TArray<THandIndex, 1, 4> kept{{THandIndex(table.State.Hands[1]), THandIndex(table.State.Hands[2]),
+                                   THandIndex(table.State.Hands[3]), THandIndex(table.State.Hands[4])}};
+    while (table.CardsLeft() > 0) {
+      const int seat = table.State.NextToPlay;
+      const THand before = table.State.Hands[seat];
+      table.PlayRandom();
+      for (int slot = 1; slot <= 20; ++slot)
+        if (table.State.Hands[seat][slot].Played != before[slot].Played) kept[seat].MarkPlayed(slot);
+      ExpectIndexMatchesHand(kept[seat], table.State.Hands[seat]);
+    }
+  }
 }
 
 TEST(Legalize, IndexedAndScannedGiveTheRuleSlotBySlot) {
