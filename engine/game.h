@@ -55,8 +55,8 @@ struct THandAmounts {
 };
 
 // A seat's hand index kept from one of its cards to the next, and the hand
-// as the index describes it: used again only while the hand is byte for
-// byte the same.
+// as the index describes it: used again only while the hand holds the same
+// cards, played and unplayed, in the same slots.
 struct TKeptHandIndex {
   THand Seen;
   std::optional<THandIndex> Index;
