@@ -220,10 +220,10 @@ void ComputerCardTurn(TGame& game) {
   const int seat = g.NextToPlay;
   g.Trick[g.TrickCount] = EmptyCard();
   TCard card = game.ExpertSeat[seat] ? ExpertCard(game, seat) : EmptyCard();
-  // The rules choose wherever the expert leaves the card to them.
   // The choice only reads the hand: one index serves it, the legality of
   // the card and the slot it leaves.
   const THandIndex& hand = HandIndexOf(game, seat);
+  // The rules choose wherever the expert leaves the card to them.
   if (card.Suit == kNoSuit) card = ComputerPlay(g, game.Config.Personality, hand, seat, g.TrickCount);
   PlayCard(game, hand, seat, card);
   ++g.TrickCount;
@@ -274,7 +274,7 @@ void PlayCard(TGame& game, const THandIndex& hand, int seat, TCard card) {
   held.Played = true;
   if (g.AutoSouth && seat == kSouth) game.Table.Hide(SouthControlForSlot(game, slot));
   held.PlayedBy = static_cast<uint8_t>(seat);
-  FollowPlayedCard(game, seat, slot);
+  FollowPlayedCard(game, seat, slot);  // `hand` may be that index: not read after this
   const TCard played = held;
 
   ShowPlayedCard(game, seat, played);
