@@ -25,6 +25,7 @@
 #include "rules/cards.h"
 #include "rules/config_rec.h"
 #include "rules/game_state.h"
+#include "rules/hand_index.h"
 
 // The cards that went each way in the last exchange, for the record.
 struct TExchangeRecord {
@@ -51,6 +52,14 @@ struct THandAmounts {
   int32_t CountersToSave = 0;
   int32_t CountersForMeld = 0;
   int32_t LastTrickPoints = 0;
+};
+
+// A seat's hand index kept from one of its cards to the next, and the hand
+// as the index describes it: used again only while the hand holds the same
+// cards, played and unplayed, in the same slots.
+struct TKeptHandIndex {
+  THand Seen;
+  std::optional<THandIndex> Index;
 };
 
 // Who makes a call: the human's raise is used as typed, a computer's raise
@@ -98,6 +107,7 @@ struct TGame {
   TExpertSettings Expert;
   std::unique_ptr<TExpertPlayer> ExpertPlayer;  // made for its first card
 
+  TArray<TKeptHandIndex, 1, 4> KeptIndexes{};
   // Told every event after the view; not owned.
   std::vector<TGameListener*> Listeners;
 };

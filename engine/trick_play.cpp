@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "engine/auto_play.h"
@@ -44,7 +46,8 @@ void ShowPlayedCard(TGame& game, int seat, const TCard& card) {
 // slot holding an equal unplayed card. Also gives the set of slots holding
 // unplayed cards of its suit (when it searched), so that the seat's void
 // in the suit needs no second scan.
-int SlotOfPlayedCard(const TGameState& g, int seat, const TCard& card, uint32_t& suitSlots) {
+int SlotOfPlayedCard(const TGameState& g, const THandIndex& index, int seat, const TCard& card,
+                     uint32_t& suitSlots) {
   const THand& hand = g.Hands[seat];
   suitSlots = 0;
   if (seat == kSouth && !g.AutoSouth && !g.FinishAll && card.Slot >= 1 && card.Slot <= 20) {
@@ -54,17 +57,62 @@ int SlotOfPlayedCard(const TGameState& g, int seat, const TCard& card, uint32_t&
       return card.Slot;
     }
   }
-  // Every slot is tested into a set of slots (as in Legalize): which copy
-  // is the first is unpredictable.
   uint32_t equal = 0;  // bit s: slot s holds an unplayed card equal to it
-  for (int slot = 1; slot <= 20; ++slot) {
-    const TCard& c = hand[slot];
-    const bool unplayed = !c.Played;
-    const bool sameSuit = unplayed & (c.Suit == card.Suit);
-    suitSlots |= static_cast<uint32_t>(sameSuit) << slot;
-    equal |= static_cast<uint32_t>(sameSuit & (c.Rank == card.Rank)) << slot;
+  if (index.Regular() && card.Suit >= kClubs && card.Suit <= kSpades && RankPower(card.Rank) <= 5) {
+    suitSlots = index.SuitSlots(card.Suit);
+    equal = index.SlotsOf(card);
+  } else {
+    for (int slot = 1; slot <= 20; ++slot) {
+      const TCard& c = hand[slot];
+      const bool sameSuit = !c.Played & (c.Suit == card.Suit);
+      suitSlots |= static_cast<uint32_t>(sameSuit) << slot;
+      equal |= static_cast<uint32_t>(sameSuit & (c.Rank == card.Rank)) << slot;
+    }
   }
   return equal == 0 ? 0 : std::countr_zero(equal);
+}
+
+// Whether two hands agree in every slot's first eight bytes, which hold
+// the suit, the rank and the played flag an index reads, and no padding:
+// one word a slot is compared.
+bool SameForIndex(const THand& a, const THand& b) {
+  static_assert(offsetof(TCard, Slot) == 8 && alignof(TCard) == 8);
+  uint64_t differ = 0;
+  for (int slot = 1; slot <= 20; ++slot) {
+    uint64_t x = 0, y = 0;
+    std::memcpy(&x, &a[slot], sizeof x);
+    std::memcpy(&y, &b[slot], sizeof y);
+    differ |= x ^ y;
+  }
+  return differ == 0;
+}
+
+// The seat's hand index: the kept one while the hand is as it describes,
+// else a new one.
+const THandIndex& HandIndexOf(TGame& game, int seat) {
+  TKeptHandIndex& kept = game.KeptIndexes[seat];
+  const THand& hand = game.State.Hands[seat];
+  if (!kept.Index || &kept.Index->Hand() != &hand || !SameForIndex(kept.Seen, hand)) {
+    kept.Seen = hand;
+    kept.Index.emplace(hand);
+  }
+  return *kept.Index;
+}
+
+// The kept index follows the card its hand has played, so that the seat's
+// next card needs no new index; anything else about the slot changed, and
+// it is given up.
+void FollowPlayedCard(TGame& game, int seat, int slot) {
+  TKeptHandIndex& kept = game.KeptIndexes[seat];
+  if (!kept.Index) return;
+  const TCard& now = game.State.Hands[seat][slot];
+  TCard& seen = kept.Seen[slot];
+  if (now.Suit != seen.Suit || now.Rank != seen.Rank || !now.Played) {
+    kept.Index.reset();
+    return;
+  }
+  kept.Index->MarkPlayed(slot);
+  seen = now;
 }
 
 void UpdateSignals(TGameState& g, int seat, const TCard& card) {
@@ -172,9 +220,12 @@ void ComputerCardTurn(TGame& game) {
   const int seat = g.NextToPlay;
   g.Trick[g.TrickCount] = EmptyCard();
   TCard card = game.ExpertSeat[seat] ? ExpertCard(game, seat) : EmptyCard();
+  // The choice only reads the hand: one index serves it, the legality of
+  // the card and the slot it leaves.
+  const THandIndex& hand = HandIndexOf(game, seat);
   // The rules choose wherever the expert leaves the card to them.
-  if (card.Suit == kNoSuit) card = ComputerPlay(g, game.Config.Personality, seat, g.TrickCount);
-  PlayCard(game, seat, card);
+  if (card.Suit == kNoSuit) card = ComputerPlay(g, game.Config.Personality, hand, seat, g.TrickCount);
+  PlayCard(game, hand, seat, card);
   ++g.TrickCount;
   g.NextToPlay = NextSeat(seat);
 }
@@ -209,16 +260,21 @@ void HumanPlay(TGame& game, int slot) {
 }
 
 void PlayCard(TGame& game, int seat, TCard card) {
+  PlayCard(game, THandIndex(game.State.Hands[seat]), seat, card);
+}
+
+void PlayCard(TGame& game, const THandIndex& hand, int seat, TCard card) {
   TGameState& g = S(game);
-  if (g.TrickCount > 1) card = Legalize(g, game.Config, seat, card);
+  if (g.TrickCount > 1) card = Legalize(g, game.Config, hand, seat, card);
   uint32_t suitSlots = 0;
-  const int slot = SlotOfPlayedCard(g, seat, card, suitSlots);
+  const int slot = SlotOfPlayedCard(g, hand, seat, card, suitSlots);
   if (slot == 0) return;  // never: every legal card comes from the hand
 
   TCard& held = g.Hands[seat][slot];
   held.Played = true;
   if (g.AutoSouth && seat == kSouth) game.Table.Hide(SouthControlForSlot(game, slot));
   held.PlayedBy = static_cast<uint8_t>(seat);
+  FollowPlayedCard(game, seat, slot);  // `hand` may be that index: not read after this
   const TCard played = held;
 
   ShowPlayedCard(game, seat, played);

@@ -18,6 +18,7 @@
 
 #include "engine/game.h"
 #include "rules/cards.h"
+#include "rules/hand_index.h"
 
 // "&Play ...": begins trick 1.
 void StartPlay(TGame& game);
@@ -26,6 +27,8 @@ void HumanPlay(TGame& game, int slot);
 // Plays a card for a seat: legalized (unless it leads), taken from the hand
 // and recorded.
 void PlayCard(TGame& game, int seat, TCard card);
+// The same, for a seat whose hand is already indexed (unchanged since).
+void PlayCard(TGame& game, const THandIndex& hand, int seat, TCard card);
 // The computer's card for the seat due, then the turn passes on.
 void ComputerCardTurn(TGame& game);
 // After the fourth card: the winner takes the trick.

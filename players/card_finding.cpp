@@ -28,33 +28,13 @@ bool RankInClass(int rank, int cardClass) {
   return rank >= 0 && rank <= 13 && (ClassRanks(cardClass) & Bit(rank)) != 0;
 }
 
-THandIndex::THandIndex(const THand& hand) : hand_(hand) {
-  // Built in locals and stored once: the compiler then keeps them in registers.
-  TArray<uint32_t, 0, 4> suits{};
-  TArray<uint32_t, 0, 5> ranks{};
-  uint32_t unplayed = 0;
-  unsigned dealt = 0;
-  for (int slot = 1; slot <= 20; ++slot) {
-    const TCard& c = hand[slot];
-    const bool realSuit = IsSuit(c.Suit);
-    dealt |= static_cast<unsigned>(realSuit) << (c.Suit & 3);
-    const uint32_t bit = static_cast<uint32_t>(!c.Played) << slot;
-    unplayed |= bit;
-    suits[realSuit ? c.Suit : kNoSuit] |= bit;
-    ranks[RankIndex(c.Rank)] |= bit;
-  }
-  suit_ = suits;
-  rank_ = ranks;
-  // The card classes in TCardClass order, as kClassRanks defines them.
-  const auto ace = ranks[0], ten = ranks[1], king = ranks[2], queen = ranks[3], jack = ranks[4];
-  class_ = {{ace, ten | king, queen, queen | jack, ace | ten | king | queen | jack, ace | ten}};
-  unplayed_ = unplayed;
-  dealt_ = dealt;
-}
-
-TCard THandIndex::Find(int suit, int cardClass) const {
-  if (!IsSuit(suit) || cardClass < kClassAce || cardClass > kClassAceTen) return EmptyCard();
-  return Highest(class_[cardClass] & suit_[suit]);
+TCard FindIn(const THandIndex& hand, int suit, int cardClass) {
+  const uint16_t ranks = ClassRanks(cardClass);
+  // Every rank is looked at, masked rather than branched on: the class
+  // asked for changes call by call.
+  const auto slotsIf = [&](TRank rank) { return hand.RankSlots(rank) & (0u - (ranks >> rank & 1u)); };
+  const uint32_t slots = slotsIf(kAce) | slotsIf(kTen) | slotsIf(kKing) | slotsIf(kQueen) | slotsIf(kJack);
+  return hand.Highest(hand.SuitSlots(suit) & slots);
 }
 
 TSuit RotateSuit(TGameState& g, const THandIndex& hand) {
@@ -72,7 +52,7 @@ TCard FindCard(TGameState& g, const THandIndex& hand, int suit, int cardClass) {
     suit = RotateSuit(g, hand);
     for (int calls = 1; calls < 5 && suit == g.Trump; ++calls) suit = RotateSuit(g, hand);
   }
-  return hand.Find(suit, cardClass);
+  return FindIn(hand, suit, cardClass);
 }
 
 TCard FindCard(TGameState& g, int seat, int suit, int cardClass) {

@@ -8,12 +8,9 @@
 // turns and carries over from trick to trick, hand to hand and game to game.
 // "No card" is a card of suit 4.
 
-#include <bit>
-#include <cstdint>
-
-#include "rules/array1.h"
 #include "rules/cards.h"
 #include "rules/game_state.h"
+#include "rules/hand_index.h"
 
 enum TCardClass : int {
   kClassAce = 0,      // Ace
@@ -27,39 +24,8 @@ enum TCardClass : int {
 bool RankInClass(int rank, int cardClass);
 inline bool IsNoCard(const TCard& c) { return c.Suit == kNoSuit; }
 
-// One seat's hand, indexed in one pass for the searches of play: the sets
-// of slots holding unplayed cards of each suit and of each rank, and the
-// suits dealt (played or not). Answers every search of one decision without
-// scanning the hand again, as long as the hand does not change. Sets of
-// slots, not loops that stop at a match: which slot matches is
-// unpredictable, and a branch for it costs more than the whole index.
-class THandIndex {
- public:
-  explicit THandIndex(const THand& hand);
-  // What FindCard would return for a suit 0..3; no card for any other suit.
-  TCard Find(int suit, int cardClass) const;
-  // An unplayed card of the suit and rank (A, 10, K, Q or J).
-  bool Holds(int suit, int rank) const { return IsSuit(suit) && (suit_[suit] & rank_[RankIndex(rank)]) != 0; }
-  int Length(int suit) const { return IsSuit(suit) ? std::popcount(suit_[suit]) : 0; }
-  bool WasDealt(int suit) const { return IsSuit(suit) && (dealt_ >> suit & 1u) != 0; }
-  // The unplayed card in the highest slot, or no card.
-  TCard HighestUnplayed() const { return Highest(unplayed_); }
-
- private:
-  static bool IsSuit(int suit) { return suit >= kClubs && suit <= kSpades; }
-  // A 0, 10 1, K 2, Q 3, J 4; any other rank 5.
-  static int RankIndex(int rank) { return RankPower(rank) - 1; }
-  TCard Highest(uint32_t slots) const { return slots == 0 ? EmptyCard() : hand_[std::bit_width(slots) - 1]; }
-
-  const THand& hand_;
-  // Bit s: slot s holds an unplayed card of the suit (4: of no real suit) or
-  // of the rank index, or any unplayed card.
-  TArray<uint32_t, 0, 4> suit_{};
-  TArray<uint32_t, 0, 5> rank_{};
-  TArray<uint32_t, 0, 5> class_{};  // by card class
-  uint32_t unplayed_ = 0;
-  unsigned dealt_ = 0;  // bit s: the seat was dealt a card of suit s
-};
+// What FindCard would return for a suit 0..3; no card for any other suit.
+TCard FindIn(const THandIndex& hand, int suit, int cardClass);
 
 // Each search comes in two forms: of a seat's hand, and of a hand already
 // indexed (the seat's, unchanged since).

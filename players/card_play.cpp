@@ -114,7 +114,7 @@ TCard PlayToWin(TGameState& g, const THandIndex& hand, int seat, int suit, TTrac
 
 template <class TTrace>
 TCard PlayWhenVoid(TGameState& g, const THandIndex& hand, int seat, int position, TTrace& trace) {
-  const auto trumps = [&](int cardClass) { return hand.Find(g.Trump, cardClass); };
+  const auto trumps = [&](int cardClass) { return FindIn(hand, g.Trump, cardClass); };
   TCard card = trumps(kClassTenKing);
   if (IsAce(g.WinningCard)) {
     if (position >= 3 && g.TrickWinner == Partner(seat)) {
@@ -278,9 +278,8 @@ TCard FollowSecondOrThird(TGameState& g, const THandIndex& hand, int seat, int p
 }
 
 template <class TTrace>
-TCard ChooseCard(TGameState& g, const TPersonality& personality, int seat, int position, TTrace& trace) {
-  // The decision only reads the hand: one index serves every search of it.
-  const THandIndex hand(g.Hands[seat]);
+TCard ChooseCard(TGameState& g, const TPersonality& personality, const THandIndex& hand, int seat,
+                 int position, TTrace& trace) {
   // Sandbag and Randomly, drawn in this order: both compare the same draw.
   const double u = ChanceDraw(g);
   const int index = PersonalityIndex(seat);
@@ -321,14 +320,20 @@ TCard PlayWhenVoid(TGameState& g, int seat, int position) {
   return PlayWhenVoid(g, THandIndex(g.Hands[seat]), seat, position, silent);
 }
 
+// The decision only reads the hand: one index serves every search of it.
 TCard ComputerPlay(TGameState& g, const TPersonality& personality, int seat, int position) {
+  return ComputerPlay(g, personality, THandIndex(g.Hands[seat]), seat, position);
+}
+
+TCard ComputerPlay(TGameState& g, const TPersonality& personality, const THandIndex& hand, int seat,
+                   int position) {
   TSilentTrace silent;
-  return ChooseCard(g, personality, seat, position, silent);
+  return ChooseCard(g, personality, hand, seat, position, silent);
 }
 
 TPlayChoice ComputerPlayTraced(TGameState& g, const TPersonality& personality, int seat, int position) {
   TPlayChoice choice;
   TKeptTrace kept{choice.Trace};
-  choice.Card = ChooseCard(g, personality, seat, position, kept);
+  choice.Card = ChooseCard(g, personality, THandIndex(g.Hands[seat]), seat, position, kept);
   return choice;
 }

@@ -21,6 +21,7 @@
 #include "players/play_rule.h"
 #include "rules/cards.h"
 #include "rules/game_state.h"
+#include "rules/hand_index.h"
 #include "rules/personality.h"
 
 // Chance tests of the seat's personality: a draw u in [0, 1) below value / 33.
@@ -37,6 +38,9 @@ TCard PlayWhenVoid(TGameState& g, int seat, int position);
 // players remember as it decides (the suit rotation, the bidder's trump lead,
 // a partner's signal once answered).
 TCard ComputerPlay(TGameState& g, const TPersonality& personality, int seat, int position);
+// The same, for a seat whose hand is already indexed (unchanged since).
+TCard ComputerPlay(TGameState& g, const TPersonality& personality, const THandIndex& hand, int seat,
+                   int position);
 
 // The same choice, with the same effect on the state, and the rule that
 // made it. The hint runs it on a copy of the state.

@@ -1,5 +1,6 @@
 #include "rules/cards.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstddef>
@@ -32,25 +33,12 @@ void BuildReferenceDeck(TDeck& out) {
 namespace {
 
 // Position 0..19 of the card's kind in the reference order, -1 for none.
+// Tables, not branches: the cards of a deal come in no order.
 int ReferenceKind(const TCard& c) {
-  int suit;
-  switch (c.Suit) {
-    case kSpades: suit = 0; break;
-    case kHearts: suit = 1; break;
-    case kClubs: suit = 2; break;
-    case kDiamonds: suit = 3; break;
-    default: return -1;
-  }
-  int rank;
-  switch (c.Rank) {
-    case kAce: rank = 0; break;
-    case kTen: rank = 1; break;
-    case kKing: rank = 2; break;
-    case kQueen: rank = 3; break;
-    case kJack: rank = 4; break;
-    default: return -1;
-  }
-  return suit * 5 + rank;
+  static constexpr int8_t kSuitPlace[4] = {2, 3, 1, 0};  // Clubs, Diamonds, Hearts, Spades
+  const int rank = RankPower(c.Rank) - 1;                // A 0, 10 1, K 2, Q 3, J 4
+  if (c.Suit < kClubs || c.Suit > kSpades || rank > 4) return -1;
+  return kSuitPlace[c.Suit] * 5 + rank;
 }
 
 }  // namespace
@@ -65,14 +53,22 @@ void SortHand(THand& hand) {
     const int kind = c.Played ? -1 : ReferenceKind(c);
     if (kind >= 0) ++held[static_cast<std::size_t>(kind)];
   }
-  // Slots past the last unplayed card keep what the hand held there.
-  THand sorted = hand;
-  int next = 1;
-  for (int kind = 0; kind < 20; ++kind) {
-    const TCard ref = CardFromNumber(kind * 4 + 1);
-    for (int copy = 0; copy < held[static_cast<std::size_t>(kind)] && copy < 4; ++copy) sorted[next++] = ref;
+  // Every kind writes four copies and moves on by the number held (at most
+  // four): a loop over the copies held would stop at an unpredictable count.
+  static const std::array<TCard, 20> kKinds = [] {
+    std::array<TCard, 20> kinds;
+    for (int kind = 0; kind < 20; ++kind)
+      kinds[static_cast<std::size_t>(kind)] = CardFromNumber(kind * 4 + 1);
+    return kinds;
+  }();
+  std::array<TCard, 24> sorted;  // room for four copies past the twentieth card
+  std::size_t next = 0;
+  for (std::size_t kind = 0; kind < 20; ++kind) {
+    for (std::size_t copy = 0; copy < 4; ++copy) sorted[next + copy] = kKinds[kind];
+    next += static_cast<std::size_t>(std::min(held[kind], 4));
   }
-  hand = sorted;
+  // Slots past the last unplayed card keep what the hand held there.
+  for (std::size_t i = 0; i < next; ++i) hand[static_cast<int>(i) + 1] = sorted[i];
 }
 
 std::string CardCode(const TCard& card) {

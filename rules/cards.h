@@ -39,12 +39,17 @@ inline constexpr TSeat kNorth = 2;
 inline constexpr TSeat kEast = 3;
 inline constexpr TSeat kSouth = 4;
 
-struct TCard {
+// The first eight bytes are fields with no gap among them, and a card is
+// aligned to eight: it is then copied in whole words. With a gap, or
+// unaligned, a copy is made field by field and read back as one word, and
+// that read waits.
+struct alignas(8) TCard {
   int16_t Suit = kNoSuit;
   int16_t Rank = kEmptyRank;
   bool Played = false;
   uint8_t PlayedBy = 0;
   bool InMeld = false;
+  uint8_t Spare = 0;  // fills the byte before Slot
   int16_t Slot = 0;
 
   friend bool operator==(const TCard&, const TCard&) = default;

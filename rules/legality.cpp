@@ -3,52 +3,77 @@
 #include <bit>
 #include <cstdint>
 
-TCard Legalize(const TGameState& g, const TConfigRec& config, int seat, const TCard& card) {
+namespace {
+
+// The sets of unplayed slots the rules look at (bit s: slot s).
+struct TSlotSets {
+  uint32_t Trump = 0;
+  uint32_t Led = 0;
+  uint32_t Beating = 0;  // of the winning card's suit, of a higher rank
+};
+
+// Every slot is tested into the sets: which slot matches is unpredictable,
+// and a scan that stops at it pays for a mispredicted branch every card.
+TSlotSets ScanSlots(const THand& hand, int trump, int led, const TCard& winning) {
+  const int winningPower = RankPower(winning.Rank);
+  TSlotSets sets;
+  for (int slot = 1; slot <= 20; ++slot) {
+    const TCard& h = hand[slot];
+    const uint32_t unplayed = static_cast<uint32_t>(!h.Played) << slot;
+    sets.Trump |= static_cast<uint32_t>(h.Suit == trump) * unplayed;
+    sets.Led |= static_cast<uint32_t>(h.Suit == led) * unplayed;
+    sets.Beating |=
+        static_cast<uint32_t>((h.Suit == winning.Suit) & (RankPower(h.Rank) < winningPower)) * unplayed;
+  }
+  return sets;
+}
+
+TSlotSets IndexedSlots(const THandIndex& hand, int trump, int led, const TCard& winning) {
+  if (!hand.Regular()) return ScanSlots(hand.Hand(), trump, led, winning);
+  return {hand.SuitSlots(trump), hand.SuitSlots(led), hand.SlotsBeating(winning.Suit, winning.Rank)};
+}
+
+// `slotSets` gives the sets of the seat's hand; it is asked only when the
+// card offered is not plainly legal.
+template <class TSlotSource>
+TCard LegalizeWith(const TGameState& g, const TConfigRec& config, int seat, const TCard& card,
+                   const TSlotSource& slotSets) {
   const int led = g.LedSuit;
   const int trump = g.Trump;
   const TCard& winning = g.WinningCard;
   const bool voidLed = g.Void[seat][led];
   const bool voidTrump = g.Void[seat][trump];
+
+  const bool legal = (card.Suit == trump && voidLed) || card.Suit == led || (voidTrump && voidLed);
+  if (legal && (BeatsInGame(g, card, winning) || (voidTrump && voidLed))) return card;
+
+  const TSlotSets sets = slotSets();
   const THand& hand = g.Hands[seat];
-  const auto isTrump = [&](const TCard& c) { return c.Suit == trump; };
+  const auto highest = [&](uint32_t set) { return hand[std::bit_width(set) - 1]; };
+  // A card that takes the trick (any trump takes a trick nobody trumped);
+  // a trump only when the seat cannot follow.
+  const bool trumpMayTake = voidLed || led == trump;
+  const bool trumpTakes = trump != kNoSuit && winning.Suit != trump;
+  uint32_t takers = sets.Beating | (trumpTakes ? sets.Trump : 0);
+  if (!trumpMayTake) takers &= ~sets.Trump;
+  if (takers != 0) return highest(takers);  // in a sorted hand the cheapest
+  if (legal) return card;
+  // Otherwise a card of the led suit or, void in it, a trump; with "Allow
+  // Ruff Against Higher Trump" never a trump.
+  uint32_t required = sets.Led | (voidLed ? sets.Trump : 0);
+  if (config.AllowRuff) required &= ~sets.Trump;
+  return required != 0 ? highest(required) : card;
+}
 
-  TCard c = card;
-  bool legal = (isTrump(c) && voidLed) || c.Suit == led || (voidTrump && voidLed);
-  bool settled = legal && (BeatsInGame(g, c, winning) || (voidTrump && voidLed));
+}  // namespace
 
-  if (!settled) {
-    // A card that takes the trick; a trump only when the seat cannot follow.
-    // The test is worked out for the winning card once, and every slot is
-    // tested into a set of slots: which slot takes the trick is unpredictable,
-    // and a scan that stops at it pays for a mispredicted branch every card.
-    const bool trumpMayTake = voidLed || led == trump;
-    const bool trumpTakes = trump != kNoSuit && winning.Suit != trump;  // Beats: any trump takes
-    const int winningPower = RankPower(winning.Rank);
-    uint32_t takers = 0;  // bit s: slot s may and does take the trick
-    for (int slot = 1; slot <= 20; ++slot) {
-      const TCard& h = hand[slot];
-      const bool trumpCard = h.Suit == trump;
-      const bool takes =
-          (trumpCard & trumpTakes) | ((h.Suit == winning.Suit) & (RankPower(h.Rank) < winningPower));
-      const bool allowed = !trumpCard | trumpMayTake;
-      const bool unplayed = !h.Played;
-      takers |= static_cast<uint32_t>(unplayed & allowed & takes) << slot;
-    }
-    if (takers != 0) {
-      c = hand[std::bit_width(takers) - 1];  // the highest such slot
-      settled = legal = true;
-    }
-  }
-  if (!legal) {
-    for (int slot = 20; slot >= 1; --slot) {
-      const TCard& h = hand[slot];
-      if (h.Played) continue;
-      if (isTrump(h) && config.AllowRuff) continue;
-      if (h.Suit == led || (isTrump(h) && voidLed)) {
-        c = h;
-        break;
-      }
-    }
-  }
-  return c;
+TCard Legalize(const TGameState& g, const TConfigRec& config, int seat, const TCard& card) {
+  return LegalizeWith(g, config, seat, card,
+                      [&] { return ScanSlots(g.Hands[seat], g.Trump, g.LedSuit, g.WinningCard); });
+}
+
+TCard Legalize(const TGameState& g, const TConfigRec& config, const THandIndex& hand, int seat,
+               const TCard& card) {
+  return LegalizeWith(g, config, seat, card,
+                      [&] { return IndexedSlots(hand, g.Trump, g.LedSuit, g.WinningCard); });
 }

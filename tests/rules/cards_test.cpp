@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "rules/game_state.h"
@@ -118,6 +119,45 @@ TEST(Cards, SortHandUsesReferenceOrder) {
   for (int i = 1; i <= 20; ++i) {
     EXPECT_EQ(CardCode(hand[i]), expected[i - 1]) << "slot " << i;
     EXPECT_FALSE(hand[i].InMeld);
+  }
+}
+
+// Sorting as first described: walk the reference deck and strike each card
+// found unplayed in a working copy of the hand, emitting it.
+THand PlainSort(const THand& hand) {
+  THand work = hand;
+  THand sorted = hand;
+  int next = 1;
+  for (int n = 1; n <= 80; ++n) {
+    const TCard ref = CardFromNumber(n);
+    for (TCard& c : work) {
+      if (!c.Played && CardEquals(c, ref)) {
+        c.Rank = kStruckRank;
+        sorted[next++] = ref;
+        break;
+      }
+    }
+  }
+  return sorted;
+}
+
+TEST(Cards, SortHandAgreesWithStrikingThroughTheReferenceDeck) {
+  std::mt19937 rng(17);
+  for (int round = 0; round < 2000; ++round) {
+    THand hand;
+    for (TCard& c : hand) {
+      // Mostly real cards, some played, now and then no card or a struck one.
+      const unsigned pick = rng() % 100;
+      c = pick < 3   ? EmptyCard()
+          : pick < 5 ? MakeCard(kHearts, kStruckRank)
+                     : CardFromNumber(int(rng() % 80) + 1);
+      c.Played = rng() % 4 == 0;
+      c.InMeld = rng() % 2 == 0;
+      c.Slot = static_cast<int16_t>(rng() % 21);
+    }
+    const THand expected = PlainSort(hand);
+    SortHand(hand);
+    ASSERT_EQ(hand, expected) << "round " << round;
   }
 }
 
