@@ -63,9 +63,10 @@ void ExpectIndexMatchesHand(const THandIndex& index, const THand& hand) {
       EXPECT_EQ(index.SlotsBeating(suit, rank),
                 real ? SlotsWhere(hand, [&](const TCard& c) { return Beats(c, card, kNoSuit); }) : 0)
           << CardCode(card);
-      if (real && realRank)
+      if (real && realRank) {
         EXPECT_EQ(index.SlotsOf(card), SlotsWhere(hand, [&](const TCard& c) { return CardEquals(c, card); }))
             << CardCode(card);
+      }
     }
   }
 }
