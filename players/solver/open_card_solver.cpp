@@ -371,24 +371,29 @@ void TOpenCardSolver::CheckStop() const {
     throw TSearchStopped();
 }
 
-bool TOpenCardSolver::Reach(int need) {
+// A bound on North-South's counters from here, tested against `need`: at
+// least the value returned when that reaches `need`, at most it otherwise.
+// The tightest bound it proves is what it returns, so that the table keeps
+// more than the answer to the question asked.
+int TOpenCardSolver::Reach(int need) {
   if ((++nodes_ & 4095u) == 0) CheckStop();
-  if (need <= 0) return true;
+  if (need <= 0) return 0;
   const int remaining = Remaining();
-  if (need > remaining) return false;
+  if (need > remaining) return remaining;
 
-  if (cardsLeft_ + inTrick_ == 4) return need <= LastTrickNS();
+  if (cardsLeft_ + inTrick_ == 4) return LastTrickNS();
 
   uint64_t hash = 0;
   int bestLead = -1;
   TEntry* slot = nullptr;
   std::array<uint64_t, 4> key{};
+  int lower = 0, upper = remaining;
   if (inTrick_ == 0 && cardsLeft_ <= horizon_) {
     int heldNS = 0;
     for (int seat : {kNorth, kSouth})
       for (int k = 0; k < kKinds; ++k)
         if (KindIsCounter(k)) heldNS += held_[seat][k];
-    return need <= heldNS + lastPoints_ / 2;
+    return heldNS + lastPoints_ / 2;
   }
   if (inTrick_ == 0) {
     // Sure counters: a trump stronger than every trump of the other side
@@ -408,8 +413,10 @@ bool TOpenCardSolver::Reach(int need) {
           sure[side] +=
               static_cast<int>((fields[side][0] >> (3 * r) & 7u) + (fields[side][1] >> (3 * r) & 7u));
     }
-    if (need <= sure[0]) return true;
-    if (need > remaining - sure[1]) return false;
+    lower = sure[0];
+    upper = remaining - sure[1];
+    if (need <= lower) return lower;
+    if (need > upper) return upper;
     CanonicalKey();
     key = key_;
     hash = Mix(key_[0] ^ std::rotl(key_[1], 16) ^ std::rotl(key_[2], 32) ^ std::rotl(key_[3], 48) ^
@@ -417,8 +424,10 @@ bool TOpenCardSolver::Reach(int need) {
     bool found = false;
     const TEntry* e = slot = Find(hash, found);
     if (found) {
-      if (e->Lower >= need) return true;
-      if (e->Upper < need) return false;
+      lower = std::max<int>(lower, e->Lower);
+      upper = std::min<int>(upper, e->Upper);
+      if (lower >= need) return lower;
+      if (upper < need) return upper;
       bestLead = e->Best;
     }
   }
@@ -434,18 +443,22 @@ bool TOpenCardSolver::Reach(int need) {
         break;
       }
   const bool maximise = IsNorthSouth(seat);
-  bool result = !maximise;
+  // Failing, North-South take at most the best of the cards' bounds
+  // (East-West leave at least the least of them).
+  int result = maximise ? -1 : remaining + 1;
   int decider = -1;
   for (int i = 0; i < count; ++i) {
     const int gain = PlayKind(seat, moves[i]);
-    const bool reached = Reach(need - gain);
+    const int v = gain + Reach(need - gain);
     UndoKind();
-    if (reached == maximise) {
-      result = reached;
+    if ((v >= need) == maximise) {
+      result = v;
       decider = moves[i];
       break;
     }
+    result = maximise ? std::max(result, v) : std::min(result, v);
   }
+  result = std::clamp(result, lower, upper);
 
   if (inTrick_ == 0) {
     // The entry found before, unless the search below took it over.
@@ -463,10 +476,10 @@ bool TOpenCardSolver::Reach(int need) {
       e->Cards = static_cast<uint8_t>(cardsLeft_);
     }
     if (decider >= 0) e->Best = static_cast<int8_t>(decider);
-    if (result)
-      e->Lower = static_cast<int16_t>(std::max<int>(e->Lower, need));
+    if (result >= need)
+      e->Lower = static_cast<int16_t>(std::max<int>(e->Lower, result));
     else
-      e->Upper = static_cast<int16_t>(std::min<int>(e->Upper, need - 1));
+      e->Upper = static_cast<int16_t>(std::min<int>(e->Upper, result));
   }
   return result;
 }
@@ -494,11 +507,13 @@ int TOpenCardSolver::Narrow(int lo, int hi, int guess) {
   while (lo < hi) {
     const int mid = first ? std::clamp(guess, lo + 1, hi) : (lo + hi + 1) / 2;
     first = false;
-    const bool ok = Reach(mid);
-    if (ok)
-      lo = mid;
+    // Estimates beyond the horizon need not agree with each other: keep
+    // the window from turning inside out.
+    const int v = Reach(mid);
+    if (v >= mid)
+      lo = std::min(v, hi);
     else
-      hi = mid - 1;
+      hi = std::max(v, lo);
   }
   return lo;
 }
@@ -518,7 +533,8 @@ TSolveResult TOpenCardSolver::Solve(const TPlayPosition& position) {
   const int count = Moves(seat, moves);
   for (int i = 0; i < count; ++i) {
     const int gain = PlayKind(seat, moves[i]);
-    const bool best = maximise ? Reach(out.ValueNS - gain) : !Reach(out.ValueNS - gain + 1);
+    const bool best = maximise ? gain + Reach(out.ValueNS - gain) >= out.ValueNS
+                               : gain + Reach(out.ValueNS - gain + 1) <= out.ValueNS;
     UndoKind();
     if (best) {
       out.Best = KindCard(moves[i]);

@@ -85,7 +85,7 @@ class TOpenCardSolver {
 
   void Load(const TPlayPosition& position);
   int Narrow(int lo, int hi, int guess);
-  bool Reach(int need);
+  int Reach(int need);
   int Moves(int seat, int* out, int8_t* runOf = nullptr);
   int PlayKind(int seat, int kind);  // North-South's gain if it ends a trick
   void UndoKind();
