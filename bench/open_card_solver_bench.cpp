@@ -99,13 +99,16 @@ void BM_SolveFromTrick(benchmark::State& state) {
   state.counters["median_nodes"] = Quantile(nodes, 0.5);
   state.counters["max_nodes"] = Quantile(nodes, 1.0);
 }
-// Trick 11: the last ten tricks. The search grows about fourfold with each
-// trick more, so the whole hand from the first lead is out of its reach.
+// Trick 11: the last ten tricks; trick 9: the last twelve. The search grows
+// about fourfold with each trick more, so the whole hand from the first lead
+// is out of its reach.
 BENCHMARK(BM_SolveFromTrick)
     ->Arg(14)
     ->Arg(13)
     ->Arg(12)
     ->Arg(11)
+    ->Arg(10)
+    ->Arg(9)
     ->Iterations(100)
     ->Unit(benchmark::kMillisecond);
 

@@ -103,15 +103,22 @@ void TOpenCardSolver::Load(const TPlayPosition& p) {
 
   trump_ = p.Trump;
   scratch_.Trump = p.Trump;
+  for (int w = 0; w < kKinds; ++w) {
+    beats_[static_cast<std::size_t>(w)] = 0;
+    for (int k = 0; k < kKinds; ++k)
+      if (Beats(KindCard(k), KindCard(w), trump_)) beats_[static_cast<std::size_t>(w)] |= uint32_t{1} << k;
+  }
   cardsLeft_ = 0;
   countersLeft_ = 0;
   total_.fill(0);
   for (int s = 1; s <= 4; ++s) {
     held_[s] = p.Held[s];
     packed_[s] = 0;
+    has_[s] = 0;
     suitCount_[s].fill(0);
     for (int k = 0; k < kKinds; ++k) {
       const int n = held_[s][k];
+      if (n > 0) has_[s] |= uint32_t{1} << k;
       packed_[s] |= static_cast<uint64_t>(n) << (3 * k);
       suitCount_[s][static_cast<std::size_t>(k / 5)] = static_cast<int8_t>(suitCount_[s][k / 5] + n);
       cardsLeft_ += n;
@@ -144,7 +151,7 @@ int TOpenCardSolver::PlayKind(int seat, int kind) {
   f.Kind = static_cast<int8_t>(kind);
   f.PrevWinner = static_cast<int8_t>(winnerPos_);
 
-  --held_[seat][kind];
+  if (--held_[seat][kind] == 0) has_[seat] &= ~(uint32_t{1} << kind);
   --suitCount_[seat][static_cast<std::size_t>(kind / 5)];
   packed_[seat] -= uint64_t{1} << (3 * kind);
   --total_[static_cast<std::size_t>(kind)];
@@ -201,6 +208,7 @@ void TOpenCardSolver::UndoKind() {
   winnerPos_ = f.PrevWinner;
 
   ++held_[seat][kind];
+  has_[seat] |= uint32_t{1} << kind;
   ++suitCount_[seat][static_cast<std::size_t>(kind / 5)];
   packed_[seat] += uint64_t{1} << (3 * kind);
   ++total_[static_cast<std::size_t>(kind)];
@@ -220,34 +228,30 @@ int TOpenCardSolver::Moves(int seat, int* out, int8_t* runOf) {
   int scores[kKinds];
   int n = 0;
   const uint32_t legal = leading ? ~uint32_t{0} : LegalKinds(seat, winKind);
+  const uint32_t mine = has_[seat];
+  const uint32_t others = has_[SeatAfter(seat, 1)] | has_[SeatAfter(seat, 2)] | has_[SeatAfter(seat, 3)];
+  const uint32_t beating = leading ? 0 : beats_[static_cast<std::size_t>(winKind)];
   for (int suit = kClubs; suit <= kSpades; ++suit) {
-    if (suitCount_[seat][static_cast<std::size_t>(suit)] == 0) continue;
-    if ((legal >> (suit * 5) & 31u) == 0) continue;
-    // Cards of this suit held by the other seats.
-    std::array<int, 5> elsewhere{};
-    for (int r = 0; r < 5; ++r) {
-      const std::size_t k = static_cast<std::size_t>(suit * 5 + r);
-      elsewhere[static_cast<std::size_t>(r)] = total_[k] - held_[seat][k];
-    }
+    const uint32_t held = mine >> (5 * suit) & 31u;
+    if (held == 0 || (legal >> (5 * suit) & 31u) == 0) continue;
+    const uint32_t elsewhere = others >> (5 * suit) & 31u;  // ranks other seats hold
+    // Of the cards in the trick only the winning one tells ranks apart.
+    const uint32_t beats = beating >> (5 * suit) & 31u;
     int r = 0;
     while (r < 5) {
-      if (held_[seat][suit * 5 + r] == 0) {
+      if ((held >> r & 1u) == 0) {
         ++r;
         continue;
       }
       // A run of equivalent ranks from r on; the weakest stands for it.
       int last = r;
-      bool clear = elsewhere[static_cast<std::size_t>(r)] == 0;
-      for (int next = r + 1; next < 5 && clear; ++next) {
-        if (elsewhere[static_cast<std::size_t>(next)] != 0) break;
-        // Of the cards in the trick only the winning one tells them apart.
-        if (!leading && Beats(KindCard(suit * 5 + next), KindCard(winKind), trump_) !=
-                            Beats(KindCard(suit * 5 + r), KindCard(winKind), trump_))
-          break;
-        if (held_[seat][suit * 5 + next] == 0) continue;
-        if (KindIsCounter(next) != KindIsCounter(r)) break;
-        last = next;
-      }
+      if ((elsewhere >> r & 1u) == 0)
+        for (int next = r + 1; next < 5; ++next) {
+          if ((elsewhere >> next & 1u) != 0 || (beats >> next & 1u) != (beats >> r & 1u)) break;
+          if ((held >> next & 1u) == 0) continue;
+          if (KindIsCounter(next) != KindIsCounter(r)) break;
+          last = next;
+        }
       const int kind = suit * 5 + last;
       const int strongest = r;
       if (runOf != nullptr)
@@ -257,13 +261,12 @@ int TOpenCardSolver::Moves(int seat, int* out, int8_t* runOf) {
       const bool counter = KindIsCounter(kind);
       int score;
       if (leading) {
-        bool beaten = false;  // a stronger card of the suit is out
-        for (int q = 0; q < strongest && !beaten; ++q) beaten = elsewhere[static_cast<std::size_t>(q)] != 0;
+        const bool beaten = (elsewhere & ((1u << strongest) - 1)) != 0;  // a stronger card of the suit is out
         // Cash sure winners, longest suits first; otherwise lead low, side suits before trump.
         score = !beaten ? 60 + (counter ? 5 : 0) + (suit == trump_ ? 0 : 3) +
                               4 * std::min<int>(3, suitCount_[seat][static_cast<std::size_t>(suit)])
                         : (counter ? 0 : 30) + last - (suit == trump_ ? 10 : 0);
-      } else if (Beats(KindCard(kind), KindCard(winKind), trump_)) {
+      } else if ((beats >> last & 1u) != 0) {
         score = inTrick_ == 3 ? 100 + (counter ? 10 : 0) : 60 + last;
       } else if (partnerWins) {
         score = 40 + (counter ? 10 : 0) - last;
@@ -329,22 +332,32 @@ uint32_t TOpenCardSolver::LegalKinds(int seat, int winKind) {
 // on. What a position is worth depends only on this: the order of the
 // cards left and their worth are the same.
 void TOpenCardSolver::CanonicalKey() {
-  key_ = {packed_[1], packed_[2], packed_[3], packed_[4]};
+  // Groups of three bits, one per kind: which ranks some hand still holds.
   const uint64_t any = packed_[1] | packed_[2] | packed_[3] | packed_[4];
+  const uint64_t present = (any | any >> 1 | any >> 2) & 0x249249249249249ull;
+  // Per suit, the ranks that move up one place and those that move up two:
+  // with no Ace the Ten and King move up (the King two places when the Ten
+  // is gone too); with the Ace but no Ten the King moves up; with no Queen
+  // the Jack moves up.
+  constexpr uint64_t kTen = 7ull << 3, kKing = 7ull << 6, kJack = 7ull << 12;
+  uint64_t up1 = 0, up2 = 0;
   for (int suit = 0; suit < 4; ++suit) {
-    const int base = 15 * suit;
-    // The weakest rank first, so that closing one gap moves no rank whose
-    // gap is still to close: within a class of worth, the ranks below a
-    // rank no hand holds move up into its place.
-    for (int r = 3; r >= 0; --r) {
-      if (r == 2) continue;  // the King has no weaker counter to move up
-      if (((any >> (base + 3 * r)) & 7u) != 0) continue;
-      const int classEnd = base + (r < 3 ? 9 : 15);
-      const uint64_t below = (uint64_t{1} << (base + 3 * r)) - 1;
-      const uint64_t rest = ((uint64_t{1} << classEnd) - 1) & ~((uint64_t{1} << (base + 3 * r + 3)) - 1);
-      for (uint64_t& hand : key_)
-        hand = (hand & ~(rest | ((uint64_t{1} << (base + 3 * r + 3)) - 1 - below))) | ((hand & rest) >> 3);
-    }
+    const uint64_t ranks = present >> (15 * suit);
+    const bool ace = (ranks & 1u) != 0, ten = (ranks >> 3 & 1u) != 0, queen = (ranks >> 9 & 1u) != 0;
+    uint64_t one = queen ? 0 : kJack, two = 0;
+    if (!ace && ten)
+      one |= kTen | kKing;
+    else if (!ace)
+      two = kKing;
+    else if (!ten)
+      one |= kKing;
+    up1 |= one << (15 * suit);
+    up2 |= two << (15 * suit);
+  }
+  const uint64_t stay = ~(up1 | up2);
+  for (int s = 0; s < 4; ++s) {
+    const uint64_t hand = packed_[s + 1];
+    key_[static_cast<std::size_t>(s)] = (hand & stay) | (hand & up1) >> 3 | (hand & up2) >> 6;
   }
 }
 

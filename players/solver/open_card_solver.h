@@ -120,6 +120,8 @@ class TOpenCardSolver {
   TArray<THeld, 1, 4> held_{};
   TArray<std::array<int8_t, 4>, 1, 4> suitCount_{};
   TArray<uint64_t, 1, 4> packed_{};  // 3 bits a kind
+  TArray<uint32_t, 1, 4> has_{};     // a bit for each kind held
+  std::array<uint32_t, kKinds> beats_{};  // the kinds that beat each kind
   std::array<uint64_t, 4> key_{};    // the hands as remembered
   int trump_ = kSpades;
   int cardsLeft_ = 0;
