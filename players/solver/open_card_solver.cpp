@@ -412,6 +412,7 @@ int TOpenCardSolver::Reach(int need) {
     // Sure counters: a trump stronger than every trump of the other side
     // takes the trick it falls in, so its own counter stays with its side.
     int sure[2] = {0, 0};  // North-South, East-West
+    int best[2] = {5, 5};  // the strongest trump rank each side holds (5: none)
     if (trump_ != kNoSuit) {
       const int t = 15 * trump_;
       const auto field = [&](int seat) { return static_cast<uint32_t>(packed_[seat] >> t) & 0x7fffu; };
@@ -420,7 +421,8 @@ int TOpenCardSolver::Reach(int need) {
       const auto strongest = [&](int side) {
         return std::countr_zero(fields[side][0] | fields[side][1] | (1u << 15)) / 3;
       };
-      const int best[2] = {strongest(0), strongest(1)};
+      best[0] = strongest(0);
+      best[1] = strongest(1);
       for (int side = 0; side < 2; ++side)
         for (int r = 0; r < std::min(best[1 - side], 3); ++r)
           sure[side] +=
@@ -443,6 +445,15 @@ int TOpenCardSolver::Reach(int need) {
       if (upper < need) return upper;
       bestLead = e->Best;
     }
+    // The leader's side also takes what it can cash from the top.
+    const int side = IsNorthSouth(leader_) ? 0 : 1;
+    const int cashed = sure[side] + CashRun(best[1 - side]);
+    if (side == 0)
+      lower = std::max(lower, cashed);
+    else
+      upper = std::min(upper, remaining - cashed);
+    if (lower >= need) return lower;
+    if (upper < need) return upper;
   }
 
   const int seat = ToPlay();
@@ -495,6 +506,84 @@ int TOpenCardSolver::Reach(int need) {
       e->Upper = static_cast<int16_t>(std::min<int>(e->Upper, result));
   }
   return result;
+}
+
+// Counters the leader's side is sure of by leading, trick after trick, a
+// card no other seat can beat, in a suit each opponent must follow or
+// cannot trump: the led cards' counters (less the top trumps below
+// `topTrump`, counted already), the counters the opponents must give up
+// following and, should that take every trick, the last trick's points.
+// The opponents are taken to keep their strongest cards and give their
+// weakest, so whatever they play the run holds and yields at least this.
+int TOpenCardSolver::CashRun(int topTrump) const {
+  const int leader = leader_;
+  const int partner = SeatAfter(leader, 2);
+  // Nothing to cash unless the leader holds the top of some suit.
+  const uint32_t others = has_[SeatAfter(leader, 1)] | has_[partner] | has_[SeatAfter(leader, 3)];
+  bool any = false;
+  for (int suit = 0; suit < 4 && !any; ++suit) {
+    const uint32_t m = has_[leader] >> (5 * suit) & 31u, o = others >> (5 * suit) & 31u;
+    any = m != 0 && (o == 0 || std::countr_zero(m) <= std::countr_zero(o));
+  }
+  if (!any) return 0;
+  THeld mine = held_[leader], ours = held_[partner];
+  std::array<THeld, 2> theirs = {held_[SeatAfter(leader, 1)], held_[SeatAfter(leader, 3)]};
+  const auto inSuit = [](const THeld& h, int suit) {
+    return h[suit * 5] + h[suit * 5 + 1] + h[suit * 5 + 2] + h[suit * 5 + 3] + h[suit * 5 + 4];
+  };
+  const auto trumps = [&](const THeld& h) { return trump_ == kNoSuit ? 0 : inSuit(h, trump_); };
+  // Gives up the seat's weakest card of the suit; whether it was a counter.
+  const auto giveWeakest = [](THeld& h, int suit) {
+    for (int r = 4; r >= 0; --r)
+      if (h[suit * 5 + r] > 0) {
+        --h[suit * 5 + r];
+        return KindIsCounter(r);
+      }
+    return false;
+  };
+  const int tricks = cardsLeft_ / 4;
+  int gain = 0;
+  for (int trick = 0; trick < tricks; ++trick) {
+    int lead = -1;
+    // Trump first: drawing the opponents' trumps lets the side suits run.
+    for (int i = 0; i < 4 && lead < 0; ++i) {
+      const int suit = trump_ == kNoSuit ? i : i == 0 ? trump_ : i <= trump_ ? i - 1 : i;
+      int r = 0;
+      while (r < 5 && mine[suit * 5 + r] == 0) ++r;
+      if (r == 5) continue;
+      bool top = true;
+      for (int q = 0; q < r && top; ++q)
+        top = ours[suit * 5 + q] == 0 && theirs[0][suit * 5 + q] == 0 && theirs[1][suit * 5 + q] == 0;
+      if (!top) continue;
+      if (suit != trump_ && ((inSuit(theirs[0], suit) == 0 && trumps(theirs[0]) > 0) ||
+                             (inSuit(theirs[1], suit) == 0 && trumps(theirs[1]) > 0)))
+        continue;
+      lead = suit * 5 + r;
+    }
+    if (lead < 0) break;
+    const int suit = lead / 5;
+    if (KindIsCounter(lead) && !(suit == trump_ && lead % 5 < topTrump)) ++gain;
+    --mine[lead];
+    // With ruffing allowed an opponent holding trumps may keep them when
+    // trump is led, and what it throws instead is not known: stop there.
+    bool stop = false;
+    for (THeld& h : theirs) {
+      if (suit == trump_ && rules_.AllowRuff && trumps(h) > 0) {
+        stop = true;
+        continue;
+      }
+      // Following, the weakest card; otherwise (no trump) a throw, taken as
+      // no counter and as keeping every card that could beat a later lead.
+      if (inSuit(h, suit) > 0 && giveWeakest(h, suit)) ++gain;
+    }
+    if (inSuit(ours, suit) > 0)
+      giveWeakest(ours, suit);
+    else if (suit != trump_ && trumps(ours) > 0)
+      stop = true;  // the partner must trump and leads next
+    if (trick == tricks - 1) gain += lastPoints_;
+    if (stop) break;
+  }
+  return gain;
 }
 
 // The last trick: every card is forced.

@@ -90,6 +90,7 @@ class TOpenCardSolver {
   int PlayKind(int seat, int kind);  // North-South's gain if it ends a trick
   void UndoKind();
   int Remaining() const;
+  int CashRun(int topTrump) const;
   int LastTrickNS() const;  // counters still to be taken, last-trick points included
   TSeat ToPlay() const;
 
