@@ -459,13 +459,21 @@ int TOpenCardSolver::Reach(int need) {
   const int seat = ToPlay();
   int moves[kKinds];
   const int count = Moves(seat, moves);
-  // The lead that decided an earlier search from here goes first.
-  if (bestLead >= 0)
-    for (int i = 1; i < count; ++i)
-      if (moves[i] == bestLead) {
-        std::rotate(moves, moves + i, moves + i + 1);
-        break;
+  // The lead that decided an earlier search from here goes first, then the
+  // one that last decided a search with as many cards left.
+  const auto bringForward = [&](int kind, int to) {
+    for (int i = to + 1; i < count; ++i)
+      if (moves[i] == kind) {
+        std::rotate(moves + to, moves + i, moves + i + 1);
+        return true;
       }
+    return kind >= 0 && to < count && moves[to] == kind;
+  };
+  if (inTrick_ == 0) {
+    const int killer = killer_[static_cast<std::size_t>(cardsLeft_ / 4)][seat];
+    const int first = bestLead >= 0 && bringForward(bestLead, 0) ? 1 : 0;
+    if (killer != bestLead) bringForward(killer, first);
+  }
   const bool maximise = IsNorthSouth(seat);
   // Failing, North-South take at most the best of the cards' bounds
   // (East-West leave at least the least of them).
@@ -483,6 +491,8 @@ int TOpenCardSolver::Reach(int need) {
     result = maximise ? std::max(result, v) : std::min(result, v);
   }
   result = std::clamp(result, lower, upper);
+  if (inTrick_ == 0 && decider >= 0)
+    killer_[static_cast<std::size_t>(cardsLeft_ / 4)][seat] = static_cast<int8_t>(decider);
 
   if (inTrick_ == 0) {
     // The entry found before, unless the search below took it over.

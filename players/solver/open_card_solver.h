@@ -120,10 +120,10 @@ class TOpenCardSolver {
   TGameState scratch_;
   TArray<THeld, 1, 4> held_{};
   TArray<std::array<int8_t, 4>, 1, 4> suitCount_{};
-  TArray<uint64_t, 1, 4> packed_{};  // 3 bits a kind
-  TArray<uint32_t, 1, 4> has_{};     // a bit for each kind held
+  TArray<uint64_t, 1, 4> packed_{};       // 3 bits a kind
+  TArray<uint32_t, 1, 4> has_{};          // a bit for each kind held
   std::array<uint32_t, kKinds> beats_{};  // the kinds that beat each kind
-  std::array<uint64_t, 4> key_{};    // the hands as remembered
+  std::array<uint64_t, 4> key_{};         // the hands as remembered
   int trump_ = kSpades;
   int cardsLeft_ = 0;
   int countersLeft_ = 0;  // counter cards in the hands
@@ -138,6 +138,12 @@ class TOpenCardSolver {
   std::array<uint8_t, kKinds> total_{};     // cards of each kind in the hands
 
   std::vector<TFrame> frames_;
+  // Per tricks left and seat, the lead that last decided a search (-1: none).
+  std::array<std::array<int8_t, 5>, 21> killer_ = [] {
+    std::array<std::array<int8_t, 5>, 21> k;
+    for (auto& a : k) a.fill(-1);
+    return k;
+  }();
   std::vector<TEntry> table_;
   uint64_t mask_ = 0;
 };
