@@ -470,9 +470,10 @@ int TOpenCardSolver::Reach(int need) {
     return kind >= 0 && to < count && moves[to] == kind;
   };
   if (inTrick_ == 0) {
-    const int killer = killer_[static_cast<std::size_t>(cardsLeft_ / 4)][seat];
-    const int first = bestLead >= 0 && bringForward(bestLead, 0) ? 1 : 0;
-    if (killer != bestLead) bringForward(killer, first);
+    const auto& killer = killer_[static_cast<std::size_t>(cardsLeft_ / 4)][seat];
+    int next = bestLead >= 0 && bringForward(bestLead, 0) ? 1 : 0;
+    for (int k : killer)
+      if (k != bestLead && bringForward(k, next)) ++next;
   }
   const bool maximise = IsNorthSouth(seat);
   // Failing, North-South take at most the best of the cards' bounds
@@ -491,8 +492,13 @@ int TOpenCardSolver::Reach(int need) {
     result = maximise ? std::max(result, v) : std::min(result, v);
   }
   result = std::clamp(result, lower, upper);
-  if (inTrick_ == 0 && decider >= 0)
-    killer_[static_cast<std::size_t>(cardsLeft_ / 4)][seat] = static_cast<int8_t>(decider);
+  if (inTrick_ == 0 && decider >= 0) {
+    auto& killer = killer_[static_cast<std::size_t>(cardsLeft_ / 4)][seat];
+    if (killer[0] != decider) {
+      killer[1] = killer[0];
+      killer[0] = static_cast<int8_t>(decider);
+    }
+  }
 
   if (inTrick_ == 0) {
     // The entry found before, unless the search below took it over.

@@ -139,9 +139,11 @@ class TOpenCardSolver {
 
   std::vector<TFrame> frames_;
   // Per tricks left and seat, the lead that last decided a search (-1: none).
-  std::array<std::array<int8_t, 5>, 21> killer_ = [] {
-    std::array<std::array<int8_t, 5>, 21> k;
-    for (auto& a : k) a.fill(-1);
+  using TKillers = std::array<std::array<std::array<int8_t, 2>, 5>, 21>;
+  TKillers killer_ = [] {
+    TKillers k;
+    for (auto& a : k)
+      for (auto& b : a) b.fill(-1);
     return k;
   }();
   std::vector<TEntry> table_;
