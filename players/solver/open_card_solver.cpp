@@ -592,9 +592,13 @@ int TOpenCardSolver::CashRun(int topTrump) const {
       // no counter and as keeping every card that could beat a later lead.
       if (inSuit(h, suit) > 0 && giveWeakest(h, suit)) ++gain;
     }
-    if (inSuit(ours, suit) > 0)
-      giveWeakest(ours, suit);
-    else if (suit != trump_ && trumps(ours) > 0)
+    if (inSuit(ours, suit) > 0) {
+      // The partner's weakest too; a counter unless a top trump counted already.
+      int r = 4;
+      while (ours[suit * 5 + r] == 0) --r;
+      --ours[suit * 5 + r];
+      if (KindIsCounter(r) && !(suit == trump_ && r < topTrump)) ++gain;
+    } else if (suit != trump_ && trumps(ours) > 0)
       stop = true;  // the partner must trump and leads next
     if (trick == tricks - 1) gain += lastPoints_;
     if (stop) break;
