@@ -598,8 +598,14 @@ int TOpenCardSolver::CashRun(int topTrump) const {
       while (ours[suit * 5 + r] == 0) --r;
       --ours[suit * 5 + r];
       if (KindIsCounter(r) && !(suit == trump_ && r < topTrump)) ++gain;
-    } else if (suit != trump_ && trumps(ours) > 0)
-      stop = true;  // the partner must trump and leads next
+    } else if (suit != trump_ && trumps(ours) > 0) {
+      // The partner must trump: its weakest trump, and it leads next.
+      int r = 4;
+      while (ours[trump_ * 5 + r] == 0) --r;
+      --ours[trump_ * 5 + r];
+      if (KindIsCounter(r) && r >= topTrump) ++gain;
+      std::swap(mine, ours);
+    }
     if (trick == tricks - 1) gain += lastPoints_;
     if (stop) break;
   }
