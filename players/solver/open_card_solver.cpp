@@ -630,25 +630,50 @@ int TOpenCardSolver::LastTrickNS() const {
   return IsNorthSouth(SeatAfter(leader_, winPos)) ? counters + lastPoints_ : 0;
 }
 
+// The value in lo..hi, asked from the guess outwards one step at a time:
+// with a good guess two questions settle it, and the bounds each answer
+// proves often skip steps.
 int TOpenCardSolver::Narrow(int lo, int hi, int guess) {
-  bool first = true;
+  int mid = std::clamp(guess, lo + 1, std::max(lo + 1, hi));
   while (lo < hi) {
-    const int mid = first ? std::clamp(guess, lo + 1, hi) : (lo + hi + 1) / 2;
-    first = false;
     // Estimates beyond the horizon need not agree with each other: keep
     // the window from turning inside out.
     const int v = Reach(mid);
-    if (v >= mid)
+    if (v >= mid) {
       lo = std::min(v, hi);
-    else
+      mid = lo + 1;
+    } else {
       hi = std::max(v, lo);
+      mid = hi;
+    }
   }
   return lo;
 }
 
+// A first guess at the value: half of what is left, moved towards the side
+// with more counters, more trumps, more Aces (trump Aces more still) and
+// the lead; the weights fit perfect play on dealt hands.
+int TOpenCardSolver::Estimate() const {
+  int counters = 0, trumps = 0, aces = 0, trumpAces = 0;
+  for (int seat = 1; seat <= 4; ++seat) {
+    const int sign = IsNorthSouth(seat) ? 1 : -1;
+    for (int k = 0; k < kKinds; ++k) {
+      const int n = sign * held_[seat][k];
+      if (KindIsCounter(k)) counters += n;
+      if (k / 5 == trump_) trumps += n;
+      if (k % 5 == 0) aces += n;
+      if (k / 5 == trump_ && k % 5 == 0) trumpAces += n;
+    }
+  }
+  const int lead = IsNorthSouth(ToPlay()) ? 1 : -1;
+  const double guess =
+      Remaining() / 2.0 + 0.3 * counters + 1.2 * trumps + 0.6 * aces + 0.7 * trumpAces + 0.8 * lead;
+  return std::clamp(static_cast<int>(guess + 0.5), 0, Remaining());
+}
+
 int TOpenCardSolver::Value(const TPlayPosition& position, int guess) {
   Load(position);
-  return Narrow(0, Remaining(), guess >= 0 ? guess : Remaining() / 2);
+  return Narrow(0, Remaining(), guess >= 0 ? guess : Estimate());
 }
 
 TSolveResult TOpenCardSolver::Solve(const TPlayPosition& position) {
@@ -681,10 +706,10 @@ std::vector<TCardValue> TOpenCardSolver::CardValues(const TPlayPosition& positio
   const int count = Moves(seat, moves, runOf.data());
   std::array<int, kKinds> valueOf;
   valueOf.fill(-1);
-  int guess = Remaining() / 2;
+  int guess = -1;
   for (int i = 0; i < count; ++i) {
     const int gain = PlayKind(seat, moves[i]);
-    const int v = gain + Narrow(0, Remaining(), guess - gain);
+    const int v = gain + Narrow(0, Remaining(), guess >= 0 ? guess - gain : Estimate());
     UndoKind();
     valueOf[static_cast<std::size_t>(moves[i])] = v;
     guess = v;

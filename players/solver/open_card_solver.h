@@ -85,6 +85,7 @@ class TOpenCardSolver {
 
   void Load(const TPlayPosition& position);
   int Narrow(int lo, int hi, int guess);
+  int Estimate() const;
   int Reach(int need);
   int Moves(int seat, int* out, int8_t* runOf = nullptr);
   int PlayKind(int seat, int kind);  // North-South's gain if it ends a trick
