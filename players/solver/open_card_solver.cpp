@@ -35,6 +35,49 @@ bool IsNorthSouth(int seat) { return seat == kNorth || seat == kSouth; }
 // The seat `steps` places after `seat` in the order of play.
 int SeatAfter(int seat, int steps) { return (seat - 1 + steps) % 4 + 1; }
 
+// The runs of equivalent ranks in a suit: the seat's ranks (bit r: rank
+// r, Ace first), those other seats hold and those that beat the trick's
+// winning card. Ranks of one run are held by the seat with none of another
+// seat between them, of the same worth, and beat the trick alike; the
+// weakest stands for the run. Returns the ranks that stand for runs; with
+// `runOf`, gives each rank held the kind (base + rank) standing for it.
+uint32_t RunsOf(uint32_t held, uint32_t elsewhere, uint32_t beats, int8_t* runOf = nullptr, int base = 0) {
+  uint32_t reps = 0;
+  int r = 0;
+  while (r < 5) {
+    if ((held >> r & 1u) == 0) {
+      ++r;
+      continue;
+    }
+    int last = r;
+    if ((elsewhere >> r & 1u) == 0)
+      for (int next = r + 1; next < 5; ++next) {
+        if ((elsewhere >> next & 1u) != 0 || (beats >> next & 1u) != (beats >> r & 1u)) break;
+        if ((held >> next & 1u) == 0) continue;
+        if (KindIsCounter(next) != KindIsCounter(r)) break;
+        last = next;
+      }
+    if (runOf != nullptr)
+      for (int q = r; q <= last; ++q) runOf[q] = static_cast<int8_t>(base + last);
+    reps |= 1u << last;
+    r = last + 1;
+  }
+  return reps;
+}
+
+// RunsOf for every suit pattern; the ranks that beat the trick are always
+// the strongest few, so they are given by their number.
+struct TRunTable {
+  uint8_t Of[32][32][6];
+  TRunTable() {
+    for (uint32_t held = 0; held < 32; ++held)
+      for (uint32_t elsewhere = 0; elsewhere < 32; ++elsewhere)
+        for (uint32_t t = 0; t <= 5; ++t)
+          Of[held][elsewhere][t] = static_cast<uint8_t>(RunsOf(held, elsewhere, (1u << t) - 1));
+  }
+};
+const TRunTable kRuns;
+
 uint64_t Mix(uint64_t x) {
   x ^= x >> 30;
   x *= 0xbf58476d1ce4e5b9ull;
@@ -110,7 +153,6 @@ void TOpenCardSolver::Load(const TPlayPosition& p) {
   }
   cardsLeft_ = 0;
   countersLeft_ = 0;
-  total_.fill(0);
   for (int s = 1; s <= 4; ++s) {
     held_[s] = p.Held[s];
     packed_[s] = 0;
@@ -122,7 +164,6 @@ void TOpenCardSolver::Load(const TPlayPosition& p) {
       packed_[s] |= static_cast<uint64_t>(n) << (3 * k);
       suitCount_[s][static_cast<std::size_t>(k / 5)] = static_cast<int8_t>(suitCount_[s][k / 5] + n);
       cardsLeft_ += n;
-      total_[static_cast<std::size_t>(k)] = static_cast<uint8_t>(total_[static_cast<std::size_t>(k)] + n);
       if (KindIsCounter(k)) countersLeft_ += n;
     }
     scratch_.Void[s][kNoSuit] = false;
@@ -154,7 +195,6 @@ int TOpenCardSolver::PlayKind(int seat, int kind) {
   if (--held_[seat][kind] == 0) has_[seat] &= ~(uint32_t{1} << kind);
   --suitCount_[seat][static_cast<std::size_t>(kind / 5)];
   packed_[seat] -= uint64_t{1} << (3 * kind);
-  --total_[static_cast<std::size_t>(kind)];
   --cardsLeft_;
   const bool counter = KindIsCounter(kind);
   if (counter) --countersLeft_;
@@ -211,7 +251,6 @@ void TOpenCardSolver::UndoKind() {
   has_[seat] |= uint32_t{1} << kind;
   ++suitCount_[seat][static_cast<std::size_t>(kind / 5)];
   packed_[seat] += uint64_t{1} << (3 * kind);
-  ++total_[static_cast<std::size_t>(kind)];
   ++cardsLeft_;
   if (counter) ++countersLeft_;
 }
@@ -237,31 +276,16 @@ int TOpenCardSolver::Moves(int seat, int* out, int8_t* runOf) {
     const uint32_t elsewhere = others >> (5 * suit) & 31u;  // ranks other seats hold
     // Of the cards in the trick only the winning one tells ranks apart.
     const uint32_t beats = beating >> (5 * suit) & 31u;
-    int r = 0;
-    while (r < 5) {
-      if ((held >> r & 1u) == 0) {
-        ++r;
-        continue;
-      }
-      // A run of equivalent ranks from r on; the weakest stands for it.
-      int last = r;
-      if ((elsewhere >> r & 1u) == 0)
-        for (int next = r + 1; next < 5; ++next) {
-          if ((elsewhere >> next & 1u) != 0 || (beats >> next & 1u) != (beats >> r & 1u)) break;
-          if ((held >> next & 1u) == 0) continue;
-          if (KindIsCounter(next) != KindIsCounter(r)) break;
-          last = next;
-        }
+    if (runOf != nullptr) RunsOf(held, elsewhere, beats, runOf + 5 * suit, 5 * suit);
+    for (uint32_t reps = kRuns.Of[held][elsewhere][std::countr_one(beats)]; reps != 0; reps &= reps - 1) {
+      const int last = std::countr_zero(reps);
       const int kind = suit * 5 + last;
-      const int strongest = r;
-      if (runOf != nullptr)
-        for (int q = r; q <= last; ++q) runOf[suit * 5 + q] = static_cast<int8_t>(kind);
-      r = last + 1;
       if ((legal >> kind & 1u) == 0) continue;
       const bool counter = KindIsCounter(kind);
       int score;
       if (leading) {
-        const bool beaten = (elsewhere & ((1u << strongest) - 1)) != 0;  // a stronger card of the suit is out
+        // A stronger card of the suit is out (none lies within a run).
+        const bool beaten = (elsewhere & ((1u << last) - 1)) != 0;
         // Cash sure winners, longest suits first; otherwise lead low, side suits before trump.
         score = !beaten ? 60 + (counter ? 5 : 0) + (suit == trump_ ? 0 : 3) +
                               4 * std::min<int>(3, suitCount_[seat][static_cast<std::size_t>(suit)])

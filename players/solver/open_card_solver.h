@@ -136,7 +136,6 @@ class TOpenCardSolver {
   int winnerPos_ = 0;
   int trickCounters_ = 0;
   std::array<uint8_t, kKinds> trickHas_{};  // cards of each kind in the trick
-  std::array<uint8_t, kKinds> total_{};     // cards of each kind in the hands
 
   std::vector<TFrame> frames_;
   // Per tricks left and seat, the lead that last decided a search (-1: none).
