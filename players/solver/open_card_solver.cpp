@@ -95,7 +95,7 @@ TOpenCardSolver::TOpenCardSolver(const TPlayRules& rules, int tableBits) : rules
   config_.BidByTens = rules.BidByTens;
   lastPoints_ = rules.LastTrickCounters();
   table_.resize(std::size_t{1} << std::clamp(tableBits, 4, 26));
-  legal_.resize(std::size_t{1} << 15);
+  legal_.resize(std::size_t{1} << 17);
   mask_ = table_.size() - 1;
   frames_.reserve(96);
 }
