@@ -10,12 +10,15 @@
 // trick's points divided by 10). East-West take the rest.
 //
 // Every card a seat may play is one the table's legality routine allows.
-// The search answers yes-or-no questions ("can North-South take at least
-// n?") and narrows n; it searches each set of equivalent cards once (the
-// copies of a card, and cards of one seat next to each other in rank, of
-// the same worth, with no card of another seat or of the trick between
-// them), tries likely cards first, and remembers what it learnt about a
-// position at the start of a trick (its remaining cards and its leader).
+// The search answers questions ("can North-South take at least n?") with
+// the bound it proves, asked from a guess at n one step at a time; it
+// searches each set of equivalent cards once (the copies of a card, and
+// cards of one seat next to each other in rank, of the same worth, with no
+// card of another seat or of the trick between them), tries likely cards
+// first (at a trick's start the leads that decided searches before), stops
+// where unbeatable trumps or a run of unbeatable leads settle the question,
+// and remembers what it learnt about a position at the start of a trick
+// (its remaining cards and its leader).
 
 #include <atomic>
 #include <cstdint>
