@@ -98,14 +98,20 @@ void BM_SolveFromTrick(benchmark::State& state) {
   state.counters["max_ms"] = Quantile(ms, 1.0);
   state.counters["median_nodes"] = Quantile(nodes, 0.5);
   state.counters["max_nodes"] = Quantile(nodes, 1.0);
+  double totalMs = 0, totalNodes = 0;
+  for (std::size_t i = 0; i < ms.size(); ++i) totalMs += ms[i], totalNodes += nodes[i];
+  state.counters["ns_per_node"] = 1e6 * totalMs / totalNodes;
 }
-// Trick 11: the last ten tricks. The search grows about fourfold with each
-// trick more, so the whole hand from the first lead is out of its reach.
+// Trick 11: the last ten tricks; trick 9: the last twelve. The search grows
+// about fourfold with each trick more, so the whole hand from the first lead
+// is out of its reach.
 BENCHMARK(BM_SolveFromTrick)
     ->Arg(14)
     ->Arg(13)
     ->Arg(12)
     ->Arg(11)
+    ->Arg(10)
+    ->Arg(9)
     ->Iterations(100)
     ->Unit(benchmark::kMillisecond);
 

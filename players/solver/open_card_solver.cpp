@@ -35,6 +35,49 @@ bool IsNorthSouth(int seat) { return seat == kNorth || seat == kSouth; }
 // The seat `steps` places after `seat` in the order of play.
 int SeatAfter(int seat, int steps) { return (seat - 1 + steps) % 4 + 1; }
 
+// The runs of equivalent ranks in a suit: the seat's ranks (bit r: rank
+// r, Ace first), those other seats hold and those that beat the trick's
+// winning card. Ranks of one run are held by the seat with none of another
+// seat between them, of the same worth, and beat the trick alike; the
+// weakest stands for the run. Returns the ranks that stand for runs; with
+// `runOf`, gives each rank held the kind (base + rank) standing for it.
+uint32_t RunsOf(uint32_t held, uint32_t elsewhere, uint32_t beats, int8_t* runOf = nullptr, int base = 0) {
+  uint32_t reps = 0;
+  int r = 0;
+  while (r < 5) {
+    if ((held >> r & 1u) == 0) {
+      ++r;
+      continue;
+    }
+    int last = r;
+    if ((elsewhere >> r & 1u) == 0)
+      for (int next = r + 1; next < 5; ++next) {
+        if ((elsewhere >> next & 1u) != 0 || (beats >> next & 1u) != (beats >> r & 1u)) break;
+        if ((held >> next & 1u) == 0) continue;
+        if (KindIsCounter(next) != KindIsCounter(r)) break;
+        last = next;
+      }
+    if (runOf != nullptr)
+      for (int q = r; q <= last; ++q) runOf[q] = static_cast<int8_t>(base + last);
+    reps |= 1u << last;
+    r = last + 1;
+  }
+  return reps;
+}
+
+// RunsOf for every suit pattern; the ranks that beat the trick are always
+// the strongest few, so they are given by their number.
+struct TRunTable {
+  uint8_t Of[32][32][6];
+  TRunTable() {
+    for (uint32_t held = 0; held < 32; ++held)
+      for (uint32_t elsewhere = 0; elsewhere < 32; ++elsewhere)
+        for (uint32_t t = 0; t <= 5; ++t)
+          Of[held][elsewhere][t] = static_cast<uint8_t>(RunsOf(held, elsewhere, (1u << t) - 1));
+  }
+};
+const TRunTable kRuns;
+
 uint64_t Mix(uint64_t x) {
   x ^= x >> 30;
   x *= 0xbf58476d1ce4e5b9ull;
@@ -52,7 +95,7 @@ TOpenCardSolver::TOpenCardSolver(const TPlayRules& rules, int tableBits) : rules
   config_.BidByTens = rules.BidByTens;
   lastPoints_ = rules.LastTrickCounters();
   table_.resize(std::size_t{1} << std::clamp(tableBits, 4, 26));
-  legal_.resize(std::size_t{1} << 15);
+  legal_.resize(std::size_t{1} << 17);
   mask_ = table_.size() - 1;
   frames_.reserve(96);
 }
@@ -103,19 +146,24 @@ void TOpenCardSolver::Load(const TPlayPosition& p) {
 
   trump_ = p.Trump;
   scratch_.Trump = p.Trump;
+  for (int w = 0; w < kKinds; ++w) {
+    beats_[static_cast<std::size_t>(w)] = 0;
+    for (int k = 0; k < kKinds; ++k)
+      if (Beats(KindCard(k), KindCard(w), trump_)) beats_[static_cast<std::size_t>(w)] |= uint32_t{1} << k;
+  }
   cardsLeft_ = 0;
   countersLeft_ = 0;
-  total_.fill(0);
   for (int s = 1; s <= 4; ++s) {
     held_[s] = p.Held[s];
     packed_[s] = 0;
+    has_[s] = 0;
     suitCount_[s].fill(0);
     for (int k = 0; k < kKinds; ++k) {
       const int n = held_[s][k];
+      if (n > 0) has_[s] |= uint32_t{1} << k;
       packed_[s] |= static_cast<uint64_t>(n) << (3 * k);
       suitCount_[s][static_cast<std::size_t>(k / 5)] = static_cast<int8_t>(suitCount_[s][k / 5] + n);
       cardsLeft_ += n;
-      total_[static_cast<std::size_t>(k)] = static_cast<uint8_t>(total_[static_cast<std::size_t>(k)] + n);
       if (KindIsCounter(k)) countersLeft_ += n;
     }
     scratch_.Void[s][kNoSuit] = false;
@@ -144,10 +192,9 @@ int TOpenCardSolver::PlayKind(int seat, int kind) {
   f.Kind = static_cast<int8_t>(kind);
   f.PrevWinner = static_cast<int8_t>(winnerPos_);
 
-  --held_[seat][kind];
+  if (--held_[seat][kind] == 0) has_[seat] &= ~(uint32_t{1} << kind);
   --suitCount_[seat][static_cast<std::size_t>(kind / 5)];
   packed_[seat] -= uint64_t{1} << (3 * kind);
-  --total_[static_cast<std::size_t>(kind)];
   --cardsLeft_;
   const bool counter = KindIsCounter(kind);
   if (counter) --countersLeft_;
@@ -201,9 +248,9 @@ void TOpenCardSolver::UndoKind() {
   winnerPos_ = f.PrevWinner;
 
   ++held_[seat][kind];
+  has_[seat] |= uint32_t{1} << kind;
   ++suitCount_[seat][static_cast<std::size_t>(kind / 5)];
   packed_[seat] += uint64_t{1} << (3 * kind);
-  ++total_[static_cast<std::size_t>(kind)];
   ++cardsLeft_;
   if (counter) ++countersLeft_;
 }
@@ -220,50 +267,30 @@ int TOpenCardSolver::Moves(int seat, int* out, int8_t* runOf) {
   int scores[kKinds];
   int n = 0;
   const uint32_t legal = leading ? ~uint32_t{0} : LegalKinds(seat, winKind);
+  const uint32_t mine = has_[seat];
+  const uint32_t others = has_[SeatAfter(seat, 1)] | has_[SeatAfter(seat, 2)] | has_[SeatAfter(seat, 3)];
+  const uint32_t beating = leading ? 0 : beats_[static_cast<std::size_t>(winKind)];
   for (int suit = kClubs; suit <= kSpades; ++suit) {
-    if (suitCount_[seat][static_cast<std::size_t>(suit)] == 0) continue;
-    if ((legal >> (suit * 5) & 31u) == 0) continue;
-    // Cards of this suit held by the other seats.
-    std::array<int, 5> elsewhere{};
-    for (int r = 0; r < 5; ++r) {
-      const std::size_t k = static_cast<std::size_t>(suit * 5 + r);
-      elsewhere[static_cast<std::size_t>(r)] = total_[k] - held_[seat][k];
-    }
-    int r = 0;
-    while (r < 5) {
-      if (held_[seat][suit * 5 + r] == 0) {
-        ++r;
-        continue;
-      }
-      // A run of equivalent ranks from r on; the weakest stands for it.
-      int last = r;
-      bool clear = elsewhere[static_cast<std::size_t>(r)] == 0;
-      for (int next = r + 1; next < 5 && clear; ++next) {
-        if (elsewhere[static_cast<std::size_t>(next)] != 0) break;
-        // Of the cards in the trick only the winning one tells them apart.
-        if (!leading && Beats(KindCard(suit * 5 + next), KindCard(winKind), trump_) !=
-                            Beats(KindCard(suit * 5 + r), KindCard(winKind), trump_))
-          break;
-        if (held_[seat][suit * 5 + next] == 0) continue;
-        if (KindIsCounter(next) != KindIsCounter(r)) break;
-        last = next;
-      }
+    const uint32_t held = mine >> (5 * suit) & 31u;
+    if (held == 0 || (legal >> (5 * suit) & 31u) == 0) continue;
+    const uint32_t elsewhere = others >> (5 * suit) & 31u;  // ranks other seats hold
+    // Of the cards in the trick only the winning one tells ranks apart.
+    const uint32_t beats = beating >> (5 * suit) & 31u;
+    if (runOf != nullptr) RunsOf(held, elsewhere, beats, runOf + 5 * suit, 5 * suit);
+    for (uint32_t reps = kRuns.Of[held][elsewhere][std::countr_one(beats)]; reps != 0; reps &= reps - 1) {
+      const int last = std::countr_zero(reps);
       const int kind = suit * 5 + last;
-      const int strongest = r;
-      if (runOf != nullptr)
-        for (int q = r; q <= last; ++q) runOf[suit * 5 + q] = static_cast<int8_t>(kind);
-      r = last + 1;
       if ((legal >> kind & 1u) == 0) continue;
       const bool counter = KindIsCounter(kind);
       int score;
       if (leading) {
-        bool beaten = false;  // a stronger card of the suit is out
-        for (int q = 0; q < strongest && !beaten; ++q) beaten = elsewhere[static_cast<std::size_t>(q)] != 0;
+        // A stronger card of the suit is out (none lies within a run).
+        const bool beaten = (elsewhere & ((1u << last) - 1)) != 0;
         // Cash sure winners, longest suits first; otherwise lead low, side suits before trump.
         score = !beaten ? 60 + (counter ? 5 : 0) + (suit == trump_ ? 0 : 3) +
                               4 * std::min<int>(3, suitCount_[seat][static_cast<std::size_t>(suit)])
                         : (counter ? 0 : 30) + last - (suit == trump_ ? 10 : 0);
-      } else if (Beats(KindCard(kind), KindCard(winKind), trump_)) {
+      } else if ((beats >> last & 1u) != 0) {
         score = inTrick_ == 3 ? 100 + (counter ? 10 : 0) : 60 + last;
       } else if (partnerWins) {
         score = 40 + (counter ? 10 : 0) - last;
@@ -329,22 +356,32 @@ uint32_t TOpenCardSolver::LegalKinds(int seat, int winKind) {
 // on. What a position is worth depends only on this: the order of the
 // cards left and their worth are the same.
 void TOpenCardSolver::CanonicalKey() {
-  key_ = {packed_[1], packed_[2], packed_[3], packed_[4]};
+  // Groups of three bits, one per kind: which ranks some hand still holds.
   const uint64_t any = packed_[1] | packed_[2] | packed_[3] | packed_[4];
+  const uint64_t present = (any | any >> 1 | any >> 2) & 0x249249249249249ull;
+  // Per suit, the ranks that move up one place and those that move up two:
+  // with no Ace the Ten and King move up (the King two places when the Ten
+  // is gone too); with the Ace but no Ten the King moves up; with no Queen
+  // the Jack moves up.
+  constexpr uint64_t kTen = 7ull << 3, kKing = 7ull << 6, kJack = 7ull << 12;
+  uint64_t up1 = 0, up2 = 0;
   for (int suit = 0; suit < 4; ++suit) {
-    const int base = 15 * suit;
-    // The weakest rank first, so that closing one gap moves no rank whose
-    // gap is still to close: within a class of worth, the ranks below a
-    // rank no hand holds move up into its place.
-    for (int r = 3; r >= 0; --r) {
-      if (r == 2) continue;  // the King has no weaker counter to move up
-      if (((any >> (base + 3 * r)) & 7u) != 0) continue;
-      const int classEnd = base + (r < 3 ? 9 : 15);
-      const uint64_t below = (uint64_t{1} << (base + 3 * r)) - 1;
-      const uint64_t rest = ((uint64_t{1} << classEnd) - 1) & ~((uint64_t{1} << (base + 3 * r + 3)) - 1);
-      for (uint64_t& hand : key_)
-        hand = (hand & ~(rest | ((uint64_t{1} << (base + 3 * r + 3)) - 1 - below))) | ((hand & rest) >> 3);
-    }
+    const uint64_t ranks = present >> (15 * suit);
+    const bool ace = (ranks & 1u) != 0, ten = (ranks >> 3 & 1u) != 0, queen = (ranks >> 9 & 1u) != 0;
+    uint64_t one = queen ? 0 : kJack, two = 0;
+    if (!ace && ten)
+      one |= kTen | kKing;
+    else if (!ace)
+      two = kKing;
+    else if (!ten)
+      one |= kKing;
+    up1 |= one << (15 * suit);
+    up2 |= two << (15 * suit);
+  }
+  const uint64_t stay = ~(up1 | up2);
+  for (int s = 0; s < 4; ++s) {
+    const uint64_t hand = packed_[s + 1];
+    key_[static_cast<std::size_t>(s)] = (hand & stay) | (hand & up1) >> 3 | (hand & up2) >> 6;
   }
 }
 
@@ -371,29 +408,35 @@ void TOpenCardSolver::CheckStop() const {
     throw TSearchStopped();
 }
 
-bool TOpenCardSolver::Reach(int need) {
+// A bound on North-South's counters from here, tested against `need`: at
+// least the value returned when that reaches `need`, at most it otherwise.
+// The tightest bound it proves is what it returns, so that the table keeps
+// more than the answer to the question asked.
+int TOpenCardSolver::Reach(int need) {
   if ((++nodes_ & 4095u) == 0) CheckStop();
-  if (need <= 0) return true;
+  if (need <= 0) return 0;
   const int remaining = Remaining();
-  if (need > remaining) return false;
+  if (need > remaining) return remaining;
 
-  if (cardsLeft_ + inTrick_ == 4) return need <= LastTrickNS();
+  if (cardsLeft_ + inTrick_ == 4) return LastTrickNS();
 
   uint64_t hash = 0;
   int bestLead = -1;
   TEntry* slot = nullptr;
   std::array<uint64_t, 4> key{};
+  int lower = 0, upper = remaining;
   if (inTrick_ == 0 && cardsLeft_ <= horizon_) {
     int heldNS = 0;
     for (int seat : {kNorth, kSouth})
       for (int k = 0; k < kKinds; ++k)
         if (KindIsCounter(k)) heldNS += held_[seat][k];
-    return need <= heldNS + lastPoints_ / 2;
+    return heldNS + lastPoints_ / 2;
   }
   if (inTrick_ == 0) {
     // Sure counters: a trump stronger than every trump of the other side
     // takes the trick it falls in, so its own counter stays with its side.
     int sure[2] = {0, 0};  // North-South, East-West
+    int best[2] = {5, 5};  // the strongest trump rank each side holds (5: none)
     if (trump_ != kNoSuit) {
       const int t = 15 * trump_;
       const auto field = [&](int seat) { return static_cast<uint32_t>(packed_[seat] >> t) & 0x7fffu; };
@@ -402,14 +445,17 @@ bool TOpenCardSolver::Reach(int need) {
       const auto strongest = [&](int side) {
         return std::countr_zero(fields[side][0] | fields[side][1] | (1u << 15)) / 3;
       };
-      const int best[2] = {strongest(0), strongest(1)};
+      best[0] = strongest(0);
+      best[1] = strongest(1);
       for (int side = 0; side < 2; ++side)
         for (int r = 0; r < std::min(best[1 - side], 3); ++r)
           sure[side] +=
               static_cast<int>((fields[side][0] >> (3 * r) & 7u) + (fields[side][1] >> (3 * r) & 7u));
     }
-    if (need <= sure[0]) return true;
-    if (need > remaining - sure[1]) return false;
+    lower = sure[0];
+    upper = remaining - sure[1];
+    if (need <= lower) return lower;
+    if (need > upper) return upper;
     CanonicalKey();
     key = key_;
     hash = Mix(key_[0] ^ std::rotl(key_[1], 16) ^ std::rotl(key_[2], 32) ^ std::rotl(key_[3], 48) ^
@@ -417,33 +463,64 @@ bool TOpenCardSolver::Reach(int need) {
     bool found = false;
     const TEntry* e = slot = Find(hash, found);
     if (found) {
-      if (e->Lower >= need) return true;
-      if (e->Upper < need) return false;
+      lower = std::max<int>(lower, e->Lower);
+      upper = std::min<int>(upper, e->Upper);
+      if (lower >= need) return lower;
+      if (upper < need) return upper;
       bestLead = e->Best;
     }
+    // The leader's side also takes what it can cash from the top.
+    const int side = IsNorthSouth(leader_) ? 0 : 1;
+    const int cashed = sure[side] + CashRun(best[1 - side]);
+    if (side == 0)
+      lower = std::max(lower, cashed);
+    else
+      upper = std::min(upper, remaining - cashed);
+    if (lower >= need) return lower;
+    if (upper < need) return upper;
   }
 
   const int seat = ToPlay();
   int moves[kKinds];
   const int count = Moves(seat, moves);
-  // The lead that decided an earlier search from here goes first.
-  if (bestLead >= 0)
-    for (int i = 1; i < count; ++i)
-      if (moves[i] == bestLead) {
-        std::rotate(moves, moves + i, moves + i + 1);
-        break;
+  // The lead that decided an earlier search from here goes first, then the
+  // one that last decided a search with as many cards left.
+  const auto bringForward = [&](int kind, int to) {
+    for (int i = to + 1; i < count; ++i)
+      if (moves[i] == kind) {
+        std::rotate(moves + to, moves + i, moves + i + 1);
+        return true;
       }
+    return kind >= 0 && to < count && moves[to] == kind;
+  };
+  if (inTrick_ == 0) {
+    const auto& killer = killer_[static_cast<std::size_t>(cardsLeft_ / 4)][seat];
+    int next = bestLead >= 0 && bringForward(bestLead, 0) ? 1 : 0;
+    for (int k : killer)
+      if (k != bestLead && bringForward(k, next)) ++next;
+  }
   const bool maximise = IsNorthSouth(seat);
-  bool result = !maximise;
+  // Failing, North-South take at most the best of the cards' bounds
+  // (East-West leave at least the least of them).
+  int result = maximise ? -1 : remaining + 1;
   int decider = -1;
   for (int i = 0; i < count; ++i) {
     const int gain = PlayKind(seat, moves[i]);
-    const bool reached = Reach(need - gain);
+    const int v = gain + Reach(need - gain);
     UndoKind();
-    if (reached == maximise) {
-      result = reached;
+    if ((v >= need) == maximise) {
+      result = v;
       decider = moves[i];
       break;
+    }
+    result = maximise ? std::max(result, v) : std::min(result, v);
+  }
+  result = std::clamp(result, lower, upper);
+  if (inTrick_ == 0 && decider >= 0) {
+    auto& killer = killer_[static_cast<std::size_t>(cardsLeft_ / 4)][seat];
+    if (killer[0] != decider) {
+      killer[1] = killer[0];
+      killer[0] = static_cast<int8_t>(decider);
     }
   }
 
@@ -463,12 +540,100 @@ bool TOpenCardSolver::Reach(int need) {
       e->Cards = static_cast<uint8_t>(cardsLeft_);
     }
     if (decider >= 0) e->Best = static_cast<int8_t>(decider);
-    if (result)
-      e->Lower = static_cast<int16_t>(std::max<int>(e->Lower, need));
+    if (result >= need)
+      e->Lower = static_cast<int16_t>(std::max<int>(e->Lower, result));
     else
-      e->Upper = static_cast<int16_t>(std::min<int>(e->Upper, need - 1));
+      e->Upper = static_cast<int16_t>(std::min<int>(e->Upper, result));
   }
   return result;
+}
+
+// Counters the leader's side is sure of by leading, trick after trick, a
+// card no other seat can beat, in a suit each opponent must follow or
+// cannot trump: the led cards' counters (less the top trumps below
+// `topTrump`, counted already), the counters the opponents must give up
+// following and, should that take every trick, the last trick's points.
+// The opponents are taken to keep their strongest cards and give their
+// weakest, so whatever they play the run holds and yields at least this.
+int TOpenCardSolver::CashRun(int topTrump) const {
+  const int leader = leader_;
+  const int partner = SeatAfter(leader, 2);
+  // Nothing to cash unless the leader holds the top of some suit.
+  const uint32_t others = has_[SeatAfter(leader, 1)] | has_[partner] | has_[SeatAfter(leader, 3)];
+  bool any = false;
+  for (int suit = 0; suit < 4 && !any; ++suit) {
+    const uint32_t m = has_[leader] >> (5 * suit) & 31u, o = others >> (5 * suit) & 31u;
+    any = m != 0 && (o == 0 || std::countr_zero(m) <= std::countr_zero(o));
+  }
+  if (!any) return 0;
+  THeld mine = held_[leader], ours = held_[partner];
+  std::array<THeld, 2> theirs = {held_[SeatAfter(leader, 1)], held_[SeatAfter(leader, 3)]};
+  const auto inSuit = [](const THeld& h, int suit) {
+    return h[suit * 5] + h[suit * 5 + 1] + h[suit * 5 + 2] + h[suit * 5 + 3] + h[suit * 5 + 4];
+  };
+  const auto trumps = [&](const THeld& h) { return trump_ == kNoSuit ? 0 : inSuit(h, trump_); };
+  // Gives up the seat's weakest card of the suit; whether it was a counter.
+  const auto giveWeakest = [](THeld& h, int suit) {
+    for (int r = 4; r >= 0; --r)
+      if (h[suit * 5 + r] > 0) {
+        --h[suit * 5 + r];
+        return KindIsCounter(r);
+      }
+    return false;
+  };
+  const int tricks = cardsLeft_ / 4;
+  int gain = 0;
+  for (int trick = 0; trick < tricks; ++trick) {
+    int lead = -1;
+    // Trump first: drawing the opponents' trumps lets the side suits run.
+    for (int i = 0; i < 4 && lead < 0; ++i) {
+      const int suit = trump_ == kNoSuit ? i : i == 0 ? trump_ : i <= trump_ ? i - 1 : i;
+      int r = 0;
+      while (r < 5 && mine[suit * 5 + r] == 0) ++r;
+      if (r == 5) continue;
+      bool top = true;
+      for (int q = 0; q < r && top; ++q)
+        top = ours[suit * 5 + q] == 0 && theirs[0][suit * 5 + q] == 0 && theirs[1][suit * 5 + q] == 0;
+      if (!top) continue;
+      if (suit != trump_ && ((inSuit(theirs[0], suit) == 0 && trumps(theirs[0]) > 0) ||
+                             (inSuit(theirs[1], suit) == 0 && trumps(theirs[1]) > 0)))
+        continue;
+      lead = suit * 5 + r;
+    }
+    if (lead < 0) break;
+    const int suit = lead / 5;
+    if (KindIsCounter(lead) && !(suit == trump_ && lead % 5 < topTrump)) ++gain;
+    --mine[lead];
+    // With ruffing allowed an opponent holding trumps may keep them when
+    // trump is led, and what it throws instead is not known: stop there.
+    bool stop = false;
+    for (THeld& h : theirs) {
+      if (suit == trump_ && rules_.AllowRuff && trumps(h) > 0) {
+        stop = true;
+        continue;
+      }
+      // Following, the weakest card; otherwise (no trump) a throw, taken as
+      // no counter and as keeping every card that could beat a later lead.
+      if (inSuit(h, suit) > 0 && giveWeakest(h, suit)) ++gain;
+    }
+    if (inSuit(ours, suit) > 0) {
+      // The partner's weakest too; a counter unless a top trump counted already.
+      int r = 4;
+      while (ours[suit * 5 + r] == 0) --r;
+      --ours[suit * 5 + r];
+      if (KindIsCounter(r) && !(suit == trump_ && r < topTrump)) ++gain;
+    } else if (suit != trump_ && trumps(ours) > 0) {
+      // The partner must trump: its weakest trump, and it leads next.
+      int r = 4;
+      while (ours[trump_ * 5 + r] == 0) --r;
+      --ours[trump_ * 5 + r];
+      if (KindIsCounter(r) && r >= topTrump) ++gain;
+      std::swap(mine, ours);
+    }
+    if (trick == tricks - 1) gain += lastPoints_;
+    if (stop) break;
+  }
+  return gain;
 }
 
 // The last trick: every card is forced.
@@ -489,23 +654,50 @@ int TOpenCardSolver::LastTrickNS() const {
   return IsNorthSouth(SeatAfter(leader_, winPos)) ? counters + lastPoints_ : 0;
 }
 
+// The value in lo..hi, asked from the guess outwards one step at a time:
+// with a good guess two questions settle it, and the bounds each answer
+// proves often skip steps.
 int TOpenCardSolver::Narrow(int lo, int hi, int guess) {
-  bool first = true;
+  int mid = std::clamp(guess, lo + 1, std::max(lo + 1, hi));
   while (lo < hi) {
-    const int mid = first ? std::clamp(guess, lo + 1, hi) : (lo + hi + 1) / 2;
-    first = false;
-    const bool ok = Reach(mid);
-    if (ok)
-      lo = mid;
-    else
-      hi = mid - 1;
+    // Estimates beyond the horizon need not agree with each other: keep
+    // the window from turning inside out.
+    const int v = Reach(mid);
+    if (v >= mid) {
+      lo = std::min(v, hi);
+      mid = lo + 1;
+    } else {
+      hi = std::max(v, lo);
+      mid = hi;
+    }
   }
   return lo;
 }
 
+// A first guess at the value: half of what is left, moved towards the side
+// with more counters, more trumps, more Aces (trump Aces more still) and
+// the lead; the weights fit perfect play on dealt hands.
+int TOpenCardSolver::Estimate() const {
+  int counters = 0, trumps = 0, aces = 0, trumpAces = 0;
+  for (int seat = 1; seat <= 4; ++seat) {
+    const int sign = IsNorthSouth(seat) ? 1 : -1;
+    for (int k = 0; k < kKinds; ++k) {
+      const int n = sign * held_[seat][k];
+      if (KindIsCounter(k)) counters += n;
+      if (k / 5 == trump_) trumps += n;
+      if (k % 5 == 0) aces += n;
+      if (k / 5 == trump_ && k % 5 == 0) trumpAces += n;
+    }
+  }
+  const int lead = IsNorthSouth(ToPlay()) ? 1 : -1;
+  const double guess =
+      Remaining() / 2.0 + 0.3 * counters + 1.2 * trumps + 0.6 * aces + 0.7 * trumpAces + 0.8 * lead;
+  return std::clamp(static_cast<int>(guess + 0.5), 0, Remaining());
+}
+
 int TOpenCardSolver::Value(const TPlayPosition& position, int guess) {
   Load(position);
-  return Narrow(0, Remaining(), guess >= 0 ? guess : Remaining() / 2);
+  return Narrow(0, Remaining(), guess >= 0 ? guess : Estimate());
 }
 
 TSolveResult TOpenCardSolver::Solve(const TPlayPosition& position) {
@@ -518,7 +710,8 @@ TSolveResult TOpenCardSolver::Solve(const TPlayPosition& position) {
   const int count = Moves(seat, moves);
   for (int i = 0; i < count; ++i) {
     const int gain = PlayKind(seat, moves[i]);
-    const bool best = maximise ? Reach(out.ValueNS - gain) : !Reach(out.ValueNS - gain + 1);
+    const bool best = maximise ? gain + Reach(out.ValueNS - gain) >= out.ValueNS
+                               : gain + Reach(out.ValueNS - gain + 1) <= out.ValueNS;
     UndoKind();
     if (best) {
       out.Best = KindCard(moves[i]);
@@ -537,10 +730,10 @@ std::vector<TCardValue> TOpenCardSolver::CardValues(const TPlayPosition& positio
   const int count = Moves(seat, moves, runOf.data());
   std::array<int, kKinds> valueOf;
   valueOf.fill(-1);
-  int guess = Remaining() / 2;
+  int guess = -1;
   for (int i = 0; i < count; ++i) {
     const int gain = PlayKind(seat, moves[i]);
-    const int v = gain + Narrow(0, Remaining(), guess - gain);
+    const int v = gain + Narrow(0, Remaining(), guess >= 0 ? guess - gain : Estimate());
     UndoKind();
     valueOf[static_cast<std::size_t>(moves[i])] = v;
     guess = v;

@@ -10,12 +10,15 @@
 // trick's points divided by 10). East-West take the rest.
 //
 // Every card a seat may play is one the table's legality routine allows.
-// The search answers yes-or-no questions ("can North-South take at least
-// n?") and narrows n; it searches each set of equivalent cards once (the
-// copies of a card, and cards of one seat next to each other in rank, of
-// the same worth, with no card of another seat or of the trick between
-// them), tries likely cards first, and remembers what it learnt about a
-// position at the start of a trick (its remaining cards and its leader).
+// The search answers questions ("can North-South take at least n?") with
+// the bound it proves, asked from a guess at n one step at a time; it
+// searches each set of equivalent cards once (the copies of a card, and
+// cards of one seat next to each other in rank, of the same worth, with no
+// card of another seat or of the trick between them), tries likely cards
+// first (at a trick's start the leads that decided searches before), stops
+// where unbeatable trumps or a run of unbeatable leads settle the question,
+// and remembers what it learnt about a position at the start of a trick
+// (its remaining cards and its leader).
 
 #include <atomic>
 #include <cstdint>
@@ -85,11 +88,13 @@ class TOpenCardSolver {
 
   void Load(const TPlayPosition& position);
   int Narrow(int lo, int hi, int guess);
-  bool Reach(int need);
+  int Estimate() const;
+  int Reach(int need);
   int Moves(int seat, int* out, int8_t* runOf = nullptr);
   int PlayKind(int seat, int kind);  // North-South's gain if it ends a trick
   void UndoKind();
   int Remaining() const;
+  int CashRun(int topTrump) const;
   int LastTrickNS() const;  // counters still to be taken, last-trick points included
   TSeat ToPlay() const;
 
@@ -119,8 +124,10 @@ class TOpenCardSolver {
   TGameState scratch_;
   TArray<THeld, 1, 4> held_{};
   TArray<std::array<int8_t, 4>, 1, 4> suitCount_{};
-  TArray<uint64_t, 1, 4> packed_{};  // 3 bits a kind
-  std::array<uint64_t, 4> key_{};    // the hands as remembered
+  TArray<uint64_t, 1, 4> packed_{};       // 3 bits a kind
+  TArray<uint32_t, 1, 4> has_{};          // a bit for each kind held
+  std::array<uint32_t, kKinds> beats_{};  // the kinds that beat each kind
+  std::array<uint64_t, 4> key_{};         // the hands as remembered
   int trump_ = kSpades;
   int cardsLeft_ = 0;
   int countersLeft_ = 0;  // counter cards in the hands
@@ -132,9 +139,16 @@ class TOpenCardSolver {
   int winnerPos_ = 0;
   int trickCounters_ = 0;
   std::array<uint8_t, kKinds> trickHas_{};  // cards of each kind in the trick
-  std::array<uint8_t, kKinds> total_{};     // cards of each kind in the hands
 
   std::vector<TFrame> frames_;
+  // Per tricks left and seat, the lead that last decided a search (-1: none).
+  using TKillers = std::array<std::array<std::array<int8_t, 2>, 5>, 21>;
+  TKillers killer_ = [] {
+    TKillers k;
+    for (auto& a : k)
+      for (auto& b : a) b.fill(-1);
+    return k;
+  }();
   std::vector<TEntry> table_;
   uint64_t mask_ = 0;
 };

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "random_play_fixture.h"
 #include "rules/legality.h"
@@ -67,6 +69,60 @@ TEST(OpenCardSolver, AgreesWithExhaustiveSearchOnTheLastTricks) {
                   IsLegalPlay(table.State, table.Config, table.State.NextToPlay, cv.Card));
       EXPECT_EQ(cv.ValueNS, ExhaustiveAfter(table, cv.Card)) << "seed " << seed << " " << CardCode(cv.Card);
     }
+  }
+}
+
+// Short hands dealt from two or three suits only, so that voids, long
+// trumps and unbeatable top cards, where the quick bounds do their work,
+// come up far more often than in a full deal. Sometimes the leader's side
+// gets the strongest cards.
+TEST(OpenCardSolver, AgreesWithExhaustiveSearchOnNarrowDeals) {
+  for (uint32_t seed = 1000; seed < 1300; ++seed) {
+    TRandomTable table(seed);
+    table.Config = ConfigOf(kOptionCases[seed % std::size(kOptionCases)]);
+    std::mt19937& rng = table.Rng;
+    const int suits = 2 + static_cast<int>(rng() % 2);
+    const int first = static_cast<int>(rng() % 4);
+    std::vector<TCard> deck;
+    for (int s = 0; s < suits; ++s)
+      for (int n = 1; n <= 80; ++n) {
+        const TCard c = CardFromNumber(n);
+        if (c.Suit == (first + s) % 4) deck.push_back(c);
+      }
+    std::shuffle(deck.begin(), deck.end(), rng);
+    const int perSeat = 2 + static_cast<int>(seed % 3);
+    TGameState& g = table.State;
+    const int leader = g.Leader;
+    if (seed % 4 == 0)  // the leader's side takes the strongest cards
+      std::stable_sort(deck.begin(), deck.begin() + 4 * perSeat,
+                       [](const TCard& a, const TCard& b) { return RankPower(a.Rank) < RankPower(b.Rank); });
+    // Seats take turns drawing, the leader's side first.
+    const int order[4] = {leader, NextSeat(NextSeat(leader)), NextSeat(leader),
+                          NextSeat(NextSeat(NextSeat(leader)))};
+    for (int seat = 1; seat <= 4; ++seat)
+      for (TCard& c : g.Hands[seat]) c.Played = true;
+    for (int i = 0; i < 4 * perSeat; ++i) {
+      const int seat = order[i < 2 * perSeat ? i % 2 : 2 + i % 2];
+      THand& hand = g.Hands[seat];
+      int slot = 1;
+      while (!hand[slot].Played) ++slot;
+      hand[slot] = deck[static_cast<std::size_t>(i)];
+      hand[slot].Played = false;
+    }
+    for (int seat = 1; seat <= 4; ++seat) {
+      SortHand(g.Hands[seat]);
+      for (int suit = kClubs; suit <= kSpades; ++suit)
+        g.Void[seat][suit] = CountSuitIn(g.Hands[seat], suit) == 0;
+    }
+    g.TrickNo = 21 - perSeat;
+    for (int i = 0; i < static_cast<int>(seed / 3 % 4); ++i) table.PlayRandom();
+
+    TOpenCardSolver solver(PlayRulesOf(table.Config), 12);
+    const TPlayPosition position = PositionOfGame(g);
+    TGameState copy = g;
+    ASSERT_EQ(solver.Value(position), ExhaustiveValue(copy, table.Config)) << "seed " << seed;
+    for (const TCardValue& cv : solver.CardValues(position))
+      EXPECT_EQ(cv.ValueNS, ExhaustiveAfter(table, cv.Card)) << "seed " << seed << " " << CardCode(cv.Card);
   }
 }
 
