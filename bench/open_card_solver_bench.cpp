@@ -15,6 +15,7 @@
 #include "engine/game.h"
 #include "engine/hand_cycle.h"
 #include "engine/trick_play.h"
+#include "players/solver/hand_analysis.h"
 #include "players/solver/open_card_solver.h"
 #include "quiet_table.h"
 #include "rules/config_rec.h"
@@ -26,6 +27,7 @@ using benchtable::TQuietView;
 
 struct TDealtHand {
   TArray<TPlayPosition, 1, 20> AtTrick;  // at the start of each trick
+  TRecordedHand Played;                  // the whole hand as played
 };
 
 // The first hand of games 1, 2, ... that reach the play, at its first lead
@@ -67,6 +69,15 @@ const std::vector<TDealtHand>& Hands() {
         for (int i = 1; i <= 4 * (trick - 1); ++i) --p.Held[g.History[i].PlayedBy][KindOf(g.History[i])];
         if (trick > 1) p.Leader = g.History[4 * (trick - 1) + 1].PlayedBy;
       }
+      hand.Played.FirstLead = firstLead.Held;
+      hand.Played.Trump = firstLead.Trump;
+      hand.Played.Bidder = firstLead.Leader;
+      for (int i = 1; i <= 76; ++i) hand.Played.Played.push_back(g.History[i]);
+      // The last trick is forced: each seat's one card, from its leader on.
+      const TPlayPosition last = PositionBefore(hand.Played, 76);
+      for (int i = 0, seat = last.Leader; i < 4; ++i, seat = NextSeat(seat))
+        for (int k = 0; k < kKinds; ++k)
+          if (last.Held[seat][k] != 0) hand.Played.Played.push_back(KindCard(k));
       out.push_back(hand);
     }
     return out;
@@ -114,5 +125,34 @@ BENCHMARK(BM_SolveFromTrick)
     ->Arg(9)
     ->Iterations(100)
     ->Unit(benchmark::kMillisecond);
+
+// The review of a whole hand as the window runs it (its node limit per
+// position, range(0) worker threads) on the first hands of ten games: how
+// long until it is done, the trick its answer starts from, and how many of
+// South's cards it rates.
+void BM_ReviewReach(benchmark::State& state) {
+  const std::vector<TDealtHand>& hands = Hands();
+  std::vector<double> seconds, fromTrick, rated;
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const TRecordedHand& hand = hands[next++ % 10].Played;
+    const auto start = std::chrono::steady_clock::now();
+    THandAnalysis analysis(
+        hand, {.NodeLimit = kReviewNodesPerPosition, .Threads = static_cast<int>(state.range(0))});
+    analysis.Wait();
+    seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    const TAnalysisSnapshot known = analysis.Snapshot();
+    fromTrick.push_back(BestPlaySoFar(hand, known).FromTrick);
+    rated.push_back(
+        static_cast<double>(std::count_if(known.SouthCards.begin(), known.SouthCards.end(),
+                                          [](const TCardCost& c) { return c.Cost != kNotSolved; })));
+  }
+  state.counters["median_s"] = Quantile(seconds, 0.5);
+  state.counters["max_s"] = Quantile(seconds, 1.0);
+  state.counters["median_from_trick"] = Quantile(fromTrick, 0.5);
+  state.counters["earliest_from_trick"] = Quantile(fromTrick, 0.0);
+  state.counters["median_rated"] = Quantile(rated, 0.5);
+}
+BENCHMARK(BM_ReviewReach)->Arg(4)->Iterations(10)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -105,10 +105,7 @@ class TReviewDlg : public QDialog {
   QLabel* meld_ = nullptr;
   QLabel* score_ = nullptr;
 
-  // A position that would keep the review busy for more than half a minute
-  // or so is given up, and every larger one with it.
-  static constexpr uint64_t kNodesPerPosition = 250'000'000;
-  TAnalysisLimits limits_{.NodeLimit = kNodesPerPosition};
+  TAnalysisLimits limits_{.NodeLimit = kReviewNodesPerPosition};
   std::unique_ptr<THandAnalysis> analysis_;  // while it works
   std::optional<TRecordedHand> play_;
   TAnalysisSnapshot known_;

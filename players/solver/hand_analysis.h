@@ -22,6 +22,10 @@
 
 #include "players/solver/hand_review.h"
 
+// What the window allows a position: a search past it would keep the
+// review busy for more than half a minute or so.
+inline constexpr uint64_t kReviewNodesPerPosition = 250'000'000;
+
 struct TAnalysisLimits {
   // Positions with more cards than this in a hand are not looked at.
   int MaxCards = 20;
