@@ -484,7 +484,7 @@ int TOpenCardSolver::Reach(int need) {
   int moves[kKinds];
   const int count = Moves(seat, moves);
   // The lead that decided an earlier search from here goes first, then the
-  // one that last decided a search with as many cards left.
+  // last few that decided searches with as many cards left.
   const auto bringForward = [&](int kind, int to) {
     for (int i = to + 1; i < count; ++i)
       if (moves[i] == kind) {
@@ -518,10 +518,11 @@ int TOpenCardSolver::Reach(int need) {
   result = std::clamp(result, lower, upper);
   if (inTrick_ == 0 && decider >= 0) {
     auto& killer = killer_[static_cast<std::size_t>(cardsLeft_ / 4)][seat];
-    if (killer[0] != decider) {
-      killer[1] = killer[0];
-      killer[0] = static_cast<int8_t>(decider);
-    }
+    // Moved to the front, the others keeping their order.
+    auto at = std::find(killer.begin(), killer.end(), static_cast<int8_t>(decider));
+    if (at == killer.end()) --at;
+    std::rotate(killer.begin(), at, at + 1);
+    killer[0] = static_cast<int8_t>(decider);
   }
 
   if (inTrick_ == 0) {

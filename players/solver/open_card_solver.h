@@ -141,8 +141,9 @@ class TOpenCardSolver {
   std::array<uint8_t, kKinds> trickHas_{};  // cards of each kind in the trick
 
   std::vector<TFrame> frames_;
-  // Per tricks left and seat, the lead that last decided a search (-1: none).
-  using TKillers = std::array<std::array<std::array<int8_t, 2>, 5>, 21>;
+  // Per tricks left and seat, the last four leads that decided a search,
+  // latest first (-1: none).
+  using TKillers = std::array<std::array<std::array<int8_t, 4>, 5>, 21>;
   TKillers killer_ = [] {
     TKillers k;
     for (auto& a : k)
