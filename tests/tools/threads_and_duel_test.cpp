@@ -55,6 +55,12 @@ TEST(Duel, ReportsTheMarginWithItsInterval) {
   // The same games give the same result.
   std::map<std::string, std::string> again = Summary({"duel", "--games", "3", "--samples", "2"});
   EXPECT_EQ(again["expert_margin_per_hand"], s["expert_margin_per_hand"]);
+  // On one thread too.
+  std::map<std::string, std::string> one =
+      Summary({"duel", "--games", "3", "--samples", "2", "--threads", "1"});
+  for (const char* key : {"hands", "expert_margin_per_hand", "ci95_low", "ci95_high"})
+    EXPECT_EQ(one[key], s[key]);
+  EXPECT_EQ(RunSim({"duel", "--games", "2", "--threads", "0"}).status, 2);
   EXPECT_EQ(RunSim({"duel"}).status, 2);
   EXPECT_EQ(RunSim({"duel", "--games", "2", "--samples", "0"}).status, 2);
 }

@@ -2,7 +2,8 @@
 // played twice with the same deals, the experts sitting North-South and
 // then East-West; the margin is the experts' mean points per hand less the
 // rule seats'. Each game starts afresh (the suit rotation of a new program),
-// so the games can be played side by side and the result is the same.
+// so the games can be played side by side and the result is the same
+// whatever the number of threads.
 
 #include <algorithm>
 #include <atomic>
@@ -56,7 +57,8 @@ TRun PlayGame(int32_t number, bool expertsNorthSouth, int samples) {
 
 int RunDuel(const sim::Args& args) {
   long long games = 0, first = 1, samples = TExpertSettings{}.Samples;
-  bool gamesGiven = false, firstGiven = false, samplesGiven = false;
+  long long threads = 0;  // 0: every core
+  bool gamesGiven = false, firstGiven = false, samplesGiven = false, threadsGiven = false;
   sim::ArgReader reader(args);
   while (!reader.Done()) {
     const std::string arg = reader.Next();
@@ -73,6 +75,9 @@ int RunDuel(const sim::Args& args) {
     } else if (arg == "--samples") {
       once(samplesGiven);
       samples = sim::ParseInteger(reader.Value(arg), 1, 1000, arg);
+    } else if (arg == "--threads") {
+      once(threadsGiven);
+      threads = sim::ParseInteger(reader.Value(arg), 1, 1024, arg);
     } else {
       throw sim::UsageError("unknown argument '" + arg + "'");
     }
@@ -88,10 +93,9 @@ int RunDuel(const sim::Args& args) {
       runs[static_cast<std::size_t>(i)] = PlayGame(number, i % 2 == 0, static_cast<int>(samples));
     }
   };
-  const unsigned threads =
-      std::max(1u, std::min<unsigned>(std::thread::hardware_concurrency(), static_cast<unsigned>(2 * games)));
+  const long long cores = threads > 0 ? threads : std::max(1u, std::thread::hardware_concurrency());
   std::vector<std::thread> pool;
-  for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work);
+  for (long long t = 0; t < std::min(cores, 2 * games); ++t) pool.emplace_back(work);
   for (std::thread& t : pool) t.join();
 
   long long hands = 0, margin = 0;
@@ -131,7 +135,7 @@ int RunDuel(const sim::Args& args) {
 
 const sim::Registration kDuel(
     "duel",
-    "duel --games G [--samples K] [--first-game N]  expert seats against the rule seats, "
+    "duel --games G [--samples K] [--first-game N] [--threads N]  expert seats against the rule seats, "
     "each game twice with the same deals",
     RunDuel);
 
