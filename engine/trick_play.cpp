@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 #include "engine/auto_play.h"
@@ -72,27 +70,12 @@ int SlotOfPlayedCard(const TGameState& g, const THandIndex& index, int seat, con
   return equal == 0 ? 0 : std::countr_zero(equal);
 }
 
-// Whether two hands agree in every slot's first eight bytes, which hold
-// the suit, the rank and the played flag an index reads, and no padding:
-// one word a slot is compared.
-bool SameForIndex(const THand& a, const THand& b) {
-  static_assert(offsetof(TCard, Slot) == 8 && alignof(TCard) == 8);
-  uint64_t differ = 0;
-  for (int slot = 1; slot <= 20; ++slot) {
-    uint64_t x = 0, y = 0;
-    std::memcpy(&x, &a[slot], sizeof x);
-    std::memcpy(&y, &b[slot], sizeof y);
-    differ |= x ^ y;
-  }
-  return differ == 0;
-}
-
 // The seat's hand index: the kept one while the hand is as it describes,
 // else a new one.
 const THandIndex& HandIndexOf(TGame& game, int seat) {
   TKeptHandIndex& kept = game.KeptIndexes[seat];
   const THand& hand = game.State.Hands[seat];
-  if (!kept.Index || &kept.Index->Hand() != &hand || !SameForIndex(kept.Seen, hand)) {
+  if (!kept.Index || &kept.Index->Hand() != &hand || !SameSlotWords(kept.Seen, hand)) {
     kept.Seen = hand;
     kept.Index.emplace(hand);
   }
