@@ -147,10 +147,9 @@ void ShowCounters(TGame& game) {
   const int64_t ns = ShownBid(game, int64_t{g.Counters[2]} + g.Counters[4]);
   const int64_t ew = ShownBid(game, int64_t{g.Counters[1]} + g.Counters[3]);
   const int64_t biddingSide = (g.Bidder == kNorth || g.Bidder == kSouth) ? ns : ew;
-  game.Table.SetText(TControl::LShowCountersNS, std::to_string(ns));
-  game.Table.SetText(TControl::LShowCountersEW, std::to_string(ew));
-  game.Table.SetText(TControl::LShowCountersNeeded,
-                     std::to_string(std::max<int64_t>(0, g.CountersNeeded - biddingSide)));
+  game.Table.SetNumber(TControl::LShowCountersNS, ns);
+  game.Table.SetNumber(TControl::LShowCountersEW, ew);
+  game.Table.SetNumber(TControl::LShowCountersNeeded, std::max<int64_t>(0, g.CountersNeeded - biddingSide));
 }
 
 void StartPlay(TGame& game) {
@@ -271,9 +270,13 @@ void PlayCard(TGame& game, const THandIndex& hand, int seat, TCard card) {
     RecomputeVoid(g, seat, played.Suit);
   else if (played.Suit >= kClubs && played.Suit <= kSpades)
     g.Void[seat][played.Suit] = (suitSlots & ~(uint32_t{1} << slot)) == 0;
-  const int best = TrickWinnerIndex(g.Trick, g.TrickCount, g.Trump);
-  g.WinningCard = g.Trick[best];
-  g.TrickWinner = g.Trick[best].PlayedBy;
+  // The trick's winner so far is kept card by card (the legality of the
+  // next card reads it too): a card takes the trick when it leads or beats
+  // the winning card, which for cards played in turn is the trick's winner.
+  if (g.TrickCount == 1 || Beats(played, g.WinningCard, g.Trump)) {
+    g.WinningCard = played;
+    g.TrickWinner = played.PlayedBy;
+  }
 
   if (played.Suit == g.Trump) {
     g.TrumpInTrick = true;
