@@ -252,12 +252,15 @@ void PlayCard(TGame& game, const THandIndex& hand, int seat, TCard card) {
   const int slot = SlotOfPlayedCard(g, hand, seat, card, suitSlots);
   if (slot == 0) return;  // never: every legal card comes from the hand
 
+  // The card is written back whole, not flag by flag: the reads of it as
+  // one word that follow then need not wait for the single bytes stored.
   TCard& held = g.Hands[seat][slot];
-  held.Played = true;
+  TCard played = held;
+  played.Played = true;
+  played.PlayedBy = static_cast<uint8_t>(seat);
+  held = played;
   if (g.AutoSouth && seat == kSouth) game.Table.Hide(SouthControlForSlot(game, slot));
-  held.PlayedBy = static_cast<uint8_t>(seat);
   FollowPlayedCard(game, seat, slot);  // `hand` may be that index: not read after this
-  const TCard played = held;
 
   ShowPlayedCard(game, seat, played);
   g.Trick[g.TrickCount] = played;
