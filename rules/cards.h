@@ -89,6 +89,7 @@ inline int CountCard(const THand& hand, const TCard& card) {
 inline bool SameSlotWords(const THand& a, const THand& b) {
   static_assert(offsetof(TCard, Slot) == 8 && alignof(TCard) == 8);
   uint64_t differ = 0;
+#pragma GCC unroll 20
   for (int slot = 1; slot <= 20; ++slot) {
     uint64_t x = 0, y = 0;
     std::memcpy(&x, &a[slot], sizeof x);
