@@ -10,6 +10,7 @@
 #include "engine/hint.h"
 #include "engine/meld_phase.h"
 #include "players/computer_bid.h"
+#include "players/hand_counts.h"
 #include "players/meld_count.h"
 #include "players/trump_choice.h"
 #include "rules/exact_sum.h"
@@ -19,6 +20,18 @@ namespace {
 // Worked out in 64 bits, so the minimum + 10 and the like are exact for any
 // stored minimum.
 int64_t Minimum(const TGame& game) { return Amounts(game).MinimumBid; }
+
+// The counts of the seat's hand: the kept ones while the hand is as they
+// were counted from, else counted afresh.
+const THandCounts& HandCountsOf(TGame& game, int seat) {
+  TKeptHandCounts& kept = game.KeptCounts[seat];
+  const THand& hand = game.State.Hands[seat];
+  if (!kept.Counts || !SameSlotWords(kept.Seen, hand)) {
+    kept.Seen = hand;
+    kept.Counts = CountHand(hand);
+  }
+  return *kept.Counts;
+}
 
 std::string ShownText(const TGame& game, int64_t held) { return std::to_string(ShownBid(game, held)); }
 
@@ -80,7 +93,7 @@ void EndOfBidding(TGame& game) {
     game.Table.Show(TControl::BPickTrump);
     return;
   }
-  if (AnyMarriage(g, g.Bidder) || c.PassFour || !c.MarrToWinBid) {
+  if (AnyMarriage(HandCountsOf(game, g.Bidder)) || c.PassFour || !c.MarrToWinBid) {
     ComputerPickTrump(g, c);
     Notify(game, {TGameEventKind::TrumpNamed, g.Bidder, g.Trump});
     game.Table.SetText(TControl::LShowTrump, SuitName(g.Trump));
@@ -169,7 +182,7 @@ void MakeBid(TGame& game, int seat, int64_t raise, TCaller caller) {
 }
 
 void ComputerTurn(TGame& game, int seat) {
-  const int32_t code = ComputerBid(game.State, HandRules(game), game.Bidding, seat);
+  const int32_t code = ComputerBid(game.State, HandRules(game), game.Bidding, seat, HandCountsOf(game, seat));
   MakeBid(game, seat, code, TCaller::Computer);
 }
 
@@ -188,7 +201,7 @@ void BeginBidding(TGame& game) {
   for (int seat = 1; seat <= 4; ++seat) {
     g.Meld[seat] = MeldValue(g, rules, g.Hands[seat]);
     g.Signals[seat] = TSignals{};
-    game.BidMarriage[seat] = AnyMarriage(g, seat);
+    game.BidMarriage[seat] = AnyMarriage(HandCountsOf(game, seat));
   }
 
   g.Bidder = g.Dealer;
@@ -200,7 +213,7 @@ void BeginBidding(TGame& game) {
   for (int seat = 1; seat <= 4; ++seat) g.Counters[seat] = 0;
 
   g.SouthPassed = false;
-  g.SouthHasMarriage = AnyMarriage(g, kSouth);
+  g.SouthHasMarriage = AnyMarriage(HandCountsOf(game, kSouth));
 
   while (g.ToBid != kSouth) {
     ComputerTurn(game, g.ToBid);

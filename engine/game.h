@@ -20,6 +20,7 @@
 #include "engine/view.h"
 #include "players/bidder_memory.h"
 #include "players/expert/expert_play.h"
+#include "players/hand_counts.h"
 #include "players/meld_count.h"
 #include "rules/array1.h"
 #include "rules/cards.h"
@@ -60,6 +61,13 @@ struct THandAmounts {
 struct TKeptHandIndex {
   THand Seen;
   std::optional<THandIndex> Index;
+};
+
+// A seat's hand counts kept with the hand they were counted from: the
+// auction asks them of an unchanged hand at every call.
+struct TKeptHandCounts {
+  THand Seen;
+  std::optional<THandCounts> Counts;
 };
 
 // Who makes a call: the human's raise is used as typed, a computer's raise
@@ -108,6 +116,7 @@ struct TGame {
   std::unique_ptr<TExpertPlayer> ExpertPlayer;  // made for its first card
 
   TArray<TKeptHandIndex, 1, 4> KeptIndexes{};
+  TArray<TKeptHandCounts, 1, 4> KeptCounts{};
   // Told every event after the view; not owned.
   std::vector<TGameListener*> Listeners;
 };

@@ -13,6 +13,7 @@
 // is on; they show whenever their box shows.
 
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <string>
 
@@ -72,6 +73,13 @@ class TTableModel {
   void Hide(TControl c) { (*this)[c].Visible = false; }
   void SetVisible(TControl c, bool visible) { (*this)[c].Visible = visible; }
   void SetText(TControl c, std::string text) { (*this)[c].Text = std::move(text); }
+  // The number in decimal, as std::to_string writes it, into the text kept:
+  // the counters change after every trick, and this makes no new string.
+  void SetNumber(TControl c, int64_t n) {
+    std::array<char, 24> digits;
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr;
+    (*this)[c].Text.assign(digits.data(), end);
+  }
   // A card position: suit and rank of the face (rank below 1: the back).
   void SetCard(TControl c, int suit, int rank) {
     (*this)[c].Suit = static_cast<int16_t>(suit);

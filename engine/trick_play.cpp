@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 #include "engine/auto_play.h"
@@ -72,27 +70,12 @@ int SlotOfPlayedCard(const TGameState& g, const THandIndex& index, int seat, con
   return equal == 0 ? 0 : std::countr_zero(equal);
 }
 
-// Whether two hands agree in every slot's first eight bytes, which hold
-// the suit, the rank and the played flag an index reads, and no padding:
-// one word a slot is compared.
-bool SameForIndex(const THand& a, const THand& b) {
-  static_assert(offsetof(TCard, Slot) == 8 && alignof(TCard) == 8);
-  uint64_t differ = 0;
-  for (int slot = 1; slot <= 20; ++slot) {
-    uint64_t x = 0, y = 0;
-    std::memcpy(&x, &a[slot], sizeof x);
-    std::memcpy(&y, &b[slot], sizeof y);
-    differ |= x ^ y;
-  }
-  return differ == 0;
-}
-
 // The seat's hand index: the kept one while the hand is as it describes,
 // else a new one.
 const THandIndex& HandIndexOf(TGame& game, int seat) {
   TKeptHandIndex& kept = game.KeptIndexes[seat];
   const THand& hand = game.State.Hands[seat];
-  if (!kept.Index || &kept.Index->Hand() != &hand || !SameForIndex(kept.Seen, hand)) {
+  if (!kept.Index || &kept.Index->Hand() != &hand || !SameSlotWords(kept.Seen, hand)) {
     kept.Seen = hand;
     kept.Index.emplace(hand);
   }
@@ -164,10 +147,9 @@ void ShowCounters(TGame& game) {
   const int64_t ns = ShownBid(game, int64_t{g.Counters[2]} + g.Counters[4]);
   const int64_t ew = ShownBid(game, int64_t{g.Counters[1]} + g.Counters[3]);
   const int64_t biddingSide = (g.Bidder == kNorth || g.Bidder == kSouth) ? ns : ew;
-  game.Table.SetText(TControl::LShowCountersNS, std::to_string(ns));
-  game.Table.SetText(TControl::LShowCountersEW, std::to_string(ew));
-  game.Table.SetText(TControl::LShowCountersNeeded,
-                     std::to_string(std::max<int64_t>(0, g.CountersNeeded - biddingSide)));
+  game.Table.SetNumber(TControl::LShowCountersNS, ns);
+  game.Table.SetNumber(TControl::LShowCountersEW, ew);
+  game.Table.SetNumber(TControl::LShowCountersNeeded, std::max<int64_t>(0, g.CountersNeeded - biddingSide));
 }
 
 void StartPlay(TGame& game) {
@@ -270,12 +252,15 @@ void PlayCard(TGame& game, const THandIndex& hand, int seat, TCard card) {
   const int slot = SlotOfPlayedCard(g, hand, seat, card, suitSlots);
   if (slot == 0) return;  // never: every legal card comes from the hand
 
+  // The card is written back whole, not flag by flag: the reads of it as
+  // one word that follow then need not wait for the single bytes stored.
   TCard& held = g.Hands[seat][slot];
-  held.Played = true;
+  TCard played = held;
+  played.Played = true;
+  played.PlayedBy = static_cast<uint8_t>(seat);
+  held = played;
   if (g.AutoSouth && seat == kSouth) game.Table.Hide(SouthControlForSlot(game, slot));
-  held.PlayedBy = static_cast<uint8_t>(seat);
   FollowPlayedCard(game, seat, slot);  // `hand` may be that index: not read after this
-  const TCard played = held;
 
   ShowPlayedCard(game, seat, played);
   g.Trick[g.TrickCount] = played;
@@ -288,9 +273,13 @@ void PlayCard(TGame& game, const THandIndex& hand, int seat, TCard card) {
     RecomputeVoid(g, seat, played.Suit);
   else if (played.Suit >= kClubs && played.Suit <= kSpades)
     g.Void[seat][played.Suit] = (suitSlots & ~(uint32_t{1} << slot)) == 0;
-  const int best = TrickWinnerIndex(g.Trick, g.TrickCount, g.Trump);
-  g.WinningCard = g.Trick[best];
-  g.TrickWinner = g.Trick[best].PlayedBy;
+  // The trick's winner so far is kept card by card (the legality of the
+  // next card reads it too): a card takes the trick when it leads or beats
+  // the winning card, which for cards played in turn is the trick's winner.
+  if (g.TrickCount == 1 || Beats(played, g.WinningCard, g.Trump)) {
+    g.WinningCard = played;
+    g.TrickWinner = played.PlayedBy;
+  }
 
   if (played.Suit == g.Trump) {
     g.TrumpInTrick = true;

@@ -152,7 +152,11 @@ TBidView ViewOf(const TGameState& g, const TConfigRec& config, const TBidderMemo
 }  // namespace
 
 int32_t ComputerBid(const TGameState& g, const TConfigRec& config, TBidderMemory& memory, int seat) {
-  const THandCounts hand = CountHand(g.Hands[seat]);
+  return ComputerBid(g, config, memory, seat, CountHand(g.Hands[seat]));
+}
+
+int32_t ComputerBid(const TGameState& g, const TConfigRec& config, TBidderMemory& memory, int seat,
+                    const THandCounts& hand) {
   TSilentTrace silent;
   return Decide(ViewOf(g, config, memory, hand, seat), hand, g, config, memory, silent);
 }

@@ -13,14 +13,16 @@ int CardWeight(int rank) {
 
 THandCounts CountHand(const THand& hand) {
   THandCounts n;
+  // Which cards are Aces is a coin toss for a branch predictor: the played
+  // flag and the rank are added, not branched on.
   for (const TCard& c : hand) {
-    if (!c.Played && c.Rank == kAce) ++n.UnplayedAces;
+    const int unplayed = static_cast<int>(!c.Played);
+    n.UnplayedAces += unplayed & static_cast<int>(c.Rank == kAce);
     if (c.Suit < kClubs || c.Suit > kSpades) continue;
     const auto suit = static_cast<std::size_t>(c.Suit);
     n.Strength[suit] += CardWeight(c.Rank);
-    if (c.Played) continue;
-    ++n.Length[suit];
-    if (RankPower(c.Rank) <= 5) ++n.Copies[suit][THandCounts::RankIndex(c.Rank)];
+    n.Length[suit] += unplayed;
+    if (RankPower(c.Rank) <= 5) n.Copies[suit][THandCounts::RankIndex(c.Rank)] += unplayed;
   }
   return n;
 }

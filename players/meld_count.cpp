@@ -9,7 +9,6 @@ namespace {
 
 // Cards are handled by suit (0..3) and rank power - 1 (A 0, 10 1, K 2, Q 3, J 4).
 constexpr int kA = 0, kT = 1, kK = 2, kQ = 3, kJ = 4;
-constexpr std::array<TRank, 5> kRanks = {kAce, kTen, kKing, kQueen, kJack};
 constexpr int kMaxSets = 4;
 constexpr int kCopies = 4;
 constexpr std::array<TSuit, 4> kSuitOrder = {kSpades, kHearts, kClubs, kDiamonds};
@@ -134,11 +133,15 @@ int32_t CountMeld(const TGameState& g, const TConfigRec& config, THolding& holdi
     }
   }
 
+  // The first copies from slot 1 upward, whatever their flags; whether a
+  // card is still to be marked is a coin toss, so it is no branch.
   TPerCard toMark = meld.Shown();
   for (TCard& c : holding) {
-    if (!CardIndex(c, suit, rank) || toMark[suit][rank] == 0) continue;
-    c.InMeld = true;  // the first copies from slot 1 upward, whatever their flags
-    --toMark[suit][rank];
+    if (!CardIndex(c, suit, rank)) continue;
+    int& left = toMark[static_cast<std::size_t>(suit)][static_cast<std::size_t>(rank)];
+    const bool mark = left > 0;
+    c.InMeld |= mark;
+    left -= static_cast<int>(mark);
   }
 
   int64_t total = meld.Total();
@@ -172,9 +175,9 @@ namespace {
 
 bool HoldsRun(const THandCounts& hand, int suit, int copies) {
   if (suit < kClubs || suit > kSpades) return false;
-  for (TRank rank : kRanks)
-    if (hand.Held(suit, rank) < copies) return false;
-  return true;
+  // The suit's five ranks A to J are its five counts; the fewest decides,
+  // with no branch on which rank is short.
+  return std::ranges::min(hand.Copies[static_cast<std::size_t>(suit)]) >= copies;
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 // cards. The reference order (Spades, Hearts, Clubs, Diamonds; A 10 K Q J
 // within each) is the order a sorted hand shows.
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "rules/array1.h"
@@ -79,6 +81,22 @@ inline int CountCard(const THand& hand, const TCard& card) {
   for (const TCard& c : hand)
     n += static_cast<int>(!c.Played & (c.Suit == card.Suit) & (c.Rank == card.Rank));
   return n;
+}
+// Whether two hands agree in every slot's first eight bytes: the suit, the
+// rank and the played, played-by and meld flags, with no padding among
+// them. Whatever is worked out from a hand's cards and which are played
+// (its index, its counts) holds for the other. One word a slot is compared.
+inline bool SameSlotWords(const THand& a, const THand& b) {
+  static_assert(offsetof(TCard, Slot) == 8 && alignof(TCard) == 8);
+  uint64_t differ = 0;
+#pragma GCC unroll 20
+  for (int slot = 1; slot <= 20; ++slot) {
+    uint64_t x = 0, y = 0;
+    std::memcpy(&x, &a[slot], sizeof x);
+    std::memcpy(&y, &b[slot], sizeof y);
+    differ |= x ^ y;
+  }
+  return differ == 0;
 }
 // Unplayed cards of the suit in the hand.
 inline int CountSuitIn(const THand& hand, int suit) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "players/hand_codes_fixture.h"
 #include "players/meld_count.h"
 
@@ -33,6 +35,55 @@ TEST(CountHandTest, PlayedCardsWeighButAreNotHeld) {
   EXPECT_EQ(n.UnplayedAces, 2);
   EXPECT_TRUE(HasRun(n, kSpades));
   EXPECT_FALSE(HasMarriage(n, kHearts));
+}
+
+// The counts against a slot-by-slot reading of their meaning, and runs
+// against "every rank A to J of the suit held n times", on random hands
+// with played cards, empty slots, cards of no suit or rank and more than
+// four copies of a card.
+TEST(CountHandTest, AgreesWithASlotBySlotReadingOnRandomHands) {
+  const TRank ranks[] = {kAce, kTen, kKing, kQueen, kJack};
+  std::mt19937 rng(1717);
+  std::uniform_int_distribution<int> suitOf(kClubs, kNoSuit), rankOf(kEmptyRank, kKing), pick(0, 4),
+      coin(0, 3);
+  for (int round = 0; round < 3000; ++round) {
+    SCOPED_TRACE(round);
+    THand hand;
+    const int suits = 1 + round % 4;  // few suits: many copies and runs
+    for (TCard& c : hand) {
+      const bool odd = round % 3 == 0 && coin(rng) == 0;
+      c = MakeCard(static_cast<TSuit>(odd ? suitOf(rng) : pick(rng) % suits),
+                   odd ? static_cast<TRank>(rankOf(rng)) : ranks[pick(rng)]);
+      c.Played = coin(rng) == 0;
+    }
+    const THandCounts n = CountHand(hand);
+    int aces = 0;
+    for (const TCard& c : hand) aces += !c.Played && c.Rank == kAce;
+    EXPECT_EQ(n.UnplayedAces, aces);
+    for (int suit = kClubs; suit <= kNoSuit; ++suit) {
+      int length = 0, strength = 0;
+      for (const TCard& c : hand) {
+        if (c.Suit != suit || suit == kNoSuit) continue;
+        strength += CardWeight(c.Rank);
+        length += !c.Played;
+      }
+      EXPECT_EQ(n.Length[static_cast<std::size_t>(suit)], length) << suit;
+      EXPECT_EQ(n.Strength[static_cast<std::size_t>(suit)], strength) << suit;
+      if (suit == kNoSuit) continue;
+      bool single = true, twice = true;
+      for (TRank rank : ranks) {
+        int held = 0;
+        for (const TCard& c : hand) held += !c.Played && c.Suit == suit && c.Rank == rank;
+        EXPECT_EQ(n.Held(suit, rank), held) << suit << " " << rank;
+        single = single && held >= 1;
+        twice = twice && held >= 2;
+      }
+      EXPECT_EQ(HasRun(n, suit), single) << suit;
+      if (twice) {
+        EXPECT_TRUE(HasDoubleRun(n)) << suit;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -107,6 +107,30 @@ TEST(Cards, TrickWinner) {
   }
 }
 
+// The winner kept card by card (lead, then whatever beats the winning
+// card) is the trick's winner, on random tricks with cards of no suit or
+// no rank and every trump, none included.
+TEST(Cards, TrickWinnerKeptCardByCard) {
+  std::mt19937 rng(17);
+  // Suits 0..3, no suit, or (5) the trump once more, so that trumps are common.
+  std::uniform_int_distribution<int> suitOf(kClubs, kNoSuit + 1), rankOf(kEmptyRank, kKing),
+      trumpOf(kClubs, kNoSuit);
+  for (int n = 0; n < 20000; ++n) {
+    const int trump = trumpOf(rng);
+    TTrick trick;
+    for (int i = 1; i <= 4; ++i) {
+      const int suit = suitOf(rng);
+      trick[i] = MakeCard(static_cast<TSuit>(suit > kNoSuit ? trump : suit), static_cast<TRank>(rankOf(rng)));
+      trick[i].PlayedBy = static_cast<uint8_t>(i);
+    }
+    TCard winning = trick[1];
+    for (int count = 2; count <= 4; ++count) {
+      if (Beats(trick[count], winning, trump)) winning = trick[count];
+      ASSERT_EQ(winning.PlayedBy, TrickWinnerIndex(trick, count, trump)) << n << " " << count;
+    }
+  }
+}
+
 TEST(Cards, SortHandUsesReferenceOrder) {
   const char* dealt[20] = {"JD", "AS", "TC", "AS", "KD", "QH", "JS", "AD", "TD", "KC",
                            "QC", "JH", "AH", "TS", "KS", "QS", "JC", "QD", "TH", "KH"};
