@@ -174,7 +174,11 @@ TEST_F(GameServerTest, OpenAnnouncementsHoldUpNoClient) {
     const QByteArray line = "$$_00" + QByteArray::number(i) + "!\r";
     client->write(line);
     EXPECT_EQ(ReadBytes(*client, line.size()), line) << i;
-    ASSERT_TRUE(WaitFor([&] { return window->AnnouncementBox() != nullptr; }));
+    // The echo goes out before the line is handed over: wait for the
+    // announcement, so that the next client's command comes after it.
+    ASSERT_TRUE(WaitFor([&] {
+      return window->AnnouncementBox() != nullptr && window->WaitingAnnouncements() == i - 1;
+    })) << i;
     client->disconnectFromHost();
   }
   // Their slots are free again while the first box is still open.
