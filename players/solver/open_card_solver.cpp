@@ -4,7 +4,7 @@
 #include <bit>
 #include <stdexcept>
 
-#include "rules/legality.h"
+#include "players/solver/kind_legality.h"
 
 struct TOpenCardSolver::TEntry {
   std::array<uint64_t, 4> Hands{};
@@ -14,18 +14,6 @@ struct TOpenCardSolver::TEntry {
   int16_t Upper = 0;  // and at most this
   uint8_t Cards = 0;  // cards in the hands; 0 marks a free entry
   int8_t Best = -1;   // the lead that last decided a search from here
-};
-
-struct TOpenCardSolver::TFrame {
-  TSeat Seat = 0;
-  int8_t Kind = 0;
-  int8_t PrevWinner = 0;
-  bool Completed = false;
-  // The trick a card completed, to put back on undo.
-  TSeat Leader = 0;
-  std::array<int8_t, 4> TrickKind{};
-  int8_t Winner = 0;
-  int8_t TrickCounters = 0;
 };
 
 namespace {
@@ -95,9 +83,7 @@ TOpenCardSolver::TOpenCardSolver(const TPlayRules& rules, int tableBits) : rules
   config_.BidByTens = rules.BidByTens;
   lastPoints_ = rules.LastTrickCounters();
   table_.resize(std::size_t{1} << std::clamp(tableBits, 4, 26));
-  legal_.resize(std::size_t{1} << 17);
   mask_ = table_.size() - 1;
-  frames_.reserve(96);
 }
 
 TOpenCardSolver::~TOpenCardSolver() = default;
@@ -145,7 +131,6 @@ void TOpenCardSolver::Load(const TPlayPosition& p) {
     if (n > 4) throw std::invalid_argument("more than four copies of a card");
 
   trump_ = p.Trump;
-  scratch_.Trump = p.Trump;
   for (int w = 0; w < kKinds; ++w) {
     beats_[static_cast<std::size_t>(w)] = 0;
     for (int k = 0; k < kKinds; ++k)
@@ -166,93 +151,66 @@ void TOpenCardSolver::Load(const TPlayPosition& p) {
       cardsLeft_ += n;
       if (KindIsCounter(k)) countersLeft_ += n;
     }
-    scratch_.Void[s][kNoSuit] = false;
   }
 
   leader_ = p.Leader;
   inTrick_ = 0;
   winnerPos_ = 0;
   trickCounters_ = 0;
-  trickHas_.fill(0);
   for (int i = 0; i < p.TrickCards; ++i) {
     const int kind = KindOf(p.Trick[static_cast<std::size_t>(i)]);
-    trickKind_[static_cast<std::size_t>(i)] = static_cast<int8_t>(kind);
-    ++trickHas_[static_cast<std::size_t>(kind)];
-    if (i > 0 && Beats(KindCard(kind), KindCard(trickKind_[static_cast<std::size_t>(winnerPos_)]), trump_))
+    line_[static_cast<std::size_t>(i)] = static_cast<int8_t>(kind);
+    if (i > 0 &&
+        (beats_[static_cast<std::size_t>(line_[static_cast<std::size_t>(winnerPos_)])] >> kind & 1u) != 0)
       winnerPos_ = i;
     if (KindIsCounter(kind)) ++trickCounters_;
     ++inTrick_;
   }
-  frames_.clear();
+  depth_ = inTrick_;
 }
 
 int TOpenCardSolver::PlayKind(int seat, int kind) {
-  TFrame f;
-  f.Seat = static_cast<TSeat>(seat);
-  f.Kind = static_cast<int8_t>(kind);
-  f.PrevWinner = static_cast<int8_t>(winnerPos_);
-
+  frames_[static_cast<std::size_t>(depth_)] = TFrame{
+      static_cast<int8_t>(seat),     static_cast<int8_t>(kind),       static_cast<int8_t>(leader_),
+      static_cast<int8_t>(inTrick_), static_cast<int8_t>(winnerPos_), static_cast<int8_t>(trickCounters_)};
   if (--held_[seat][kind] == 0) has_[seat] &= ~(uint32_t{1} << kind);
   --suitCount_[seat][static_cast<std::size_t>(kind / 5)];
   packed_[seat] -= uint64_t{1} << (3 * kind);
   --cardsLeft_;
   const bool counter = KindIsCounter(kind);
-  if (counter) --countersLeft_;
-
-  trickKind_[static_cast<std::size_t>(inTrick_)] = static_cast<int8_t>(kind);
-  ++trickHas_[static_cast<std::size_t>(kind)];
+  if (counter) {
+    --countersLeft_;
+    ++trickCounters_;
+  }
   if (inTrick_ == 0)
     winnerPos_ = 0;
-  else if (Beats(KindCard(kind), KindCard(trickKind_[static_cast<std::size_t>(winnerPos_)]), trump_))
+  else if ((beats_[static_cast<std::size_t>(TrickKind(winnerPos_))] >> kind & 1u) != 0)
     winnerPos_ = inTrick_;
-  if (counter) ++trickCounters_;
-  ++inTrick_;
-
-  int gain = 0;
-  if (inTrick_ == 4) {
-    f.Completed = true;
-    f.Leader = leader_;
-    f.TrickKind = trickKind_;
-    f.Winner = static_cast<int8_t>(winnerPos_);
-    f.TrickCounters = static_cast<int8_t>(trickCounters_);
-    const int winner = SeatAfter(leader_, winnerPos_);
-    const int points = trickCounters_ + (cardsLeft_ == 0 ? lastPoints_ : 0);
-    if (IsNorthSouth(winner)) gain = points;
-    leader_ = static_cast<TSeat>(winner);
-    inTrick_ = 0;
-    winnerPos_ = 0;
-    trickCounters_ = 0;
-    for (int8_t k : trickKind_) --trickHas_[static_cast<std::size_t>(k)];
-  }
-  frames_.push_back(f);
-  return gain;
+  line_[static_cast<std::size_t>(depth_++)] = static_cast<int8_t>(kind);
+  if (++inTrick_ < 4) return 0;
+  const int winner = SeatAfter(leader_, winnerPos_);
+  const int points = trickCounters_ + (cardsLeft_ == 0 ? lastPoints_ : 0);
+  leader_ = static_cast<TSeat>(winner);
+  inTrick_ = 0;
+  winnerPos_ = 0;
+  trickCounters_ = 0;
+  return IsNorthSouth(winner) ? points : 0;
 }
 
 void TOpenCardSolver::UndoKind() {
-  const TFrame f = frames_.back();
-  frames_.pop_back();
-  if (f.Completed) {
-    leader_ = f.Leader;
-    trickKind_ = f.TrickKind;
-    winnerPos_ = f.Winner;
-    trickCounters_ = f.TrickCounters;
-    for (int8_t k : trickKind_) ++trickHas_[static_cast<std::size_t>(k)];
-    inTrick_ = 4;
-  }
+  const TFrame& f = frames_[static_cast<std::size_t>(--depth_)];
+  leader_ = static_cast<TSeat>(f.Leader);
+  inTrick_ = f.InTrick;
+  winnerPos_ = f.WinnerPos;
+  trickCounters_ = f.TrickCounters;
   const int seat = f.Seat;
   const int kind = f.Kind;
-  --inTrick_;
-  --trickHas_[static_cast<std::size_t>(kind)];
-  const bool counter = KindIsCounter(kind);
-  if (counter) --trickCounters_;
-  winnerPos_ = f.PrevWinner;
-
   ++held_[seat][kind];
   has_[seat] |= uint32_t{1} << kind;
   ++suitCount_[seat][static_cast<std::size_t>(kind / 5)];
   packed_[seat] += uint64_t{1} << (3 * kind);
   ++cardsLeft_;
-  if (counter) ++countersLeft_;
+  if (KindIsCounter(kind)) ++countersLeft_;
 }
 
 // The seat's legal cards, one of each set of equivalent ones, likeliest
@@ -260,13 +218,14 @@ void TOpenCardSolver::UndoKind() {
 // kind held the kind that stands for it.
 int TOpenCardSolver::Moves(int seat, int* out, int8_t* runOf) {
   const bool leading = inTrick_ == 0;
-  const int winKind = leading ? -1 : trickKind_[static_cast<std::size_t>(winnerPos_)];
+  const int winKind = leading ? -1 : TrickKind(winnerPos_);
   const int winnerSeat = SeatAfter(leader_, winnerPos_);
   const bool partnerWins = !leading && IsNorthSouth(winnerSeat) == IsNorthSouth(seat);
 
   int scores[kKinds];
   int n = 0;
-  const uint32_t legal = leading ? ~uint32_t{0} : LegalKinds(seat, winKind);
+  const uint32_t legal =
+      leading ? ~uint32_t{0} : LegalKindsOf(has_[seat], TrickKind(0) / 5, winKind, trump_, rules_.AllowRuff);
   const uint32_t mine = has_[seat];
   const uint32_t others = has_[SeatAfter(seat, 1)] | has_[SeatAfter(seat, 2)] | has_[SeatAfter(seat, 3)];
   const uint32_t beating = leading ? 0 : beats_[static_cast<std::size_t>(winKind)];
@@ -315,39 +274,6 @@ int TOpenCardSolver::Moves(int seat, int* out, int8_t* runOf) {
     scores[j + 1] = s;
   }
   return n;
-}
-
-// The kinds the seat may play to the trick as it stands, each asked of the
-// legality routine once and remembered by the seat's hand, the led suit,
-// the winning card and trump, which are all it depends on.
-uint32_t TOpenCardSolver::LegalKinds(int seat, int winKind) {
-  const int led = trickKind_[0] / 5;
-  const uint16_t tag = static_cast<uint16_t>(1 + winKind + 20 * led + 80 * trump_);
-  const uint64_t hand = packed_[seat];
-  TLegalEntry& e =
-      legal_[static_cast<std::size_t>(Mix(hand ^ static_cast<uint64_t>(tag) << 52) & (legal_.size() - 1))];
-  if (e.Hand == hand && e.Tag == tag) return e.Mask;
-  // The seat's hand laid out for the legality routine, as it stands now.
-  THand& laid = scratch_.Hands[seat];
-  int slot = 1;
-  for (int k = 0; k < kKinds; ++k)
-    for (int c = 0; c < held_[seat][k]; ++c) laid[slot++] = KindCard(k);
-  for (; slot <= 20; ++slot) {
-    laid[slot] = EmptyCard();
-    laid[slot].Played = true;
-  }
-  for (int u = kClubs; u <= kSpades; ++u)
-    scratch_.Void[seat][u] = suitCount_[seat][static_cast<std::size_t>(u)] == 0;
-  scratch_.LedSuit = static_cast<uint8_t>(led);
-  scratch_.WinningCard = KindCard(winKind);
-  uint32_t mask = 0;
-  for (int k = 0; k < kKinds; ++k) {
-    if (held_[seat][k] == 0) continue;
-    const TCard card = KindCard(k);
-    if (CardEquals(Legalize(scratch_, config_, seat, card), card)) mask |= uint32_t{1} << k;
-  }
-  e = TLegalEntry{hand, tag, mask};
-  return mask;
 }
 
 // The hands as remembered: within each suit, the ranks no hand holds any
@@ -639,7 +565,7 @@ int TOpenCardSolver::CashRun(int topTrump) const {
 
 // The last trick: every card is forced.
 int TOpenCardSolver::LastTrickNS() const {
-  int winKind = inTrick_ > 0 ? trickKind_[static_cast<std::size_t>(winnerPos_)] : -1;
+  int winKind = inTrick_ > 0 ? TrickKind(winnerPos_) : -1;
   int winPos = winnerPos_;
   int counters = trickCounters_;
   for (int pos = inTrick_; pos < 4; ++pos) {
