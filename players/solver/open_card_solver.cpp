@@ -66,6 +66,31 @@ struct TRunTable {
 };
 const TRunTable kRuns;
 
+// Per suit, by the ranks some hand still holds (bit r: rank r), the ranks
+// that move up one place and those that move up two when the hands are
+// remembered (groups of three bits, one per rank): with no Ace the Ten and
+// King move up (the King two places when the Ten is gone too); with the Ace
+// but no Ten the King moves up; with no Queen the Jack moves up.
+struct TRankShifts {
+  std::array<uint64_t, 32> One{}, Two{};
+  TRankShifts() {
+    constexpr uint64_t kTen = 7ull << 3, kKing = 7ull << 6, kJack = 7ull << 12;
+    for (uint32_t ranks = 0; ranks < 32; ++ranks) {
+      const bool ace = (ranks & 1u) != 0, ten = (ranks >> 1 & 1u) != 0, queen = (ranks >> 3 & 1u) != 0;
+      uint64_t one = queen ? 0 : kJack, two = 0;
+      if (!ace && ten)
+        one |= kTen | kKing;
+      else if (!ace)
+        two = kKing;
+      else if (!ten)
+        one |= kKing;
+      One[ranks] = one;
+      Two[ranks] = two;
+    }
+  }
+};
+const TRankShifts kRankShifts;
+
 uint64_t Mix(uint64_t x) {
   x ^= x >> 30;
   x *= 0xbf58476d1ce4e5b9ull;
@@ -282,27 +307,12 @@ int TOpenCardSolver::Moves(int seat, int* out, int8_t* runOf) {
 // on. What a position is worth depends only on this: the order of the
 // cards left and their worth are the same.
 void TOpenCardSolver::CanonicalKey() {
-  // Groups of three bits, one per kind: which ranks some hand still holds.
-  const uint64_t any = packed_[1] | packed_[2] | packed_[3] | packed_[4];
-  const uint64_t present = (any | any >> 1 | any >> 2) & 0x249249249249249ull;
-  // Per suit, the ranks that move up one place and those that move up two:
-  // with no Ace the Ten and King move up (the King two places when the Ten
-  // is gone too); with the Ace but no Ten the King moves up; with no Queen
-  // the Jack moves up.
-  constexpr uint64_t kTen = 7ull << 3, kKing = 7ull << 6, kJack = 7ull << 12;
+  const uint32_t present = has_[1] | has_[2] | has_[3] | has_[4];
   uint64_t up1 = 0, up2 = 0;
   for (int suit = 0; suit < 4; ++suit) {
-    const uint64_t ranks = present >> (15 * suit);
-    const bool ace = (ranks & 1u) != 0, ten = (ranks >> 3 & 1u) != 0, queen = (ranks >> 9 & 1u) != 0;
-    uint64_t one = queen ? 0 : kJack, two = 0;
-    if (!ace && ten)
-      one |= kTen | kKing;
-    else if (!ace)
-      two = kKing;
-    else if (!ten)
-      one |= kKing;
-    up1 |= one << (15 * suit);
-    up2 |= two << (15 * suit);
+    const uint32_t ranks = present >> (5 * suit) & 31u;
+    up1 |= kRankShifts.One[ranks] << (15 * suit);
+    up2 |= kRankShifts.Two[ranks] << (15 * suit);
   }
   const uint64_t stay = ~(up1 | up2);
   for (int s = 0; s < 4; ++s) {
@@ -340,9 +350,12 @@ void TOpenCardSolver::CheckStop() const {
 // more than the answer to the question asked.
 int TOpenCardSolver::Reach(int need) {
   if ((++nodes_ & 4095u) == 0) CheckStop();
-  if (need <= 0) return 0;
+  // At the start of a trick the quick bounds below answer these questions
+  // too, with a tighter bound for the table.
+  const bool quick = inTrick_ == 0 && cardsLeft_ > horizon_;
+  if (need <= 0 && !quick) return 0;
   const int remaining = Remaining();
-  if (need > remaining) return remaining;
+  if (need > remaining && !quick) return remaining;
 
   if (cardsLeft_ + inTrick_ == 4) return LastTrickNS();
 
