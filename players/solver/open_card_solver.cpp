@@ -167,12 +167,10 @@ void TOpenCardSolver::Load(const TPlayPosition& p) {
     held_[s] = p.Held[s];
     packed_[s] = 0;
     has_[s] = 0;
-    suitCount_[s].fill(0);
     for (int k = 0; k < kKinds; ++k) {
       const int n = held_[s][k];
       if (n > 0) has_[s] |= uint32_t{1} << k;
       packed_[s] |= static_cast<uint64_t>(n) << (3 * k);
-      suitCount_[s][static_cast<std::size_t>(k / 5)] = static_cast<int8_t>(suitCount_[s][k / 5] + n);
       cardsLeft_ += n;
       if (KindIsCounter(k)) countersLeft_ += n;
     }
@@ -199,7 +197,6 @@ int TOpenCardSolver::PlayKind(int seat, int kind) {
       static_cast<int8_t>(seat),     static_cast<int8_t>(kind),       static_cast<int8_t>(leader_),
       static_cast<int8_t>(inTrick_), static_cast<int8_t>(winnerPos_), static_cast<int8_t>(trickCounters_)};
   if (--held_[seat][kind] == 0) has_[seat] &= ~(uint32_t{1} << kind);
-  --suitCount_[seat][static_cast<std::size_t>(kind / 5)];
   packed_[seat] -= uint64_t{1} << (3 * kind);
   --cardsLeft_;
   const bool counter = KindIsCounter(kind);
@@ -232,10 +229,15 @@ void TOpenCardSolver::UndoKind() {
   const int kind = f.Kind;
   ++held_[seat][kind];
   has_[seat] |= uint32_t{1} << kind;
-  ++suitCount_[seat][static_cast<std::size_t>(kind / 5)];
   packed_[seat] += uint64_t{1} << (3 * kind);
   ++cardsLeft_;
   if (KindIsCounter(kind)) ++countersLeft_;
+}
+
+int TOpenCardSolver::CardsInSuit(int seat, int suit) const {
+  const THeld& h = held_[seat];
+  const int k = 5 * suit;
+  return h[k] + h[k + 1] + h[k + 2] + h[k + 3] + h[k + 4];
 }
 
 // The seat's legal cards, one of each set of equivalent ones, likeliest
@@ -272,7 +274,7 @@ int TOpenCardSolver::Moves(int seat, int* out, int8_t* runOf) {
         const bool beaten = (elsewhere & ((1u << last) - 1)) != 0;
         // Cash sure winners, longest suits first; otherwise lead low, side suits before trump.
         score = !beaten ? 60 + (counter ? 5 : 0) + (suit == trump_ ? 0 : 3) +
-                              4 * std::min<int>(3, suitCount_[seat][static_cast<std::size_t>(suit)])
+                              4 * std::min(3, CardsInSuit(seat, suit))
                         : (counter ? 0 : 30) + last - (suit == trump_ ? 10 : 0);
       } else if ((beats >> last & 1u) != 0) {
         score = inTrick_ == 3 ? 100 + (counter ? 10 : 0) : 60 + last;
@@ -407,16 +409,18 @@ int TOpenCardSolver::Reach(int need) {
       if (lower >= need) return lower;
       if (upper < need) return upper;
       bestLead = e->Best;
+    } else {
+      // The leader's side also takes what it can cash from the top (an
+      // entry holds that bound already).
+      const int side = IsNorthSouth(leader_) ? 0 : 1;
+      const int cashed = sure[side] + CashRun(best[1 - side]);
+      if (side == 0)
+        lower = std::max(lower, cashed);
+      else
+        upper = std::min(upper, remaining - cashed);
+      if (lower >= need) return lower;
+      if (upper < need) return upper;
     }
-    // The leader's side also takes what it can cash from the top.
-    const int side = IsNorthSouth(leader_) ? 0 : 1;
-    const int cashed = sure[side] + CashRun(best[1 - side]);
-    if (side == 0)
-      lower = std::max(lower, cashed);
-    else
-      upper = std::min(upper, remaining - cashed);
-    if (lower >= need) return lower;
-    if (upper < need) return upper;
   }
 
   const int seat = ToPlay();
@@ -465,18 +469,20 @@ int TOpenCardSolver::Reach(int need) {
   }
 
   if (inTrick_ == 0) {
-    // The entry found before, unless the search below took it over.
-    bool found =
+    // The entry found before, or the one it would have gone in. The search
+    // below stored only positions with fewer cards, so it stored none of
+    // this one's; it may have taken that place over, with a position the
+    // table can lose.
+    const bool found =
         slot->Cards == cardsLeft_ && slot->Leader == leader_ && slot->Trump == trump_ && slot->Hands == key;
-    key_ = key;
-    TEntry* e = found ? slot : Find(hash, found);
+    TEntry* e = slot;
     if (!found) {
       *e = TEntry{};
       e->Hands = key;
       e->Leader = leader_;
       e->Trump = static_cast<int8_t>(trump_);
-      e->Lower = 0;
-      e->Upper = static_cast<int16_t>(remaining);
+      e->Lower = static_cast<int16_t>(lower);
+      e->Upper = static_cast<int16_t>(upper);
       e->Cards = static_cast<uint8_t>(cardsLeft_);
     }
     if (decider >= 0) e->Best = static_cast<int8_t>(decider);

@@ -102,6 +102,7 @@ class TOpenCardSolver {
   int PlayKind(int seat, int kind);  // North-South's gain if it ends a trick
   void UndoKind();
   int Remaining() const;
+  int CardsInSuit(int seat, int suit) const;
   int CashRun(int topTrump) const;
   int LastTrickNS() const;  // counters still to be taken, last-trick points included
   TSeat ToPlay() const;
@@ -119,7 +120,6 @@ class TOpenCardSolver {
   void CheckStop() const;
 
   TArray<THeld, 1, 4> held_{};
-  TArray<std::array<int8_t, 4>, 1, 4> suitCount_{};
   TArray<uint64_t, 1, 4> packed_{};       // 3 bits a kind
   TArray<uint32_t, 1, 4> has_{};          // a bit for each kind held
   std::array<uint32_t, kKinds> beats_{};  // the kinds that beat each kind
