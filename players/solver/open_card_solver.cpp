@@ -244,62 +244,71 @@ int TOpenCardSolver::CardsInSuit(int seat, int suit) const {
 // first. Returns how many; out[i] is a kind. With runOf, also gives each
 // kind held the kind that stands for it.
 int TOpenCardSolver::Moves(int seat, int* out, int8_t* runOf) {
-  const bool leading = inTrick_ == 0;
-  const int winKind = leading ? -1 : TrickKind(winnerPos_);
-  const int winnerSeat = SeatAfter(leader_, winnerPos_);
-  const bool partnerWins = !leading && IsNorthSouth(winnerSeat) == IsNorthSouth(seat);
-
-  int scores[kKinds];
-  int n = 0;
-  const uint32_t legal =
-      leading ? ~uint32_t{0} : LegalKindsOf(has_[seat], TrickKind(0) / 5, winKind, trump_, rules_.AllowRuff);
   const uint32_t mine = has_[seat];
   const uint32_t others = has_[SeatAfter(seat, 1)] | has_[SeatAfter(seat, 2)] | has_[SeatAfter(seat, 3)];
-  const uint32_t beating = leading ? 0 : beats_[static_cast<std::size_t>(winKind)];
-  for (int suit = kClubs; suit <= kSpades; ++suit) {
-    const uint32_t held = mine >> (5 * suit) & 31u;
-    if (held == 0 || (legal >> (5 * suit) & 31u) == 0) continue;
-    const uint32_t elsewhere = others >> (5 * suit) & 31u;  // ranks other seats hold
-    // Of the cards in the trick only the winning one tells ranks apart.
-    const uint32_t beats = beating >> (5 * suit) & 31u;
-    if (runOf != nullptr) RunsOf(held, elsewhere, beats, runOf + 5 * suit, 5 * suit);
-    for (uint32_t reps = kRuns.Of[held][elsewhere][std::countr_one(beats)]; reps != 0; reps &= reps - 1) {
-      const int last = std::countr_zero(reps);
-      const int kind = suit * 5 + last;
-      if ((legal >> kind & 1u) == 0) continue;
-      const bool counter = KindIsCounter(kind);
-      int score;
-      if (leading) {
+  // Score, order found (earlier first among equal scores) and kind in one
+  // number, sorted as one.
+  int keys[kKinds];
+  int n = 0;
+  const auto add = [&](int kind, int score) {
+    keys[n] = (score + 64) << 16 | (255 - n) << 8 | kind;
+    ++n;
+  };
+  if (inTrick_ == 0) {
+    for (int suit = kClubs; suit <= kSpades; ++suit) {
+      const uint32_t held = mine >> (5 * suit) & 31u;
+      if (held == 0) continue;
+      const uint32_t elsewhere = others >> (5 * suit) & 31u;  // ranks other seats hold
+      if (runOf != nullptr) RunsOf(held, elsewhere, 0, runOf + 5 * suit, 5 * suit);
+      const int length = CardsInSuit(seat, suit);
+      for (uint32_t reps = kRuns.Of[held][elsewhere][0]; reps != 0; reps &= reps - 1) {
+        const int last = std::countr_zero(reps);
+        const int kind = suit * 5 + last;
+        const bool counter = KindIsCounter(kind);
         // A stronger card of the suit is out (none lies within a run).
         const bool beaten = (elsewhere & ((1u << last) - 1)) != 0;
         // Cash sure winners, longest suits first; otherwise lead low, side suits before trump.
-        score = !beaten ? 60 + (counter ? 5 : 0) + (suit == trump_ ? 0 : 3) +
-                              4 * std::min(3, CardsInSuit(seat, suit))
-                        : (counter ? 0 : 30) + last - (suit == trump_ ? 10 : 0);
-      } else if ((beats >> last & 1u) != 0) {
-        score = inTrick_ == 3 ? 100 + (counter ? 10 : 0) : 60 + last;
-      } else if (partnerWins) {
-        score = 40 + (counter ? 10 : 0) - last;
-      } else {
-        score = 30 + last - (counter ? 20 : 0);
+        add(kind, !beaten ? 60 + (counter ? 5 : 0) + (suit == trump_ ? 0 : 3) + 4 * std::min(3, length)
+                          : (counter ? 0 : 30) + last - (suit == trump_ ? 10 : 0));
       }
-      out[n] = kind;
-      scores[n] = score;
-      ++n;
+    }
+  } else {
+    const int winKind = TrickKind(winnerPos_);
+    const bool partnerWins = IsNorthSouth(SeatAfter(leader_, winnerPos_)) == IsNorthSouth(seat);
+    const uint32_t legal = LegalKindsOf(mine, TrickKind(0) / 5, winKind, trump_, rules_.AllowRuff);
+    const uint32_t beating = beats_[static_cast<std::size_t>(winKind)];
+    for (int suit = kClubs; suit <= kSpades; ++suit) {
+      if ((legal >> (5 * suit) & 31u) == 0) continue;
+      const uint32_t held = mine >> (5 * suit) & 31u;
+      const uint32_t elsewhere = others >> (5 * suit) & 31u;
+      // Of the cards in the trick only the winning one tells ranks apart.
+      const uint32_t beats = beating >> (5 * suit) & 31u;
+      if (runOf != nullptr) RunsOf(held, elsewhere, beats, runOf + 5 * suit, 5 * suit);
+      for (uint32_t reps = kRuns.Of[held][elsewhere][std::countr_one(beats)]; reps != 0; reps &= reps - 1) {
+        const int last = std::countr_zero(reps);
+        const int kind = suit * 5 + last;
+        if ((legal >> kind & 1u) == 0) continue;
+        const bool counter = KindIsCounter(kind);
+        if ((beats >> last & 1u) != 0)
+          add(kind, inTrick_ == 3 ? 100 + (counter ? 10 : 0) : 60 + last);
+        else if (partnerWins)
+          add(kind, 40 + (counter ? 10 : 0) - last);
+        else
+          add(kind, 30 + last - (counter ? 20 : 0));
+      }
     }
   }
-  // Few cards: insertion sort, highest score first.
+  // Few cards: insertion sort, highest first.
   for (int i = 1; i < n; ++i) {
-    const int k = out[i], s = scores[i];
+    const int k = keys[i];
     int j = i - 1;
-    while (j >= 0 && scores[j] < s) {
-      out[j + 1] = out[j];
-      scores[j + 1] = scores[j];
+    while (j >= 0 && keys[j] < k) {
+      keys[j + 1] = keys[j];
       --j;
     }
-    out[j + 1] = k;
-    scores[j + 1] = s;
+    keys[j + 1] = k;
   }
+  for (int i = 0; i < n; ++i) out[i] = keys[i] & 255;
   return n;
 }
 
