@@ -103,9 +103,6 @@ uint64_t Mix(uint64_t x) {
 }  // namespace
 
 TOpenCardSolver::TOpenCardSolver(const TPlayRules& rules, int tableBits) : rules_(rules) {
-  config_.AllowRuff = rules.AllowRuff;
-  config_.LastTrickPoints = rules.LastTrickPoints;
-  config_.BidByTens = rules.BidByTens;
   lastPoints_ = rules.LastTrickCounters();
   table_.resize(std::size_t{1} << std::clamp(tableBits, 4, 26));
   mask_ = table_.size() - 1;

@@ -110,7 +110,6 @@ class TOpenCardSolver {
   TEntry* Find(uint64_t hash, bool& found);  // by key_
   void CanonicalKey();                       // sets key_
   TPlayRules rules_;
-  TConfigRec config_;
   int lastPoints_ = 0;
   int horizon_ = 0;
   uint64_t nodes_ = 0;
