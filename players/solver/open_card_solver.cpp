@@ -4,7 +4,7 @@
 #include <bit>
 #include <stdexcept>
 
-#include "rules/legality.h"
+#include "players/solver/kind_legality.h"
 
 struct TOpenCardSolver::TEntry {
   std::array<uint64_t, 4> Hands{};
@@ -14,18 +14,6 @@ struct TOpenCardSolver::TEntry {
   int16_t Upper = 0;  // and at most this
   uint8_t Cards = 0;  // cards in the hands; 0 marks a free entry
   int8_t Best = -1;   // the lead that last decided a search from here
-};
-
-struct TOpenCardSolver::TFrame {
-  TSeat Seat = 0;
-  int8_t Kind = 0;
-  int8_t PrevWinner = 0;
-  bool Completed = false;
-  // The trick a card completed, to put back on undo.
-  TSeat Leader = 0;
-  std::array<int8_t, 4> TrickKind{};
-  int8_t Winner = 0;
-  int8_t TrickCounters = 0;
 };
 
 namespace {
@@ -78,6 +66,31 @@ struct TRunTable {
 };
 const TRunTable kRuns;
 
+// Per suit, by the ranks some hand still holds (bit r: rank r), the ranks
+// that move up one place and those that move up two when the hands are
+// remembered (groups of three bits, one per rank): with no Ace the Ten and
+// King move up (the King two places when the Ten is gone too); with the Ace
+// but no Ten the King moves up; with no Queen the Jack moves up.
+struct TRankShifts {
+  std::array<uint64_t, 32> One{}, Two{};
+  TRankShifts() {
+    constexpr uint64_t kTen = 7ull << 3, kKing = 7ull << 6, kJack = 7ull << 12;
+    for (uint32_t ranks = 0; ranks < 32; ++ranks) {
+      const bool ace = (ranks & 1u) != 0, ten = (ranks >> 1 & 1u) != 0, queen = (ranks >> 3 & 1u) != 0;
+      uint64_t one = queen ? 0 : kJack, two = 0;
+      if (!ace && ten)
+        one |= kTen | kKing;
+      else if (!ace)
+        two = kKing;
+      else if (!ten)
+        one |= kKing;
+      One[ranks] = one;
+      Two[ranks] = two;
+    }
+  }
+};
+const TRankShifts kRankShifts;
+
 uint64_t Mix(uint64_t x) {
   x ^= x >> 30;
   x *= 0xbf58476d1ce4e5b9ull;
@@ -90,14 +103,9 @@ uint64_t Mix(uint64_t x) {
 }  // namespace
 
 TOpenCardSolver::TOpenCardSolver(const TPlayRules& rules, int tableBits) : rules_(rules) {
-  config_.AllowRuff = rules.AllowRuff;
-  config_.LastTrickPoints = rules.LastTrickPoints;
-  config_.BidByTens = rules.BidByTens;
   lastPoints_ = rules.LastTrickCounters();
   table_.resize(std::size_t{1} << std::clamp(tableBits, 4, 26));
-  legal_.resize(std::size_t{1} << 17);
   mask_ = table_.size() - 1;
-  frames_.reserve(96);
 }
 
 TOpenCardSolver::~TOpenCardSolver() = default;
@@ -145,7 +153,6 @@ void TOpenCardSolver::Load(const TPlayPosition& p) {
     if (n > 4) throw std::invalid_argument("more than four copies of a card");
 
   trump_ = p.Trump;
-  scratch_.Trump = p.Trump;
   for (int w = 0; w < kKinds; ++w) {
     beats_[static_cast<std::size_t>(w)] = 0;
     for (int k = 0; k < kKinds; ++k)
@@ -157,197 +164,149 @@ void TOpenCardSolver::Load(const TPlayPosition& p) {
     held_[s] = p.Held[s];
     packed_[s] = 0;
     has_[s] = 0;
-    suitCount_[s].fill(0);
     for (int k = 0; k < kKinds; ++k) {
       const int n = held_[s][k];
       if (n > 0) has_[s] |= uint32_t{1} << k;
       packed_[s] |= static_cast<uint64_t>(n) << (3 * k);
-      suitCount_[s][static_cast<std::size_t>(k / 5)] = static_cast<int8_t>(suitCount_[s][k / 5] + n);
       cardsLeft_ += n;
       if (KindIsCounter(k)) countersLeft_ += n;
     }
-    scratch_.Void[s][kNoSuit] = false;
   }
 
   leader_ = p.Leader;
   inTrick_ = 0;
   winnerPos_ = 0;
   trickCounters_ = 0;
-  trickHas_.fill(0);
   for (int i = 0; i < p.TrickCards; ++i) {
     const int kind = KindOf(p.Trick[static_cast<std::size_t>(i)]);
-    trickKind_[static_cast<std::size_t>(i)] = static_cast<int8_t>(kind);
-    ++trickHas_[static_cast<std::size_t>(kind)];
-    if (i > 0 && Beats(KindCard(kind), KindCard(trickKind_[static_cast<std::size_t>(winnerPos_)]), trump_))
+    line_[static_cast<std::size_t>(i)] = static_cast<int8_t>(kind);
+    if (i > 0 &&
+        (beats_[static_cast<std::size_t>(line_[static_cast<std::size_t>(winnerPos_)])] >> kind & 1u) != 0)
       winnerPos_ = i;
     if (KindIsCounter(kind)) ++trickCounters_;
     ++inTrick_;
   }
-  frames_.clear();
+  depth_ = inTrick_;
 }
 
 int TOpenCardSolver::PlayKind(int seat, int kind) {
-  TFrame f;
-  f.Seat = static_cast<TSeat>(seat);
-  f.Kind = static_cast<int8_t>(kind);
-  f.PrevWinner = static_cast<int8_t>(winnerPos_);
-
+  frames_[static_cast<std::size_t>(depth_)] = TFrame{
+      static_cast<int8_t>(seat),     static_cast<int8_t>(kind),       static_cast<int8_t>(leader_),
+      static_cast<int8_t>(inTrick_), static_cast<int8_t>(winnerPos_), static_cast<int8_t>(trickCounters_)};
   if (--held_[seat][kind] == 0) has_[seat] &= ~(uint32_t{1} << kind);
-  --suitCount_[seat][static_cast<std::size_t>(kind / 5)];
   packed_[seat] -= uint64_t{1} << (3 * kind);
   --cardsLeft_;
   const bool counter = KindIsCounter(kind);
-  if (counter) --countersLeft_;
-
-  trickKind_[static_cast<std::size_t>(inTrick_)] = static_cast<int8_t>(kind);
-  ++trickHas_[static_cast<std::size_t>(kind)];
+  if (counter) {
+    --countersLeft_;
+    ++trickCounters_;
+  }
   if (inTrick_ == 0)
     winnerPos_ = 0;
-  else if (Beats(KindCard(kind), KindCard(trickKind_[static_cast<std::size_t>(winnerPos_)]), trump_))
+  else if ((beats_[static_cast<std::size_t>(TrickKind(winnerPos_))] >> kind & 1u) != 0)
     winnerPos_ = inTrick_;
-  if (counter) ++trickCounters_;
-  ++inTrick_;
-
-  int gain = 0;
-  if (inTrick_ == 4) {
-    f.Completed = true;
-    f.Leader = leader_;
-    f.TrickKind = trickKind_;
-    f.Winner = static_cast<int8_t>(winnerPos_);
-    f.TrickCounters = static_cast<int8_t>(trickCounters_);
-    const int winner = SeatAfter(leader_, winnerPos_);
-    const int points = trickCounters_ + (cardsLeft_ == 0 ? lastPoints_ : 0);
-    if (IsNorthSouth(winner)) gain = points;
-    leader_ = static_cast<TSeat>(winner);
-    inTrick_ = 0;
-    winnerPos_ = 0;
-    trickCounters_ = 0;
-    for (int8_t k : trickKind_) --trickHas_[static_cast<std::size_t>(k)];
-  }
-  frames_.push_back(f);
-  return gain;
+  line_[static_cast<std::size_t>(depth_++)] = static_cast<int8_t>(kind);
+  if (++inTrick_ < 4) return 0;
+  const int winner = SeatAfter(leader_, winnerPos_);
+  const int points = trickCounters_ + (cardsLeft_ == 0 ? lastPoints_ : 0);
+  leader_ = static_cast<TSeat>(winner);
+  inTrick_ = 0;
+  winnerPos_ = 0;
+  trickCounters_ = 0;
+  return IsNorthSouth(winner) ? points : 0;
 }
 
 void TOpenCardSolver::UndoKind() {
-  const TFrame f = frames_.back();
-  frames_.pop_back();
-  if (f.Completed) {
-    leader_ = f.Leader;
-    trickKind_ = f.TrickKind;
-    winnerPos_ = f.Winner;
-    trickCounters_ = f.TrickCounters;
-    for (int8_t k : trickKind_) ++trickHas_[static_cast<std::size_t>(k)];
-    inTrick_ = 4;
-  }
+  const TFrame& f = frames_[static_cast<std::size_t>(--depth_)];
+  leader_ = static_cast<TSeat>(f.Leader);
+  inTrick_ = f.InTrick;
+  winnerPos_ = f.WinnerPos;
+  trickCounters_ = f.TrickCounters;
   const int seat = f.Seat;
   const int kind = f.Kind;
-  --inTrick_;
-  --trickHas_[static_cast<std::size_t>(kind)];
-  const bool counter = KindIsCounter(kind);
-  if (counter) --trickCounters_;
-  winnerPos_ = f.PrevWinner;
-
   ++held_[seat][kind];
   has_[seat] |= uint32_t{1} << kind;
-  ++suitCount_[seat][static_cast<std::size_t>(kind / 5)];
   packed_[seat] += uint64_t{1} << (3 * kind);
   ++cardsLeft_;
-  if (counter) ++countersLeft_;
+  if (KindIsCounter(kind)) ++countersLeft_;
+}
+
+int TOpenCardSolver::CardsInSuit(int seat, int suit) const {
+  const THeld& h = held_[seat];
+  const int k = 5 * suit;
+  return h[k] + h[k + 1] + h[k + 2] + h[k + 3] + h[k + 4];
 }
 
 // The seat's legal cards, one of each set of equivalent ones, likeliest
 // first. Returns how many; out[i] is a kind. With runOf, also gives each
 // kind held the kind that stands for it.
 int TOpenCardSolver::Moves(int seat, int* out, int8_t* runOf) {
-  const bool leading = inTrick_ == 0;
-  const int winKind = leading ? -1 : trickKind_[static_cast<std::size_t>(winnerPos_)];
-  const int winnerSeat = SeatAfter(leader_, winnerPos_);
-  const bool partnerWins = !leading && IsNorthSouth(winnerSeat) == IsNorthSouth(seat);
-
-  int scores[kKinds];
-  int n = 0;
-  const uint32_t legal = leading ? ~uint32_t{0} : LegalKinds(seat, winKind);
   const uint32_t mine = has_[seat];
   const uint32_t others = has_[SeatAfter(seat, 1)] | has_[SeatAfter(seat, 2)] | has_[SeatAfter(seat, 3)];
-  const uint32_t beating = leading ? 0 : beats_[static_cast<std::size_t>(winKind)];
-  for (int suit = kClubs; suit <= kSpades; ++suit) {
-    const uint32_t held = mine >> (5 * suit) & 31u;
-    if (held == 0 || (legal >> (5 * suit) & 31u) == 0) continue;
-    const uint32_t elsewhere = others >> (5 * suit) & 31u;  // ranks other seats hold
-    // Of the cards in the trick only the winning one tells ranks apart.
-    const uint32_t beats = beating >> (5 * suit) & 31u;
-    if (runOf != nullptr) RunsOf(held, elsewhere, beats, runOf + 5 * suit, 5 * suit);
-    for (uint32_t reps = kRuns.Of[held][elsewhere][std::countr_one(beats)]; reps != 0; reps &= reps - 1) {
-      const int last = std::countr_zero(reps);
-      const int kind = suit * 5 + last;
-      if ((legal >> kind & 1u) == 0) continue;
-      const bool counter = KindIsCounter(kind);
-      int score;
-      if (leading) {
+  // Score, order found (earlier first among equal scores) and kind in one
+  // number, sorted as one.
+  int keys[kKinds];
+  int n = 0;
+  const auto add = [&](int kind, int score) {
+    keys[n] = (score + 64) << 16 | (255 - n) << 8 | kind;
+    ++n;
+  };
+  if (inTrick_ == 0) {
+    for (int suit = kClubs; suit <= kSpades; ++suit) {
+      const uint32_t held = mine >> (5 * suit) & 31u;
+      if (held == 0) continue;
+      const uint32_t elsewhere = others >> (5 * suit) & 31u;  // ranks other seats hold
+      if (runOf != nullptr) RunsOf(held, elsewhere, 0, runOf + 5 * suit, 5 * suit);
+      const int length = CardsInSuit(seat, suit);
+      for (uint32_t reps = kRuns.Of[held][elsewhere][0]; reps != 0; reps &= reps - 1) {
+        const int last = std::countr_zero(reps);
+        const int kind = suit * 5 + last;
+        const bool counter = KindIsCounter(kind);
         // A stronger card of the suit is out (none lies within a run).
         const bool beaten = (elsewhere & ((1u << last) - 1)) != 0;
         // Cash sure winners, longest suits first; otherwise lead low, side suits before trump.
-        score = !beaten ? 60 + (counter ? 5 : 0) + (suit == trump_ ? 0 : 3) +
-                              4 * std::min<int>(3, suitCount_[seat][static_cast<std::size_t>(suit)])
-                        : (counter ? 0 : 30) + last - (suit == trump_ ? 10 : 0);
-      } else if ((beats >> last & 1u) != 0) {
-        score = inTrick_ == 3 ? 100 + (counter ? 10 : 0) : 60 + last;
-      } else if (partnerWins) {
-        score = 40 + (counter ? 10 : 0) - last;
-      } else {
-        score = 30 + last - (counter ? 20 : 0);
+        add(kind, !beaten ? 60 + (counter ? 5 : 0) + (suit == trump_ ? 0 : 3) + 4 * std::min(3, length)
+                          : (counter ? 0 : 30) + last - (suit == trump_ ? 10 : 0));
       }
-      out[n] = kind;
-      scores[n] = score;
-      ++n;
+    }
+  } else {
+    const int winKind = TrickKind(winnerPos_);
+    const bool partnerWins = IsNorthSouth(SeatAfter(leader_, winnerPos_)) == IsNorthSouth(seat);
+    const uint32_t legal = LegalKindsOf(mine, TrickKind(0) / 5, winKind, trump_, rules_.AllowRuff);
+    const uint32_t beating = beats_[static_cast<std::size_t>(winKind)];
+    for (int suit = kClubs; suit <= kSpades; ++suit) {
+      if ((legal >> (5 * suit) & 31u) == 0) continue;
+      const uint32_t held = mine >> (5 * suit) & 31u;
+      const uint32_t elsewhere = others >> (5 * suit) & 31u;
+      // Of the cards in the trick only the winning one tells ranks apart.
+      const uint32_t beats = beating >> (5 * suit) & 31u;
+      if (runOf != nullptr) RunsOf(held, elsewhere, beats, runOf + 5 * suit, 5 * suit);
+      for (uint32_t reps = kRuns.Of[held][elsewhere][std::countr_one(beats)]; reps != 0; reps &= reps - 1) {
+        const int last = std::countr_zero(reps);
+        const int kind = suit * 5 + last;
+        if ((legal >> kind & 1u) == 0) continue;
+        const bool counter = KindIsCounter(kind);
+        if ((beats >> last & 1u) != 0)
+          add(kind, inTrick_ == 3 ? 100 + (counter ? 10 : 0) : 60 + last);
+        else if (partnerWins)
+          add(kind, 40 + (counter ? 10 : 0) - last);
+        else
+          add(kind, 30 + last - (counter ? 20 : 0));
+      }
     }
   }
-  // Few cards: insertion sort, highest score first.
+  // Few cards: insertion sort, highest first.
   for (int i = 1; i < n; ++i) {
-    const int k = out[i], s = scores[i];
+    const int k = keys[i];
     int j = i - 1;
-    while (j >= 0 && scores[j] < s) {
-      out[j + 1] = out[j];
-      scores[j + 1] = scores[j];
+    while (j >= 0 && keys[j] < k) {
+      keys[j + 1] = keys[j];
       --j;
     }
-    out[j + 1] = k;
-    scores[j + 1] = s;
+    keys[j + 1] = k;
   }
+  for (int i = 0; i < n; ++i) out[i] = keys[i] & 255;
   return n;
-}
-
-// The kinds the seat may play to the trick as it stands, each asked of the
-// legality routine once and remembered by the seat's hand, the led suit,
-// the winning card and trump, which are all it depends on.
-uint32_t TOpenCardSolver::LegalKinds(int seat, int winKind) {
-  const int led = trickKind_[0] / 5;
-  const uint16_t tag = static_cast<uint16_t>(1 + winKind + 20 * led + 80 * trump_);
-  const uint64_t hand = packed_[seat];
-  TLegalEntry& e =
-      legal_[static_cast<std::size_t>(Mix(hand ^ static_cast<uint64_t>(tag) << 52) & (legal_.size() - 1))];
-  if (e.Hand == hand && e.Tag == tag) return e.Mask;
-  // The seat's hand laid out for the legality routine, as it stands now.
-  THand& laid = scratch_.Hands[seat];
-  int slot = 1;
-  for (int k = 0; k < kKinds; ++k)
-    for (int c = 0; c < held_[seat][k]; ++c) laid[slot++] = KindCard(k);
-  for (; slot <= 20; ++slot) {
-    laid[slot] = EmptyCard();
-    laid[slot].Played = true;
-  }
-  for (int u = kClubs; u <= kSpades; ++u)
-    scratch_.Void[seat][u] = suitCount_[seat][static_cast<std::size_t>(u)] == 0;
-  scratch_.LedSuit = static_cast<uint8_t>(led);
-  scratch_.WinningCard = KindCard(winKind);
-  uint32_t mask = 0;
-  for (int k = 0; k < kKinds; ++k) {
-    if (held_[seat][k] == 0) continue;
-    const TCard card = KindCard(k);
-    if (CardEquals(Legalize(scratch_, config_, seat, card), card)) mask |= uint32_t{1} << k;
-  }
-  e = TLegalEntry{hand, tag, mask};
-  return mask;
 }
 
 // The hands as remembered: within each suit, the ranks no hand holds any
@@ -356,27 +315,12 @@ uint32_t TOpenCardSolver::LegalKinds(int seat, int winKind) {
 // on. What a position is worth depends only on this: the order of the
 // cards left and their worth are the same.
 void TOpenCardSolver::CanonicalKey() {
-  // Groups of three bits, one per kind: which ranks some hand still holds.
-  const uint64_t any = packed_[1] | packed_[2] | packed_[3] | packed_[4];
-  const uint64_t present = (any | any >> 1 | any >> 2) & 0x249249249249249ull;
-  // Per suit, the ranks that move up one place and those that move up two:
-  // with no Ace the Ten and King move up (the King two places when the Ten
-  // is gone too); with the Ace but no Ten the King moves up; with no Queen
-  // the Jack moves up.
-  constexpr uint64_t kTen = 7ull << 3, kKing = 7ull << 6, kJack = 7ull << 12;
+  const uint32_t present = has_[1] | has_[2] | has_[3] | has_[4];
   uint64_t up1 = 0, up2 = 0;
   for (int suit = 0; suit < 4; ++suit) {
-    const uint64_t ranks = present >> (15 * suit);
-    const bool ace = (ranks & 1u) != 0, ten = (ranks >> 3 & 1u) != 0, queen = (ranks >> 9 & 1u) != 0;
-    uint64_t one = queen ? 0 : kJack, two = 0;
-    if (!ace && ten)
-      one |= kTen | kKing;
-    else if (!ace)
-      two = kKing;
-    else if (!ten)
-      one |= kKing;
-    up1 |= one << (15 * suit);
-    up2 |= two << (15 * suit);
+    const uint32_t ranks = present >> (5 * suit) & 31u;
+    up1 |= kRankShifts.One[ranks] << (15 * suit);
+    up2 |= kRankShifts.Two[ranks] << (15 * suit);
   }
   const uint64_t stay = ~(up1 | up2);
   for (int s = 0; s < 4; ++s) {
@@ -414,9 +358,12 @@ void TOpenCardSolver::CheckStop() const {
 // more than the answer to the question asked.
 int TOpenCardSolver::Reach(int need) {
   if ((++nodes_ & 4095u) == 0) CheckStop();
-  if (need <= 0) return 0;
+  // At the start of a trick the quick bounds below answer these questions
+  // too, with a tighter bound for the table.
+  const bool quick = inTrick_ == 0 && cardsLeft_ > horizon_;
+  if (need <= 0 && !quick) return 0;
   const int remaining = Remaining();
-  if (need > remaining) return remaining;
+  if (need > remaining && !quick) return remaining;
 
   if (cardsLeft_ + inTrick_ == 4) return LastTrickNS();
 
@@ -468,16 +415,18 @@ int TOpenCardSolver::Reach(int need) {
       if (lower >= need) return lower;
       if (upper < need) return upper;
       bestLead = e->Best;
+    } else {
+      // The leader's side also takes what it can cash from the top (an
+      // entry holds that bound already).
+      const int side = IsNorthSouth(leader_) ? 0 : 1;
+      const int cashed = sure[side] + CashRun(best[1 - side]);
+      if (side == 0)
+        lower = std::max(lower, cashed);
+      else
+        upper = std::min(upper, remaining - cashed);
+      if (lower >= need) return lower;
+      if (upper < need) return upper;
     }
-    // The leader's side also takes what it can cash from the top.
-    const int side = IsNorthSouth(leader_) ? 0 : 1;
-    const int cashed = sure[side] + CashRun(best[1 - side]);
-    if (side == 0)
-      lower = std::max(lower, cashed);
-    else
-      upper = std::min(upper, remaining - cashed);
-    if (lower >= need) return lower;
-    if (upper < need) return upper;
   }
 
   const int seat = ToPlay();
@@ -526,18 +475,20 @@ int TOpenCardSolver::Reach(int need) {
   }
 
   if (inTrick_ == 0) {
-    // The entry found before, unless the search below took it over.
-    bool found =
+    // The entry found before, or the one it would have gone in. The search
+    // below stored only positions with fewer cards, so it stored none of
+    // this one's; it may have taken that place over, with a position the
+    // table can lose.
+    const bool found =
         slot->Cards == cardsLeft_ && slot->Leader == leader_ && slot->Trump == trump_ && slot->Hands == key;
-    key_ = key;
-    TEntry* e = found ? slot : Find(hash, found);
+    TEntry* e = slot;
     if (!found) {
       *e = TEntry{};
       e->Hands = key;
       e->Leader = leader_;
       e->Trump = static_cast<int8_t>(trump_);
-      e->Lower = 0;
-      e->Upper = static_cast<int16_t>(remaining);
+      e->Lower = static_cast<int16_t>(lower);
+      e->Upper = static_cast<int16_t>(upper);
       e->Cards = static_cast<uint8_t>(cardsLeft_);
     }
     if (decider >= 0) e->Best = static_cast<int8_t>(decider);
@@ -639,7 +590,7 @@ int TOpenCardSolver::CashRun(int topTrump) const {
 
 // The last trick: every card is forced.
 int TOpenCardSolver::LastTrickNS() const {
-  int winKind = inTrick_ > 0 ? trickKind_[static_cast<std::size_t>(winnerPos_)] : -1;
+  int winKind = inTrick_ > 0 ? TrickKind(winnerPos_) : -1;
   int winPos = winnerPos_;
   int counters = trickCounters_;
   for (int pos = inTrick_; pos < 4; ++pos) {

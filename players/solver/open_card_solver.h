@@ -84,7 +84,15 @@ class TOpenCardSolver {
 
  private:
   struct TEntry;
-  struct TFrame;
+  struct TFrame {
+    // The seat and kind played, and the trick as it stood before.
+    int8_t Seat = 0;
+    int8_t Kind = 0;
+    int8_t Leader = 0;
+    int8_t InTrick = 0;
+    int8_t WinnerPos = 0;
+    int8_t TrickCounters = 0;
+  };
 
   void Load(const TPlayPosition& position);
   int Narrow(int lo, int hi, int guess);
@@ -94,23 +102,14 @@ class TOpenCardSolver {
   int PlayKind(int seat, int kind);  // North-South's gain if it ends a trick
   void UndoKind();
   int Remaining() const;
+  int CardsInSuit(int seat, int suit) const;
   int CashRun(int topTrump) const;
   int LastTrickNS() const;  // counters still to be taken, last-trick points included
   TSeat ToPlay() const;
 
   TEntry* Find(uint64_t hash, bool& found);  // by key_
   void CanonicalKey();                       // sets key_
-  uint32_t LegalKinds(int seat, int winKind);
-
-  struct TLegalEntry {
-    uint64_t Hand = 0;
-    uint16_t Tag = 0;  // 0: free
-    uint32_t Mask = 0;
-  };
-  std::vector<TLegalEntry> legal_;
-
   TPlayRules rules_;
-  TConfigRec config_;
   int lastPoints_ = 0;
   int horizon_ = 0;
   uint64_t nodes_ = 0;
@@ -119,11 +118,7 @@ class TOpenCardSolver {
   const std::atomic<bool>* stop_ = nullptr;
   void CheckStop() const;
 
-  // The table the legality routine reads: a seat's hand is laid out, kind
-  // by kind, when its legal cards are asked for.
-  TGameState scratch_;
   TArray<THeld, 1, 4> held_{};
-  TArray<std::array<int8_t, 4>, 1, 4> suitCount_{};
   TArray<uint64_t, 1, 4> packed_{};       // 3 bits a kind
   TArray<uint32_t, 1, 4> has_{};          // a bit for each kind held
   std::array<uint32_t, kKinds> beats_{};  // the kinds that beat each kind
@@ -132,15 +127,18 @@ class TOpenCardSolver {
   int cardsLeft_ = 0;
   int countersLeft_ = 0;  // counter cards in the hands
 
-  // The trick in progress.
+  // The trick in progress: its cards are the last inTrick_ of line_.
   TSeat leader_ = kWest;
   int inTrick_ = 0;
-  std::array<int8_t, 4> trickKind_{};
   int winnerPos_ = 0;
   int trickCounters_ = 0;
-  std::array<uint8_t, kKinds> trickHas_{};  // cards of each kind in the trick
+  int TrickKind(int pos) const { return line_[static_cast<std::size_t>(depth_ - inTrick_ + pos)]; }
 
-  std::vector<TFrame> frames_;
+  // The cards of the trick in progress at the start and those played since,
+  // and what each card played changed.
+  std::array<int8_t, 84> line_{};
+  std::array<TFrame, 84> frames_{};
+  int depth_ = 0;
   // Per tricks left and seat, the last four leads that decided a search,
   // latest first (-1: none).
   using TKillers = std::array<std::array<std::array<int8_t, 4>, 5>, 21>;
