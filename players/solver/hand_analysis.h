@@ -23,7 +23,7 @@
 #include "players/solver/hand_review.h"
 
 // What the window allows a position: a search past it would keep the
-// review busy for more than half a minute or so.
+// review busy for more than ten seconds or so.
 inline constexpr uint64_t kReviewNodesPerPosition = 250'000'000;
 
 struct TAnalysisLimits {
