@@ -1,5 +1,5 @@
-// The expert seat's card decision on dealt games: South's card in trick 12
-// (nine cards each, the largest position the expert solves),
+// The expert seat's card decision on dealt games: South's card in trick 11
+// (ten cards each, the largest position the expert solves),
 // over the first hands of 100 numbered games. Its counters give the spread
 // of the time per decision and the deals it tried.
 
@@ -20,7 +20,7 @@
 
 namespace {
 
-// Tables waiting for South's card in trick 12.
+// Tables waiting for South's card in trick 11.
 const std::vector<TGameState>& Tables() {
   static const std::vector<TGameState> tables = [] {
     std::vector<TGameState> out;
@@ -42,7 +42,7 @@ const std::vector<TGameState>& Tables() {
       if (!game.Table.Visible(TControl::BPlay)) continue;
       TGameState& g = game.State;
       StartPlay(game);
-      while (g.TrickNo < 12) {
+      while (g.TrickNo < 11) {
         if (g.WaitNextTrick())
           NextTrick(game);
         else

@@ -21,7 +21,7 @@
 struct TExpertSettings {
   int Samples = 12;               // deals tried at most
   uint64_t NodeBudget = 600'000;  // nodes after which no further deal is begun
-  int ExactCards = 9;             // a seat with at most this many cards solves to the end
+  int ExactCards = 10;            // a seat with at most this many cards solves to the end
   int DepthTricks = 0;            // tricks searched in a larger position; 0: leave it to the rules
   uint64_t Seed = 1;
 };
