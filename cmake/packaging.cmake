@@ -19,7 +19,8 @@ set(CPACK_PACKAGE_DESCRIPTION
   "as options of each player's profile.\n"
   "\n"
   "The package also holds velmoran-sim, which plays the game's core from the\n"
-  "command line without a window.")
+  "command line without a window, and velmoran-serve, the game's telnet line\n"
+  "server without a window.")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
