@@ -7,11 +7,11 @@
 
 #include <vector>
 
+#include "config/config_rec.h"
 #include "engine/bidding.h"
 #include "engine/game.h"
 #include "engine/hand_cycle.h"
 #include "quiet_table.h"
-#include "rules/config_rec.h"
 
 namespace {
 

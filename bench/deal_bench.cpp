@@ -3,8 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "config/config_rec.h"
 #include "engine/dealing.h"
-#include "rules/config_rec.h"
 #include "rules/game_state.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <vector>
 
+#include "config/config_rec.h"
 #include "engine/auto_play.h"
 #include "engine/bidding.h"
 #include "engine/game.h"
@@ -16,7 +17,6 @@
 #include "engine/trick_play.h"
 #include "players/expert/expert_play.h"
 #include "quiet_table.h"
-#include "rules/config_rec.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "config/config_rec.h"
 #include "engine/auto_play.h"
 #include "engine/bidding.h"
 #include "engine/dealing.h"
@@ -12,7 +13,6 @@
 #include "engine/scoring.h"
 #include "engine/trick_play.h"
 #include "quiet_table.h"
-#include "rules/config_rec.h"
 
 namespace {
 

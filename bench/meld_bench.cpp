@@ -6,9 +6,9 @@
 #include <sstream>
 #include <string>
 
+#include "config/config_rec.h"
 #include "players/meld_count.h"
 #include "rules/cards.h"
-#include "rules/config_rec.h"
 #include "rules/game_state.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <vector>
 
+#include "config/config_rec.h"
 #include "engine/auto_play.h"
 #include "engine/bidding.h"
 #include "engine/game.h"
@@ -18,7 +19,6 @@
 #include "players/solver/hand_analysis.h"
 #include "players/solver/open_card_solver.h"
 #include "quiet_table.h"
-#include "rules/config_rec.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "config/config_fields.h"
-#include "rules/config_rec.h"
+#include "config/config_rec.h"
 
 using TRecordBytes = std::array<uint8_t, kConfigRecordSize>;
 

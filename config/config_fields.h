@@ -7,7 +7,7 @@
 // each field of rec (const or not); kind tells a named field from a reserved
 // one. The meld table and the personality appear as their own fields.
 
-#include "rules/config_rec.h"
+#include "config/config_rec.h"
 
 enum class TFieldKind { Named, Reserved };
 

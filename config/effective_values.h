@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "rules/config_rec.h"
+#include "config/config_rec.h"
 
 inline constexpr int kCardBackCount = 13;  // backs 0..12
 // The window system's colours 0x80000000 + n exist for n = 0..30.

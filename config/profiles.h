@@ -41,10 +41,10 @@
 #include <string_view>
 #include <vector>
 
+#include "config/config_rec.h"
 #include "config/message_box.h"
 #include "config/profile_store.h"
 #include "config/profile_view.h"
-#include "rules/config_rec.h"
 
 inline constexpr char kConfigFileName[] = "Velmoran40.CFG";
 inline constexpr char kOldConfigFileName[] = "VELMORAN.CFG";

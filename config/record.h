@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <string>
 
+#include "config/config_rec.h"
 #include "config/message_box.h"
 #include "config/profile_store.h"
-#include "rules/config_rec.h"
 
 class TProfileView;
 struct TRecordFigures;

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
+#include "config/config_rec.h"
 #include "config/profile_store.h"
-#include "rules/config_rec.h"
 
 inline constexpr char kScoresFromSavedGame[] = "Scores from saved game.";
 

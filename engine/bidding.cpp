@@ -94,7 +94,7 @@ void EndOfBidding(TGame& game) {
     return;
   }
   if (AnyMarriage(HandCountsOf(game, g.Bidder)) || c.PassFour || !c.MarrToWinBid) {
-    ComputerPickTrump(g, c);
+    ComputerPickTrump(g, HandRules(game));
     Notify(game, {TGameEventKind::TrumpNamed, g.Bidder, g.Trump});
     game.Table.SetText(TControl::LShowTrump, SuitName(g.Trump));
     game.View.AnnounceTrump({SeatNameOf(game, g.Bidder), SuitName(g.Trump)});
@@ -195,7 +195,7 @@ void BeginBidding(TGame& game) {
   for (int seat = 1; seat <= 4; ++seat) game.Table.SetText(BidLabel(seat), "");
 
   FixHandAmounts(game);
-  const TConfigRec rules = HandRules(game);
+  const TGameRules rules = HandRules(game);
   g.Trump = kNoSuit;
   g.MeldMode = false;
   for (int seat = 1; seat <= 4; ++seat) {

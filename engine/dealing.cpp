@@ -59,7 +59,8 @@ void SwapBestHandToSouth(TGameState& g, const TConfigRec& config, const TDealHoo
   int best = kSouth;
   int32_t bestValue = 0;
   for (int seat = 1; seat <= 4; ++seat) {
-    const int32_t v = hooks.SeatStrength ? hooks.SeatStrength(g, seat) : PairStrength(g, config, seat);
+    const int32_t v =
+        hooks.SeatStrength ? hooks.SeatStrength(g, seat) : PairStrength(g, RulesOf(config), seat);
     if (v > bestValue) {
       best = seat;
       bestValue = v;

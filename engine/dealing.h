@@ -25,7 +25,7 @@
 #include <functional>
 #include <string>
 
-#include "rules/config_rec.h"
+#include "config/config_rec.h"
 #include "rules/game_state.h"
 
 inline constexpr int32_t kContinuousDealFrom = 1'000'000;

@@ -11,7 +11,7 @@ TGame::TGame(TConfigRec& config, TView& view, TProfileStore& store)
 
 namespace {
 
-THandAmounts AmountsOf(const TConfigRec& c) {
+THandAmounts AmountsOf(const TGameRules& c) {
   return {c.BidByTens, c.MinimumBid, c.CountersToSave, c.CountersForMeld, c.LastTrickPoints};
 }
 
@@ -19,8 +19,8 @@ THandAmounts AmountsOf(const TConfigRec& c) {
 
 THandAmounts Amounts(const TGame& game) { return game.HandAmounts.value_or(AmountsOf(game.Config)); }
 
-TConfigRec HandRules(const TGame& game) {
-  TConfigRec rules = game.Config;
+TGameRules HandRules(const TGame& game) {
+  TGameRules rules = RulesOf(game.Config);
   const THandAmounts a = Amounts(game);
   rules.BidByTens = a.BidByTens;
   rules.MinimumBid = a.MinimumBid;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "config/config_rec.h"
 #include "config/profile_store.h"
 #include "engine/keyboard_choice.h"
 #include "engine/table_model.h"
@@ -24,7 +25,7 @@
 #include "players/meld_count.h"
 #include "rules/array1.h"
 #include "rules/cards.h"
-#include "rules/config_rec.h"
+#include "rules/game_rules.h"
 #include "rules/game_state.h"
 #include "rules/hand_index.h"
 
@@ -132,9 +133,9 @@ inline void Notify(TGame& game, const TGameEvent& event) {
 // The amounts' options in force: the hand's, or the profile's before the
 // first auction.
 THandAmounts Amounts(const TGame& game);
-// The profile's options with the hand's amounts in force, for the players
-// and the scoring.
-TConfigRec HandRules(const TGame& game);
+// The profile's rules with the hand's amounts in force, for the players and
+// the scoring.
+TGameRules HandRules(const TGame& game);
 // Fixes the profile's amounts' options for the hand whose auction begins.
 void FixHandAmounts(TGame& game);
 

@@ -20,7 +20,7 @@
 #include <cstdint>
 #include <string>
 
-#include "rules/config_rec.h"
+#include "config/config_rec.h"
 #include "rules/game_state.h"
 
 inline constexpr int32_t kMaxGameNumber = 99'999'999;

@@ -61,7 +61,7 @@ struct THandRecord {
   int32_t CountersNeeded = 0;
   bool BidLost = false;  // lost in the meld phase, before play
   // The options the hand was played and scored under, and its minimum meld.
-  TConfigRec Rules;
+  TGameRules Rules;
   int32_t MeldMinimum = 0;
   bool ComputerSouth = false;  // the computer played South's cards
   std::vector<TRecordedTrick> Tricks;

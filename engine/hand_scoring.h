@@ -21,7 +21,7 @@
 #include <cstdint>
 
 #include "rules/array1.h"
-#include "rules/config_rec.h"
+#include "rules/game_rules.h"
 
 enum class THandResult { Continue, NorthSouthWon, EastWestWon, Tie };
 
@@ -44,9 +44,9 @@ struct THandScore {
 inline bool IsNorthSouth(int seat) { return seat == 2 || seat == 4; }
 
 // The counters there are in a hand, in display units, last trick included.
-int64_t AllCounters(const TConfigRec& config);
+int64_t AllCounters(const TGameRules& rules);
 
-THandScore ScoreTally(const THandTally& tally, const TConfigRec& config);
+THandScore ScoreTally(const THandTally& tally, const TGameRules& rules);
 
 // Who has won after a hand, by the "Requirement to Win" option.
-THandResult GameResult(int32_t scoreNS, int32_t scoreEW, int bidder, const TConfigRec& config);
+THandResult GameResult(int32_t scoreNS, int32_t scoreEW, int bidder, const TGameRules& rules);

@@ -57,7 +57,7 @@ THint CardHint(const TGame& game) {
   g.Trick[position] = EmptyCard();
   const TPlayChoice choice = ComputerPlayTraced(g, game.Config.Personality, kSouth, position);
   TCard card = choice.Card;
-  if (position > 1) card = Legalize(g, game.Config, kSouth, card);
+  if (position > 1) card = Legalize(g, HandRules(game), kSouth, card);
   hint.Play = choice.Trace;
   hint.Required = !CardEquals(card, choice.Card);
   hint.Card = MakeCard(card.Suit, card.Rank);
@@ -83,18 +83,20 @@ THint BidHint(const TGame& game) {
   // decision is still made on a copy, as every hint is.
   TBidderMemory memory = game.Bidding;
   const TGameState& g = game.State;
-  const int32_t code = ComputerBidTraced(g, game.Config, memory, kSouth, hint.BidTrace);
-  hint.Bid = code < 0 ? -1 : g.CurrentBid + AdjustComputerRaise(code, g.CurrentBid, game.Config.MinimumBid);
+  // The hand's amounts, as the auction holds them.
+  const TGameRules rules = HandRules(game);
+  const int32_t code = ComputerBidTraced(g, rules, memory, kSouth, hint.BidTrace);
+  hint.Bid = code < 0 ? -1 : g.CurrentBid + AdjustComputerRaise(code, g.CurrentBid, rules.MinimumBid);
   hint.Choice = hint.Bid < 0 ? std::string("Pass") : "Bid " + std::to_string(ShownBid(game, hint.Bid));
-  hint.Reason = Sentence(BidRuleText(hint.BidTrace, game.Config.BidByTens)) +
-                " Your estimate: " + BidEstimateText(hint.BidTrace, game.Config.BidByTens) + ".";
+  hint.Reason = Sentence(BidRuleText(hint.BidTrace, rules.BidByTens)) +
+                " Your estimate: " + BidEstimateText(hint.BidTrace, rules.BidByTens) + ".";
   return hint;
 }
 
 THint TrumpHint(const TGame& game) {
   THint hint;
   hint.Kind = THintKind::Trump;
-  hint.Trump = ComputerTrumpFor(game.State, game.Config, kSouth, &hint.TrumpRule);
+  hint.Trump = ComputerTrumpFor(game.State, HandRules(game), kSouth, &hint.TrumpRule);
   hint.Choice = "Name " + SuitName(hint.Trump) + " trump";
   hint.Reason = Sentence(TrumpRuleText(hint.TrumpRule)) + " You hold " +
                 std::to_string(CountSuit(game.State, kSouth, hint.Trump)) + " " + SuitName(hint.Trump) + ".";

@@ -46,7 +46,8 @@ void ShowMeld(TGame& game) {
   for (int seat = 1; seat <= 4; ++seat)
     for (TCard& card : g.Hands[seat]) card.InMeld = false;
   g.MeldMode = true;
-  for (int seat = 1; seat <= 4; ++seat) g.Meld[seat] = MeldValue(g, c, g.Hands[seat]);
+  const TGameRules rules = HandRules(game);
+  for (int seat = 1; seat <= 4; ++seat) g.Meld[seat] = MeldValue(g, rules, g.Hands[seat]);
 
   SettleSideMeld(game, kNorth, kSouth, kSouth, TControl::LMeldNS);
   SettleSideMeld(game, kWest, kEast, kWest, TControl::LMeldEW);

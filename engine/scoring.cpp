@@ -53,7 +53,6 @@ void DealNextHand(TGame& game) {
 
 THandResult ScoreHand(TGame& game) {
   TGameState& g = game.State;
-  TConfigRec& c = game.Config;
   TTableModel& t = game.Table;
   if (g.Phase != TPhase::HandOver) return THandResult::Continue;
   for (int seat = 1; seat <= 4; ++seat) t.Hide(WinLabel(seat));
@@ -67,12 +66,13 @@ THandResult ScoreHand(TGame& game) {
   tally.Bidder = g.Bidder;
   tally.BidLost = g.BidLost;
   tally.MeldMinimum = g.WorkingMeldTable.MeldMinimum;
-  const THandScore score = ScoreTally(tally, HandRules(game));
+  const TGameRules rules = HandRules(game);
+  const THandScore score = ScoreTally(tally, rules);
   g.BidLost = score.BidLost;
   g.ScoreNS = Saturate32(g.ScoreNS + score.GainNS);
   g.ScoreEW = Saturate32(g.ScoreEW + score.GainEW);
 
-  const THandResult result = GameResult(g.ScoreNS, g.ScoreEW, g.Bidder, c);
+  const THandResult result = GameResult(g.ScoreNS, g.ScoreEW, g.Bidder, rules);
   const bool ended = result != THandResult::Continue;
   if (ended) {
     for (int seat = 1; seat <= 4; ++seat) t.SetCard(TrickCard(seat), 0, 0);

@@ -111,7 +111,8 @@ void UpdateSignals(TGameState& g, int seat, const TCard& card) {
 // The expert's card, from what the seat has seen (its own part of the
 // exchange included).
 TCard ExpertCard(TGame& game, int seat) {
-  const TPlayRules rules = PlayRulesOf(game.Config);
+  const TGameRules handRules = HandRules(game);
+  const TPlayRules rules = PlayRulesOf(handRules);
   if (!game.ExpertPlayer || !(game.ExpertPlayer->Rules() == rules))
     game.ExpertPlayer = std::make_unique<TExpertPlayer>(rules);
   const TGameState& g = game.State;
@@ -125,7 +126,7 @@ TCard ExpertCard(TGame& game, int seat) {
       seen.Cards = game.LastExchange.ToBidder;
     }
   }
-  return game.ExpertPlayer->Choose(g, game.Config, seat, seen, game.Expert);
+  return game.ExpertPlayer->Choose(g, handRules, seat, seen, game.Expert);
 }
 
 void ComputerTurnsUntilSouth(TGame& game) {
@@ -226,7 +227,7 @@ void HumanPlay(TGame& game, int slot) {
   const TCard& held = g.Hands[kSouth][slot];
   TCard card = MakeCard(held.Suit, held.Rank);
   card.Slot = static_cast<int16_t>(slot);
-  if (g.TrickCount > 1 && !IsLegalPlay(g, game.Config, kSouth, card)) {
+  if (g.TrickCount > 1 && !IsLegalPlay(g, RulesOf(game.Config), kSouth, card)) {
     if (!g.HideNotLegal && game.View.NotLegal().DoNotRepeat) g.HideNotLegal = true;
     return;
   }
@@ -247,7 +248,8 @@ void PlayCard(TGame& game, int seat, TCard card) {
 
 void PlayCard(TGame& game, const THandIndex& hand, int seat, TCard card) {
   TGameState& g = S(game);
-  if (g.TrickCount > 1) card = Legalize(g, game.Config, hand, seat, card);
+  // Legality reads no amount of the hand: the profile's rules serve, uncopied.
+  if (g.TrickCount > 1) card = Legalize(g, RulesOf(game.Config), hand, seat, card);
   uint32_t suitSlots = 0;
   const int slot = SlotOfPlayedCard(g, hand, seat, card, suitSlots);
   if (slot == 0) return;  // never: every legal card comes from the hand

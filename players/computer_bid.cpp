@@ -87,7 +87,7 @@ int32_t AnswerPartnersJump(const TBidView& v, TTrace& t) {
 }
 
 template <class TTrace>
-int32_t Decide(const TBidView& v, const THandCounts& hand, const TGameState& g, const TConfigRec& config,
+int32_t Decide(const TBidView& v, const THandCounts& hand, const TGameState& g, const TGameRules& rules,
                TBidderMemory& memory, TTrace& t) {
   const int seat = v.seat;
   const int partner = Partner(seat);
@@ -101,7 +101,7 @@ int32_t Decide(const TBidView& v, const THandCounts& hand, const TGameState& g, 
     return t(TBidRule::AnswerSouthsJump, kRaiseOne);
   }
   if (v.north && memory.SouthClaims) return t(TBidRule::SouthClaimsTheBid, kPassCode);
-  if (config.MarrForAnyBid && !v.marriage) return t(TBidRule::NoMarriageForAnyBid, kPassCode);
+  if (rules.MarrForAnyBid && !v.marriage) return t(TBidRule::NoMarriageForAnyBid, kPassCode);
   if (HasDoubleRun(hand)) {
     if (memory.OpeningPending) return t(TBidRule::DoubleRunOpening, kJumpToMinPlus15Code);
     return memory.BidRound < 8 ? t(TBidRule::DoubleRunRaise, kRaiseOne)
@@ -128,46 +128,46 @@ int32_t Decide(const TBidView& v, const THandCounts& hand, const TGameState& g, 
   return t(TBidRule::RaiseOnEstimate, RaiseIf(total + 5 > v.cur && v.mayWin));
 }
 
-TBidView ViewOf(const TGameState& g, const TConfigRec& config, const TBidderMemory& memory,
+TBidView ViewOf(const TGameState& g, const TGameRules& rules, const TBidderMemory& memory,
                 const THandCounts& hand, int seat) {
   TBidView v;
   v.seat = seat;
   v.north = seat == kNorth;
   v.eastWest = seat == kWest || seat == kEast;
-  v.passing = config.PassFour;
+  v.passing = rules.PassFour;
   v.cur = g.CurrentBid;
-  v.min = config.MinimumBid;
+  v.min = rules.MinimumBid;
   int length = 0;
-  v.trump = ChooseTrump(hand, config, length);
-  v.E = PlayEstimate(g, config, hand, seat, v.trump);
+  v.trump = ChooseTrump(hand, rules, length);
+  v.E = PlayEstimate(g, rules, hand, seat, v.trump);
   v.Mld = g.Meld[seat];
   v.Sig = memory.PartnerMeldSignal[seat];
   v.marriage = AnyMarriage(hand);
   v.acesAround = HasAcesAround(hand);
-  v.mayWin = v.passing || v.marriage || !config.MarrToWinBid;
+  v.mayWin = v.passing || v.marriage || !rules.MarrToWinBid;
   v.meldSignal = Saturate32((v.Mld + 4) / 10);
   return v;
 }
 
 }  // namespace
 
-int32_t ComputerBid(const TGameState& g, const TConfigRec& config, TBidderMemory& memory, int seat) {
-  return ComputerBid(g, config, memory, seat, CountHand(g.Hands[seat]));
+int32_t ComputerBid(const TGameState& g, const TGameRules& rules, TBidderMemory& memory, int seat) {
+  return ComputerBid(g, rules, memory, seat, CountHand(g.Hands[seat]));
 }
 
-int32_t ComputerBid(const TGameState& g, const TConfigRec& config, TBidderMemory& memory, int seat,
+int32_t ComputerBid(const TGameState& g, const TGameRules& rules, TBidderMemory& memory, int seat,
                     const THandCounts& hand) {
   TSilentTrace silent;
-  return Decide(ViewOf(g, config, memory, hand, seat), hand, g, config, memory, silent);
+  return Decide(ViewOf(g, rules, memory, hand, seat), hand, g, rules, memory, silent);
 }
 
-int32_t ComputerBidTraced(const TGameState& g, const TConfigRec& config, TBidderMemory& memory, int seat,
+int32_t ComputerBidTraced(const TGameState& g, const TGameRules& rules, TBidderMemory& memory, int seat,
                           TBidTrace& trace) {
   const THandCounts hand = CountHand(g.Hands[seat]);
-  const TBidView v = ViewOf(g, config, memory, hand, seat);
+  const TBidView v = ViewOf(g, rules, memory, hand, seat);
   trace = TBidTrace{};
   TKeptTrace kept{trace.Rule};
-  trace.Code = Decide(v, hand, g, config, memory, kept);
+  trace.Code = Decide(v, hand, g, rules, memory, kept);
   trace.Play = Saturate32(v.E);
   trace.Meld = Saturate32(v.Mld);
   trace.Signal = Saturate32(v.Sig);

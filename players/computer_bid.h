@@ -15,7 +15,7 @@
 #include "players/bid_rule.h"
 #include "players/bidder_memory.h"
 #include "players/hand_counts.h"
-#include "rules/config_rec.h"
+#include "rules/game_rules.h"
 #include "rules/game_state.h"
 
 inline constexpr int32_t kPassCode = -1;
@@ -24,11 +24,11 @@ inline constexpr int32_t kJumpToMinPlus15Code = 30;
 
 // The raise code of seat (normally g.ToBid) at g.CurrentBid. Clears
 // memory.SouthJumped or memory.SouthInvites when North answers them.
-int32_t ComputerBid(const TGameState& g, const TConfigRec& config, TBidderMemory& memory, int seat);
+int32_t ComputerBid(const TGameState& g, const TGameRules& rules, TBidderMemory& memory, int seat);
 // The same, from the counts of the seat's hand (CountHand of g.Hands[seat]).
-int32_t ComputerBid(const TGameState& g, const TConfigRec& config, TBidderMemory& memory, int seat,
+int32_t ComputerBid(const TGameState& g, const TGameRules& rules, TBidderMemory& memory, int seat,
                     const THandCounts& hand);
 // The same decision, with the same effect on the memory, and the rule and
 // numbers it came from. The hint runs it on a copy of the memory.
-int32_t ComputerBidTraced(const TGameState& g, const TConfigRec& config, TBidderMemory& memory, int seat,
+int32_t ComputerBidTraced(const TGameState& g, const TGameRules& rules, TBidderMemory& memory, int seat,
                           TBidTrace& trace);

@@ -52,7 +52,7 @@ int BetterTrump(const THandCounts& hand, int a, int b) {
   return b;
 }
 
-int ChooseTrump(const THandCounts& hand, const TConfigRec& config, int& length) {
+int ChooseTrump(const THandCounts& hand, const TGameRules& rules, int& length) {
   int best = kNoSuit;
   int bestLen = 0;
   for (int s = kClubs; s <= kSpades; ++s) {
@@ -63,18 +63,18 @@ int ChooseTrump(const THandCounts& hand, const TConfigRec& config, int& length) 
     }
     if (n == bestLen && BetterTrump(hand, s, best) == s) best = s;
   }
-  if (config.PassFour) ++bestLen;  // the exchange is expected to bring one more
+  if (rules.PassFour) ++bestLen;  // the exchange is expected to bring one more
   length = bestLen;
   return bestLen > 6 && HasMarriage(hand, best) ? best : kNoSuit;
 }
 
-int ChooseTrump(const TGameState& g, const TConfigRec& config, int seat, int& length) {
-  return ChooseTrump(CountHand(g.Hands[seat]), config, length);
+int ChooseTrump(const TGameState& g, const TGameRules& rules, int seat, int& length) {
+  return ChooseTrump(CountHand(g.Hands[seat]), rules, length);
 }
 
-int ChooseTrump(const TGameState& g, const TConfigRec& config, int seat) {
+int ChooseTrump(const TGameState& g, const TGameRules& rules, int seat) {
   int length = 0;
-  return ChooseTrump(g, config, seat, length);
+  return ChooseTrump(g, rules, seat, length);
 }
 
 double ScoreFactor(double a, double b, double scoreToWin, bool eastWest, bool passFour) {
@@ -98,35 +98,34 @@ double ScoreFactor(double a, double b, double scoreToWin, bool eastWest, bool pa
   return std::isfinite(f) ? f : kFailed;
 }
 
-int32_t PlayEstimate(const TGameState& g, const TConfigRec& config, int seat, int t) {
-  return PlayEstimate(g, config, CountHand(g.Hands[seat]), seat, t);
+int32_t PlayEstimate(const TGameState& g, const TGameRules& rules, int seat, int t) {
+  return PlayEstimate(g, rules, CountHand(g.Hands[seat]), seat, t);
 }
 
-int32_t PlayEstimate(const TGameState& g, const TConfigRec& config, const THandCounts& hand, int seat,
-                     int t) {
+int32_t PlayEstimate(const TGameState& g, const TGameRules& rules, const THandCounts& hand, int seat, int t) {
   const int aces = hand.UnplayedAces;
   int32_t e = aces + (16 - aces) / 4;  // own Aces and a quarter of the rest
   const int trumps = SuitLength(hand, t);
   e += trumps - 2 + (20 - trumps) / 4;  // own trumps less 2, a quarter of the rest
   if (AnyRun(hand)) e += 15;
-  if (config.PassFour) e += 4;
+  if (rules.PassFour) e += 4;
   double f = 1.0;
-  if (config.ScaleBid) {
+  if (rules.ScaleBid) {
     const double a = g.ScoreNS + static_cast<double>(kScoreOffset);
     const double b = g.ScoreEW + static_cast<double>(kScoreOffset);
-    f = ScoreFactor(a, b, config.ScoreToWin, seat == kWest || seat == kEast, config.PassFour);
+    f = ScoreFactor(a, b, rules.ScoreToWin, seat == kWest || seat == kEast, rules.PassFour);
   }
   return e + static_cast<int32_t>(std::trunc(f - 1.0));
 }
 
-int32_t PairStrength(TGameState& g, const TConfigRec& config, int seat) {
+int32_t PairStrength(TGameState& g, const TGameRules& rules, int seat) {
   const int partnerSeat = seat == kNorth ? kSouth : kNorth;
   g.MeldMode = true;
   const THandCounts own = CountHand(g.Hands[seat]);  // counting melds marks cards but plays none
   int64_t best = 0;
   for (int t = kClubs; t <= kSpades; ++t) {
     g.Trump = t;
-    int64_t m = int64_t{MeldValue(g, config, g.Hands[seat])} + MeldValue(g, config, g.Hands[partnerSeat]);
+    int64_t m = int64_t{MeldValue(g, rules, g.Hands[seat])} + MeldValue(g, rules, g.Hands[partnerSeat]);
     int len = CountSuit(g, seat, t) + CountSuit(g, partnerSeat, t);
     if (!HasRun(own, t)) len = 0;
     if (len > 12 && m >= 20) m += 2 * len;

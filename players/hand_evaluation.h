@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "players/hand_counts.h"
-#include "rules/config_rec.h"
+#include "rules/game_rules.h"
 #include "rules/game_state.h"
 
 // Weight of every card of the suit among the seat's twenty, played or not.
@@ -22,13 +22,13 @@ int BetterTrump(const TGameState& g, int seat, int a, int b);
 int BetterTrump(const THandCounts& hand, int a, int b);
 // The suit the seat would name (0..3), or 4 when it has none to bid on;
 // length is its best suit's length, plus one when the bidders pass cards.
-int ChooseTrump(const TGameState& g, const TConfigRec& config, int seat, int& length);
-int ChooseTrump(const TGameState& g, const TConfigRec& config, int seat);
-int ChooseTrump(const THandCounts& hand, const TConfigRec& config, int& length);
+int ChooseTrump(const TGameState& g, const TGameRules& rules, int seat, int& length);
+int ChooseTrump(const TGameState& g, const TGameRules& rules, int seat);
+int ChooseTrump(const THandCounts& hand, const TGameRules& rules, int& length);
 // Counters the seat expects to take in play with trump t (0..4).
-int32_t PlayEstimate(const TGameState& g, const TConfigRec& config, int seat, int t);
+int32_t PlayEstimate(const TGameState& g, const TGameRules& rules, int seat, int t);
 // The same with the seat's hand already counted; g gives the scores.
-int32_t PlayEstimate(const TGameState& g, const TConfigRec& config, const THandCounts& hand, int seat, int t);
+int32_t PlayEstimate(const TGameState& g, const TGameRules& rules, const THandCounts& hand, int seat, int t);
 
 // The score factor of PlayEstimate from A = NS score + 0.001, B = EW score +
 // 0.001 and the score to win; 1.0 whenever a step of it cannot be computed.
@@ -37,4 +37,4 @@ double ScoreFactor(double a, double b, double scoreToWin, bool eastWest, bool pa
 // Best meld of the seat's hand and its would-be partner's (South's for North,
 // North's otherwise) over the four trumps, with a bonus for long trumps
 // behind a run. Leaves MeldMode true, Trump 3 and InMeld marks on both hands.
-int32_t PairStrength(TGameState& g, const TConfigRec& config, int seat);
+int32_t PairStrength(TGameState& g, const TGameRules& rules, int seat);

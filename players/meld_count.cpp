@@ -87,7 +87,7 @@ std::array<std::array<int, 2>, 4> Around(int rank) {
 }
 
 template <class THolding>
-int32_t CountMeld(const TGameState& g, const TConfigRec& config, THolding& holding, bool skipPlayed) {
+int32_t CountMeld(const TGameState& g, const TGameRules& rules, THolding& holding, bool skipPlayed) {
   const TMeldTable& table = g.WorkingMeldTable;
   TPerCard held{};
   int suit = 0, rank = 0;
@@ -151,7 +151,7 @@ int32_t CountMeld(const TGameState& g, const TConfigRec& config, THolding& holdi
     const int m = std::min(kingsAround, queensAround);
     if (m >= 1) total += int64_t{table.TrumpMarriages[m]} - table.OtherMarriages[m];
     // The meld table holds tens of points in this style; bids are units.
-    if (config.BidByTens) total /= 10;
+    if (rules.BidByTens) total /= 10;
   }
   return Saturate32(total);
 }
@@ -160,12 +160,12 @@ int32_t CountMeld(const TGameState& g, const TConfigRec& config, THolding& holdi
 
 void LoadMeldTable(TGameState& g, const TMeldTable& table) { g.WorkingMeldTable = table; }
 
-int32_t MeldValue(const TGameState& g, const TConfigRec& config, THand& hand) {
-  return CountMeld(g, config, hand, /*skipPlayed=*/true);
+int32_t MeldValue(const TGameState& g, const TGameRules& rules, THand& hand) {
+  return CountMeld(g, rules, hand, /*skipPlayed=*/true);
 }
 
-int32_t PassMeldValue(const TGameState& g, const TConfigRec& config, TPassHand& holding) {
-  return CountMeld(g, config, holding, /*skipPlayed=*/false);
+int32_t PassMeldValue(const TGameState& g, const TGameRules& rules, TPassHand& holding) {
+  return CountMeld(g, rules, holding, /*skipPlayed=*/false);
 }
 
 void MarkInMeld(THand& hand, const TCard& card, int n) { MarkCopies(hand, card, n); }

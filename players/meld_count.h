@@ -23,7 +23,7 @@
 #include "players/hand_counts.h"
 #include "rules/array1.h"
 #include "rules/cards.h"
-#include "rules/config_rec.h"
+#include "rules/game_rules.h"
 #include "rules/game_state.h"
 #include "rules/meld_table.h"
 
@@ -36,10 +36,10 @@ void LoadMeldTable(TGameState& g, const TMeldTable& table);
 inline const TMeldTable& WorkingMeldTable(const TGameState& g) { return g.WorkingMeldTable; }
 
 // The meld total of the hand for g.Trump and g.MeldMode, with the meld table
-// in use; sets InMeld on the melded cards. Only config.BidByTens is read.
-int32_t MeldValue(const TGameState& g, const TConfigRec& config, THand& hand);
+// in use; sets InMeld on the melded cards. Only rules.BidByTens is read.
+int32_t MeldValue(const TGameState& g, const TGameRules& rules, THand& hand);
 // The same for the 24-card holding of the exchange.
-int32_t PassMeldValue(const TGameState& g, const TConfigRec& config, TPassHand& holding);
+int32_t PassMeldValue(const TGameState& g, const TGameRules& rules, TPassHand& holding);
 
 // Marks the first n cards equal to the card, from slot 1 upward, whatever
 // their flags.

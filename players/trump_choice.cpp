@@ -5,32 +5,32 @@
 
 namespace {
 
-bool TrumpAllowed(const THandCounts& hand, const TConfigRec& config, int suit) {
+bool TrumpAllowed(const THandCounts& hand, const TGameRules& rules, int suit) {
   if (suit < kClubs || suit > kSpades) return false;
-  return HasMarriage(hand, suit) || config.PassFour || (!config.MarrForAnyBid && !config.MarrToWinBid);
+  return HasMarriage(hand, suit) || rules.PassFour || (!rules.MarrForAnyBid && !rules.MarrToWinBid);
 }
 
 }  // namespace
 
-bool TrumpAllowed(const TGameState& g, const TConfigRec& config, int seat, int suit) {
-  return TrumpAllowed(CountHand(g.Hands[seat]), config, suit);
+bool TrumpAllowed(const TGameState& g, const TGameRules& rules, int seat, int suit) {
+  return TrumpAllowed(CountHand(g.Hands[seat]), rules, suit);
 }
 
-int ComputerTrumpFor(const TGameState& g, const TConfigRec& config, int seat, TTrumpRule* rule) {
+int ComputerTrumpFor(const TGameState& g, const TGameRules& rules, int seat, TTrumpRule* rule) {
   TTrumpRule unused = TTrumpRule::PreferredSuit;
   TTrumpRule& why = rule ? *rule : unused;
   const THandCounts hand = CountHand(g.Hands[seat]);
   bool anyAllowed = false;
-  for (int s = kClubs; s <= kSpades; ++s) anyAllowed = anyAllowed || TrumpAllowed(hand, config, s);
+  for (int s = kClubs; s <= kSpades; ++s) anyAllowed = anyAllowed || TrumpAllowed(hand, rules, s);
 
   int length = 0;
-  int t = ChooseTrump(hand, config, length);
+  int t = ChooseTrump(hand, rules, length);
   if (!anyAllowed) {
     why = TTrumpRule::NoSuitAllowed;
     return t == kNoSuit ? kSpades : t;
   }
 
-  if (TrumpAllowed(hand, config, t)) {
+  if (TrumpAllowed(hand, rules, t)) {
     why = TTrumpRule::PreferredSuit;
     // A run is worth naming over a suit at most two cards longer.
     for (int s = kClubs; s <= kSpades; ++s) {
@@ -46,16 +46,16 @@ int ComputerTrumpFor(const TGameState& g, const TConfigRec& config, int seat, TT
 
   why = TTrumpRule::StrongestAllowed;
   for (int s = kClubs; s <= kSpades; ++s)
-    if (TrumpAllowed(hand, config, s) && BetterTrump(hand, s, t) == s) t = s;
-  if (!TrumpAllowed(hand, config, t)) {
+    if (TrumpAllowed(hand, rules, s) && BetterTrump(hand, s, t) == s) t = s;
+  if (!TrumpAllowed(hand, rules, t)) {
     why = TTrumpRule::RunSuitAllowed;
     for (int s = kClubs; s <= kSpades; ++s)
       if (HasRun(hand, s)) t = s;
   }
-  if (!TrumpAllowed(hand, config, t)) {
+  if (!TrumpAllowed(hand, rules, t)) {
     why = TTrumpRule::LastAllowedSuit;
     for (int s = kClubs; s <= kSpades; ++s)
-      if (TrumpAllowed(hand, config, s)) t = s;
+      if (TrumpAllowed(hand, rules, s)) t = s;
   }
   return t;
 }
@@ -74,7 +74,7 @@ std::string TrumpRuleText(TTrumpRule rule) {
   return "";
 }
 
-int ComputerPickTrump(TGameState& g, const TConfigRec& config) {
-  g.Trump = ComputerTrumpFor(g, config, g.Bidder);
+int ComputerPickTrump(TGameState& g, const TGameRules& rules) {
+  g.Trump = ComputerTrumpFor(g, rules, g.Bidder);
   return g.Trump;
 }

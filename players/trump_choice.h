@@ -8,11 +8,11 @@
 
 #include <string>
 
-#include "rules/config_rec.h"
+#include "rules/game_rules.h"
 #include "rules/game_state.h"
 
 // Suit 0..3 may be named by the seat.
-bool TrumpAllowed(const TGameState& g, const TConfigRec& config, int seat, int suit);
+bool TrumpAllowed(const TGameState& g, const TGameRules& rules, int seat, int suit);
 // Which step of the choice named the suit.
 enum class TTrumpRule {
   NoSuitAllowed,
@@ -25,6 +25,6 @@ enum class TTrumpRule {
 std::string TrumpRuleText(TTrumpRule rule);
 
 // The suit (0..3) that seat would name, and why when asked; changes nothing.
-int ComputerTrumpFor(const TGameState& g, const TConfigRec& config, int seat, TTrumpRule* rule = nullptr);
+int ComputerTrumpFor(const TGameState& g, const TGameRules& rules, int seat, TTrumpRule* rule = nullptr);
 // Names trump for g.Bidder: sets g.Trump and returns it.
-int ComputerPickTrump(TGameState& g, const TConfigRec& config);
+int ComputerPickTrump(TGameState& g, const TGameRules& rules);

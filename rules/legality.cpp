@@ -36,7 +36,7 @@ TSlotSets IndexedSlots(const THandIndex& hand, int trump, int led, const TCard& 
 // `slotSets` gives the sets of the seat's hand; it is asked only when the
 // card offered is not plainly legal.
 template <class TSlotSource>
-TCard LegalizeWith(const TGameState& g, const TConfigRec& config, int seat, const TCard& card,
+TCard LegalizeWith(const TGameState& g, const TGameRules& rules, int seat, const TCard& card,
                    const TSlotSource& slotSets) {
   const int led = g.LedSuit;
   const int trump = g.Trump;
@@ -61,19 +61,19 @@ TCard LegalizeWith(const TGameState& g, const TConfigRec& config, int seat, cons
   // Otherwise a card of the led suit or, void in it, a trump; with "Allow
   // Ruff Against Higher Trump" never a trump.
   uint32_t required = sets.Led | (voidLed ? sets.Trump : 0);
-  if (config.AllowRuff) required &= ~sets.Trump;
+  if (rules.AllowRuff) required &= ~sets.Trump;
   return required != 0 ? highest(required) : card;
 }
 
 }  // namespace
 
-TCard Legalize(const TGameState& g, const TConfigRec& config, int seat, const TCard& card) {
-  return LegalizeWith(g, config, seat, card,
+TCard Legalize(const TGameState& g, const TGameRules& rules, int seat, const TCard& card) {
+  return LegalizeWith(g, rules, seat, card,
                       [&] { return ScanSlots(g.Hands[seat], g.Trump, g.LedSuit, g.WinningCard); });
 }
 
-TCard Legalize(const TGameState& g, const TConfigRec& config, const THandIndex& hand, int seat,
+TCard Legalize(const TGameState& g, const TGameRules& rules, const THandIndex& hand, int seat,
                const TCard& card) {
-  return LegalizeWith(g, config, seat, card,
+  return LegalizeWith(g, rules, seat, card,
                       [&] { return IndexedSlots(hand, g.Trump, g.LedSuit, g.WinningCard); });
 }

@@ -14,16 +14,16 @@
 // A lead is always legal; call it only for the second card on.
 
 #include "rules/cards.h"
-#include "rules/config_rec.h"
+#include "rules/game_rules.h"
 #include "rules/game_state.h"
 #include "rules/hand_index.h"
 
-TCard Legalize(const TGameState& g, const TConfigRec& config, int seat, const TCard& card);
+TCard Legalize(const TGameState& g, const TGameRules& rules, int seat, const TCard& card);
 // The same, for a seat whose hand is already indexed (unchanged since).
-TCard Legalize(const TGameState& g, const TConfigRec& config, const THandIndex& hand, int seat,
+TCard Legalize(const TGameState& g, const TGameRules& rules, const THandIndex& hand, int seat,
                const TCard& card);
 
 // Whether the card offered is what the rules allow (the human's test).
-inline bool IsLegalPlay(const TGameState& g, const TConfigRec& config, int seat, const TCard& card) {
-  return CardEquals(Legalize(g, config, seat, card), card);
+inline bool IsLegalPlay(const TGameState& g, const TGameRules& rules, int seat, const TCard& card) {
+  return CardEquals(Legalize(g, rules, seat, card), card);
 }

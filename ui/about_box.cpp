@@ -8,8 +8,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "config/config_rec.h"
 #include "rules/cards.h"
-#include "rules/config_rec.h"
 #include "ui/card_deck.h"
 #include "ui/colour_rule.h"
 #include "ui/game_dialog_parts.h"

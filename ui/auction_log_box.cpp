@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "rules/config_rec.h"
+#include "config/config_rec.h"
 #include "ui/colour_rule.h"
 
 namespace {

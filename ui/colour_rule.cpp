@@ -8,7 +8,7 @@
 #include <QPalette>
 #include <QWidget>
 
-#include "rules/config_rec.h"
+#include "config/config_rec.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "rules/config_rec.h"
+#include "config/config_rec.h"
 #include "ui/card_deck.h"
 #include "ui/colour_rule.h"
 

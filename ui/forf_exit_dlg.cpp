@@ -7,7 +7,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "rules/config_rec.h"
+#include "config/config_rec.h"
 #include "ui/colour_rule.h"
 #include "ui/game_dialog_parts.h"
 

@@ -10,8 +10,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "config/config_rec.h"
 #include "config/record.h"
-#include "rules/config_rec.h"
 #include "ui/colour_rule.h"
 
 namespace {

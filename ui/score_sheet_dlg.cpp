@@ -10,10 +10,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "config/config_rec.h"
 #include "engine/score_history.h"
 #include "engine/score_sheet.h"
 #include "rules/cards.h"
-#include "rules/config_rec.h"
 #include "ui/colour_rule.h"
 #include "ui/score_graph.h"
 

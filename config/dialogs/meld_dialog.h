@@ -6,9 +6,9 @@
 
 #include <functional>
 
+#include "config/config_rec.h"
 #include "config/message_box.h"
 #include "config/profile_view.h"
-#include "rules/config_rec.h"
 
 class TProfiles;
 

@@ -8,9 +8,9 @@
 // profile with the other style) shows the Bid Style note. Restore puts the
 // default values into the controls only, and leaves seven of them alone.
 
+#include "config/config_rec.h"
 #include "config/message_box.h"
 #include "config/profile_view.h"
-#include "rules/config_rec.h"
 
 class TProfiles;
 class TProfileWindow;

@@ -4,9 +4,9 @@
 // question "Reset all personalities to defaults?"); Help opens its own topic
 // (kPersonalityHelpContext).
 
+#include "config/config_rec.h"
 #include "config/message_box.h"
 #include "config/profile_view.h"
-#include "rules/config_rec.h"
 
 class TProfiles;
 

@@ -8,7 +8,7 @@ namespace {
 
 // Kinds whose presence beside `played` in the seat's hand would have made
 // `played` illegal, the trick standing as it did.
-uint32_t BarredBy(const TGameState& g, const TConfigRec& config, int seat, const TCard& played,
+uint32_t BarredBy(const TGameState& g, const TGameRules& rules, int seat, const TCard& played,
                   const TCard& winning, int led) {
   TGameState probe;
   probe.Trump = g.Trump;
@@ -24,14 +24,14 @@ uint32_t BarredBy(const TGameState& g, const TConfigRec& config, int seat, const
     hand[1] = MakeCard(played.Suit, played.Rank);
     hand[2] = KindCard(k);
     for (int suit = kClubs; suit <= kSpades; ++suit) probe.Void[seat][suit] = CountSuitIn(hand, suit) == 0;
-    if (!IsLegalPlay(probe, config, seat, played)) barred |= uint32_t{1} << k;
+    if (!IsLegalPlay(probe, rules, seat, played)) barred |= uint32_t{1} << k;
   }
   return barred;
 }
 
 }  // namespace
 
-TSeatView ViewOfSeat(const TGameState& g, const TConfigRec& config, int seat, const TExchangeSeen& exchange) {
+TSeatView ViewOfSeat(const TGameState& g, const TGameRules& rules, int seat, const TExchangeSeen& exchange) {
   TSeatView view;
   view.Seat = static_cast<TSeat>(seat);
   view.Unseen.fill(4);
@@ -49,7 +49,7 @@ TSeatView ViewOfSeat(const TGameState& g, const TConfigRec& config, int seat, co
     TArray<TCard, 1, 4> trick;
     for (int p = 1; p <= position; ++p) trick[p] = g.History[i - position + p - 1];
     const TCard winning = trick[TrickWinnerIndex(trick, position, g.Trump)];
-    view.Barred[by] |= BarredBy(g, config, by, c, winning, trick[1].Suit);
+    view.Barred[by] |= BarredBy(g, rules, by, c, winning, trick[1].Suit);
   }
   // Meld shown, and the cards this seat passed, less what has been played.
   for (int s = 1; s <= 4; ++s) {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "players/solver/play_position.h"
-#include "rules/config_rec.h"
+#include "rules/game_rules.h"
 #include "rules/game_state.h"
 
 // Cards the seat gave its partner in the exchange (Count 0: none known).
@@ -33,7 +33,7 @@ struct TSeatView {
   TArray<uint32_t, 1, 4> Barred{};  // bit k: the seat holds no card of kind k
 };
 
-TSeatView ViewOfSeat(const TGameState& g, const TConfigRec& config, int seat, const TExchangeSeen& exchange);
+TSeatView ViewOfSeat(const TGameState& g, const TGameRules& rules, int seat, const TExchangeSeen& exchange);
 
 // A deal of the unseen cards to the other three seats that agrees with the
 // view; the seat's own unplayed cards are its own. The generator is the

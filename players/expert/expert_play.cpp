@@ -16,7 +16,7 @@ uint64_t MixSeed(uint64_t x) {
 
 }  // namespace
 
-TCard TExpertPlayer::Choose(const TGameState& g, const TConfigRec& config, int seat,
+TCard TExpertPlayer::Choose(const TGameState& g, const TGameRules& rules, int seat,
                             const TExchangeSeen& exchange, const TExpertSettings& settings) {
   lastSamples_ = 0;
   // The legal kinds of the seat's real hand.
@@ -27,7 +27,7 @@ TCard TExpertPlayer::Choose(const TGameState& g, const TConfigRec& config, int s
     if (c.Played) continue;
     const std::size_t k = static_cast<std::size_t>(KindOf(c));
     if (legal[k]) continue;
-    if (g.TrickCount > 1 && !IsLegalPlay(g, config, seat, c)) continue;
+    if (g.TrickCount > 1 && !IsLegalPlay(g, rules, seat, c)) continue;
     legal[k] = true;
     ++legalCount;
     only = MakeCard(c.Suit, c.Rank);
@@ -38,7 +38,7 @@ TCard TExpertPlayer::Choose(const TGameState& g, const TConfigRec& config, int s
   int seatCards = 0;
   for (const TCard& c : g.Hands[seat]) seatCards += c.Played ? 0 : 1;
   if (seatCards > settings.ExactCards && settings.DepthTricks <= 0) return EmptyCard();
-  const TSeatView view = ViewOfSeat(g, config, seat, exchange);
+  const TSeatView view = ViewOfSeat(g, rules, seat, exchange);
   // The search stops at the start of the trick DepthTricks after this one
   // begins (counting this one), when the cards in the hands are down to 4
   // times the seat's cards less those tricks.

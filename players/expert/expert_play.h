@@ -15,7 +15,7 @@
 
 #include "players/expert/deal_sampler.h"
 #include "players/solver/open_card_solver.h"
-#include "rules/config_rec.h"
+#include "rules/game_rules.h"
 #include "rules/game_state.h"
 
 struct TExpertSettings {
@@ -32,7 +32,7 @@ class TExpertPlayer {
   const TPlayRules& Rules() const { return rules_; }
   // The card for the seat due (its trick position follows from the table);
   // no card (suit 4) when the position is left to the rules.
-  TCard Choose(const TGameState& g, const TConfigRec& config, int seat, const TExchangeSeen& exchange,
+  TCard Choose(const TGameState& g, const TGameRules& rules, int seat, const TExchangeSeen& exchange,
                const TExpertSettings& settings);
   uint64_t Nodes() const { return solver_.Nodes(); }
   int LastSamples() const { return lastSamples_; }

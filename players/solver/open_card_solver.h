@@ -26,7 +26,6 @@
 #include <vector>
 
 #include "players/solver/play_position.h"
-#include "rules/config_rec.h"
 #include "rules/game_state.h"
 
 struct TCardValue {

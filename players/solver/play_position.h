@@ -13,7 +13,7 @@
 
 #include "rules/array1.h"
 #include "rules/cards.h"
-#include "rules/config_rec.h"
+#include "rules/game_rules.h"
 #include "rules/game_state.h"
 
 inline constexpr int kKinds = 20;
@@ -41,8 +41,8 @@ struct TPlayRules {
   friend bool operator==(const TPlayRules&, const TPlayRules&) = default;
 };
 
-inline TPlayRules PlayRulesOf(const TConfigRec& config) {
-  return TPlayRules{config.AllowRuff, config.LastTrickPoints, config.BidByTens};
+inline TPlayRules PlayRulesOf(const TGameRules& rules) {
+  return TPlayRules{rules.AllowRuff, rules.LastTrickPoints, rules.BidByTens};
 }
 
 struct TPlayPosition {

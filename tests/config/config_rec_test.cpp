@@ -1,4 +1,4 @@
-#include "rules/config_rec.h"
+#include "config/config_rec.h"
 
 #include <gtest/gtest.h>
 

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "config/config_codec.h"
+#include "config/config_rec.h"
 #include "config/dialogs/player_dialog.h"
 #include "config/profile_view.h"
 #include "config/profile_window.h"
-#include "rules/config_rec.h"
 
 class TTempDir {
  public:

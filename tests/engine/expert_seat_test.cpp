@@ -49,4 +49,25 @@ TEST(ExpertSeat, PlaysLateCardsOfItsOwnAndLeavesTheGeneratorAlone) {
   EXPECT_GT(differing, 0);  // the expert does not simply copy the rules
 }
 
+// The expert counts the last trick's points the hand is scored with: a
+// change of the option during the hand waits for the next deal.
+TEST(ExpertSeat, SolvesWithTheHandsLastTrickPoints) {
+  TConfigRec config;
+  ResetConfig(config);
+  SteadyPersonalities(config);
+  TFakeView view;
+  TCountingStore store(&config);
+  TGame game(config, view, store);
+  game.ExpertSeat[kEast] = true;
+  StartPlayDealt(game, 12, kHearts, kNorth);
+  FixHandAmounts(game);
+  config.LastTrickPoints = 10;
+  PlayToScore(game);
+  ASSERT_NE(game.ExpertPlayer, nullptr);
+  EXPECT_EQ(game.ExpertPlayer->Rules().LastTrickPoints, 2);
+  int total = 0;
+  for (int seat = 1; seat <= 4; ++seat) total += game.State.Counters[seat];
+  EXPECT_EQ(total, 48 + 2);
+}
+
 }  // namespace

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "config/config_rec.h"
 #include "config/profile_store.h"
 #include "engine/game.h"
 #include "engine/view.h"
-#include "rules/config_rec.h"
 
 class TFakeView : public TView {
  public:

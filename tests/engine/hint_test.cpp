@@ -214,6 +214,37 @@ TEST_F(HintTest, EveryHintIsWhatTheComputerThenDoesForSouth) {
   EXPECT_GT(watcher.Exchanges, 5);
 }
 
+// The auction keeps the amounts' options it began with; a change made
+// meanwhile waits for the next deal, in the hint as at the table.
+TEST_F(HintTest, TheBidHintKeepsTheAmountsTheAuctionBeganWith) {
+  int asked = 0;
+  for (int32_t number : {11, 58, 203, 4711, 90210}) {
+    SCOPED_TRACE("game " + std::to_string(number));
+    ResetConfig(Config);
+    Config.ConfirmPass = false;
+    Config.LastGameNumber = number - 1;
+    Config.DealSequential = true;
+    NewGame(Game);
+    if (G.Phase == TPhase::Dealt) BeginBidding(Game);
+    while (G.Phase == TPhase::Bidding) {
+      Config.BidByTens = false;
+      Config.MinimumBid = 50;
+      const THint before = SouthHint(Game);
+      Config.BidByTens = true;
+      Config.MinimumBid = 5;
+      const THint after = SouthHint(Game);
+      EXPECT_EQ(after.Bid, before.Bid);
+      EXPECT_EQ(after.Choice, before.Choice);
+      EXPECT_EQ(after.Reason, before.Reason);
+      ComputerTurn(Game, kSouth);
+      EXPECT_EQ(Game.Auction.back().Bid, after.Bid) << after.Reason;
+      ++asked;
+      ContinueBidding(Game);
+    }
+  }
+  EXPECT_GT(asked, 5);
+}
+
 // A position the rules of play overrule: the rule's card is not legal, and
 // the hint shows the card that is, and says why.
 TEST_F(HintTest, TheCardTheRulesRequireIsShownWithTheRule) {

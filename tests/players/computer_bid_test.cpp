@@ -8,7 +8,7 @@
 #include "players/bidder_memory.h"
 #include "players/hand_codes_fixture.h"
 #include "players/hand_evaluation.h"
-#include "rules/config_rec.h"
+#include "rules/game_rules.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ constexpr const char* kDoubleRun = "AS TS KS QS JS AS TS KS QS JS TH TH JH JH TC
 class ComputerBidTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    g.CurrentBid = config.MinimumBid;
+    g.CurrentBid = rules.MinimumBid;
     g.Dealer = kWest;
   }
   void Hold(int seat, const char* cards, int32_t meld) {
@@ -41,10 +41,10 @@ class ComputerBidTest : public ::testing::Test {
     memory.BidRound = round;
     g.CurrentBid = cur;
   }
-  int32_t Bid(int seat) { return ComputerBid(g, config, memory, seat); }
+  int32_t Bid(int seat) { return ComputerBid(g, rules, memory, seat); }
 
   TGameState g = FreshGame();
-  TConfigRec config;
+  TGameRules rules;
   TBidderMemory memory;
 };
 
@@ -52,10 +52,10 @@ TEST_F(ComputerBidTest, TheFixtureHandsAreWhatTheCasesAssume) {
   Hold(kWest, kWeakMarriage, 6);
   Hold(kNorth, kAcesAround, 10);
   Hold(kEast, kLongHearts, 6);
-  EXPECT_EQ(PlayEstimate(g, config, kWest, ChooseTrump(g, config, kWest)), 7);
-  EXPECT_EQ(PlayEstimate(g, config, kNorth, ChooseTrump(g, config, kNorth)), 10);
-  EXPECT_EQ(ChooseTrump(g, config, kEast), kHearts);
-  EXPECT_EQ(PlayEstimate(g, config, kEast, kHearts), 12);
+  EXPECT_EQ(PlayEstimate(g, rules, kWest, ChooseTrump(g, rules, kWest)), 7);
+  EXPECT_EQ(PlayEstimate(g, rules, kNorth, ChooseTrump(g, rules, kNorth)), 10);
+  EXPECT_EQ(ChooseTrump(g, rules, kEast), kHearts);
+  EXPECT_EQ(PlayEstimate(g, rules, kEast, kHearts), 12);
 }
 
 TEST_F(ComputerBidTest, FreshMemoryIsTheStartOfAnAuction) {
@@ -97,7 +97,7 @@ TEST_F(ComputerBidTest, OpeningBid) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    config.PassFour = c.passFour;
+    rules.PassFour = c.passFour;
     Hold(kNorth, c.cards, c.meld);
     EXPECT_EQ(Bid(kNorth), c.code);
   }
@@ -125,7 +125,7 @@ TEST_F(ComputerBidTest, ASeatThatHasPassedPassesAgain) {
 }
 
 TEST_F(ComputerBidTest, MarriageForAnyBid) {
-  config.MarrForAnyBid = true;
+  rules.MarrForAnyBid = true;
   Hold(kWest, kAcesAround, 10);
   EXPECT_EQ(Bid(kWest), kPassCode);
   Hold(kWest, kWeakMarriage, 6);
@@ -182,7 +182,7 @@ TEST_F(ComputerBidTest, FirstRoundDecisionLists) {
 }
 
 TEST_F(ComputerBidTest, FirstRoundMarriageAndPartnerSignal) {
-  config.MinimumBid = 30;
+  rules.MinimumBid = 30;
   Hold(kWest, kWeakMarriage, 5);
   Opened(35);
   memory.PartnerMeldSignal[kWest] = 20;
@@ -234,7 +234,7 @@ TEST_F(ComputerBidTest, SecondRoundAfterThePartnersJump) {
 }
 
 TEST_F(ComputerBidTest, SecondRoundAfterThePartnersJumpWithPassing) {
-  config.PassFour = true;  // play estimate 11
+  rules.PassFour = true;  // play estimate 11
   memory.BidsMade[kEast] = 1;
   memory.PartnerMeldSignal[kWest] = 20;
   Hold(kWest, kWeakNoMarriage, 6);
@@ -260,10 +260,10 @@ TEST_F(ComputerBidTest, FirstRoundAfterThePartnerPassed) {
   Hold(kWest, kWeakNoMarriage, 30);
   g.CurrentBid = 50;
   EXPECT_EQ(Bid(kWest), kPassCode);
-  config.MarrToWinBid = false;
+  rules.MarrToWinBid = false;
   EXPECT_EQ(Bid(kWest), 1);
-  config.MarrToWinBid = true;
-  config.PassFour = true;
+  rules.MarrToWinBid = true;
+  rules.PassFour = true;
   g.CurrentBid = 54;
   EXPECT_EQ(Bid(kWest), 1);  // 11 + 30 + 4 + 10 > 54
   g.CurrentBid = 55;
@@ -279,7 +279,7 @@ TEST_F(ComputerBidTest, LaterRoundsAfterThePartnerPassed) {
   g.CurrentBid = 51;
   EXPECT_EQ(Bid(kEast), kPassCode);
 
-  config.PassFour = true;
+  rules.PassFour = true;
   Hold(kEast, kWeakNoMarriage, 40);
   g.CurrentBid = 59;
   EXPECT_EQ(Bid(kEast), 1);  // 11 + 40 + 4 + 5 > 59
@@ -304,9 +304,9 @@ TEST_F(ComputerBidTest, RaisesAloneAndTheLastRule) {
   Hold(kWest, kWeakNoMarriage, 40);
   g.CurrentBid = 57;
   EXPECT_EQ(Bid(kWest), kPassCode);
-  config.PassFour = true;
+  rules.PassFour = true;
   EXPECT_EQ(Bid(kWest), 1);
-  config.PassFour = false;
+  rules.PassFour = false;
 
   // North leaves South alone once South raises on its own.
   EXPECT_EQ(Bid(kNorth), 1);
@@ -324,7 +324,7 @@ TEST_F(ComputerBidTest, RaisesAloneAndTheLastRule) {
 }
 
 TEST_F(ComputerBidTest, PassingVariantNeedsNoMarriageInTheFirstRound) {
-  config.PassFour = true;  // play estimate 11
+  rules.PassFour = true;  // play estimate 11
   Hold(kNorth, kWeakNoMarriage, 14);
   Opened(50);
   g.Dealer = kSouth;

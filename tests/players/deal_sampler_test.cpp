@@ -27,11 +27,11 @@ int PlayedOf(const TGameState& g, int seat, int kind) {
 
 // Suits each seat showed it lacks: it played another suit to a trick led in
 // it (under "Allow Ruff" a seat may keep its trumps when trump is led).
-TArray<TArray<bool, 0, 3>, 1, 4> ShownVoids(const TGameState& g, const TConfigRec& config) {
+TArray<TArray<bool, 0, 3>, 1, 4> ShownVoids(const TGameState& g, const TGameRules& rules) {
   TArray<TArray<bool, 0, 3>, 1, 4> voids{};
   for (int i = 1; i <= g.CardsPlayed; ++i) {
     const TCard& lead = g.History[i - (i - 1) % 4];
-    if (config.AllowRuff && lead.Suit == g.Trump) continue;
+    if (rules.AllowRuff && lead.Suit == g.Trump) continue;
     if (g.History[i].Suit != lead.Suit) voids[g.History[i].PlayedBy][lead.Suit] = true;
   }
   return voids;
@@ -40,7 +40,7 @@ TArray<TArray<bool, 0, 3>, 1, 4> ShownVoids(const TGameState& g, const TConfigRe
 TEST(DealSampler, DealsAgreeWithWhatTheSeatHasSeen) {
   for (uint32_t seed = 1; seed <= 60; ++seed) {
     TRandomTable table(seed);
-    table.Config.AllowRuff = seed % 2 == 0;
+    table.Rules.AllowRuff = seed % 2 == 0;
     TGameState& g = table.State;
     const int seat = static_cast<int>(seed % 4) + 1;
     const int shower = NextSeat(seat);
@@ -52,8 +52,8 @@ TEST(DealSampler, DealsAgreeWithWhatTheSeatHasSeen) {
     table.PlayUntil(76 - static_cast<int>(seed % 60));
     while (g.NextToPlay != seat) table.PlayRandom();
 
-    const TSeatView view = ViewOfSeat(g, table.Config, seat, exchange);
-    const auto voids = ShownVoids(g, table.Config);
+    const TSeatView view = ViewOfSeat(g, table.Rules, seat, exchange);
+    const auto voids = ShownVoids(g, table.Rules);
     for (int s = 1; s <= 4; ++s) {
       if (s == seat) continue;
       // The bars never rule out what the seat really holds.
@@ -104,7 +104,7 @@ TEST(DealSampler, DealsAgreeWithWhatTheSeatHasSeen) {
 TEST(DealSampler, SameSeedSameDeal) {
   TRandomTable table(7);
   table.PlayUntil(50);
-  const TSeatView view = ViewOfSeat(table.State, table.Config, table.State.NextToPlay, {});
+  const TSeatView view = ViewOfSeat(table.State, table.Rules, table.State.NextToPlay, {});
   std::mt19937_64 a(3), b(3);
   EXPECT_EQ(SampleDeal(table.State, view, a), SampleDeal(table.State, view, b));
 }
@@ -125,15 +125,15 @@ TEST(ExpertPlayer, PlaysALegalCardDecidedByItsOwnSeed) {
     int seatCards = 0;
     for (const TCard& c : g.Hands[seat]) seatCards += c.Played ? 0 : 1;
     if (settings.DepthTricks == 0 && seatCards > settings.ExactCards) {
-      TExpertPlayer rules(PlayRulesOf(table.Config));
-      EXPECT_EQ(rules.Choose(g, table.Config, seat, {}, settings).Suit, kNoSuit);
+      TExpertPlayer rules(PlayRulesOf(table.Rules));
+      EXPECT_EQ(rules.Choose(g, table.Rules, seat, {}, settings).Suit, kNoSuit);
       continue;
     }
-    TExpertPlayer one(PlayRulesOf(table.Config)), two(PlayRulesOf(table.Config));
-    const TCard card = one.Choose(g, table.Config, seat, {}, settings);
-    EXPECT_TRUE(g.TrickCount == 1 || IsLegalPlay(g, table.Config, seat, card)) << seed;
+    TExpertPlayer one(PlayRulesOf(table.Rules)), two(PlayRulesOf(table.Rules));
+    const TCard card = one.Choose(g, table.Rules, seat, {}, settings);
+    EXPECT_TRUE(g.TrickCount == 1 || IsLegalPlay(g, table.Rules, seat, card)) << seed;
     EXPECT_EQ(CardsHeld(Unplayed(g.Hands[seat])) > 0, CountCard(g.Hands[seat], card) > 0);
-    EXPECT_TRUE(CardEquals(two.Choose(g, table.Config, seat, {}, settings), card));
+    EXPECT_TRUE(CardEquals(two.Choose(g, table.Rules, seat, {}, settings), card));
     EXPECT_EQ(g.Seed, 12345u);
   }
 }

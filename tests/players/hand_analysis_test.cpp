@@ -16,14 +16,14 @@ namespace {
 // their own; the side that leads them stands for the bidders.
 TRecordedHand LateHand(uint32_t seed, int tricks) {
   TRandomTable table(seed);
-  table.Config.LastTrickPoints = seed % 2 == 0 ? 2 : 0;
+  table.Rules.LastTrickPoints = seed % 2 == 0 ? 2 : 0;
   table.PlayUntil(4 * tricks);
   while (table.State.TrickCount != 1) table.PlayRandom();
   TRecordedHand hand;
   hand.FirstLead = PositionOfGame(table.State).Held;
   hand.Trump = table.State.Trump;
   hand.Bidder = table.State.Leader;
-  hand.Rules = PlayRulesOf(table.Config);
+  hand.Rules = PlayRulesOf(table.Rules);
   while (table.CardsLeft() > 0) {
     table.PlayRandom();
     hand.Played.push_back(table.State.History[table.State.CardsPlayed]);

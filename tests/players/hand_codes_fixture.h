@@ -8,7 +8,7 @@
 
 #include "players/meld_count.h"
 #include "rules/cards.h"
-#include "rules/config_rec.h"
+#include "rules/game_rules.h"
 #include "rules/game_state.h"
 
 namespace testhands {
@@ -52,7 +52,7 @@ std::string Marked(const THolding& holding) {
 // A game with a new profile's meld table loaded, no trump and the estimate mode.
 inline TGameState FreshGame() {
   TGameState g;
-  LoadMeldTable(g, TConfigRec().MeldTable);
+  LoadMeldTable(g, TGameRules().MeldTable);
   FillNamedCards(g);
   g.Trump = kNoSuit;
   g.MeldMode = false;

@@ -11,7 +11,7 @@
 
 #include "players/hand_codes_fixture.h"
 #include "players/meld_count.h"
-#include "rules/config_rec.h"
+#include "rules/game_rules.h"
 
 namespace {
 
@@ -91,13 +91,13 @@ TEST(ChooseTrumpTest, NamesALongSuitWithAMarriage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TGameState g = FreshGame();
-    TConfigRec config;
-    config.PassFour = c.passFour;
+    TGameRules rules;
+    rules.PassFour = c.passFour;
     g.Hands[kNorth] = HandOf(c.cards);
     int length = -1;
-    EXPECT_EQ(ChooseTrump(g, config, kNorth, length), c.suit);
+    EXPECT_EQ(ChooseTrump(g, rules, kNorth, length), c.suit);
     EXPECT_EQ(length, c.length);
-    EXPECT_EQ(ChooseTrump(g, config, kNorth), c.suit);
+    EXPECT_EQ(ChooseTrump(g, rules, kNorth), c.suit);
   }
 }
 
@@ -125,11 +125,11 @@ TEST(PlayEstimateTest, CountsAcesTrumpsRunAndPassing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TGameState g = FreshGame();
-    TConfigRec config;
-    config.PassFour = c.passFour;
+    TGameRules rules;
+    rules.PassFour = c.passFour;
     g.Hands[kWest] = HandOf(c.cards);
     g.ScoreNS = 200;  // the score is not looked at unless scaling is on
-    EXPECT_EQ(PlayEstimate(g, config, kWest, c.trump), c.estimate);
+    EXPECT_EQ(PlayEstimate(g, rules, kWest, c.trump), c.estimate);
   }
 }
 
@@ -156,13 +156,13 @@ TEST(PlayEstimateTest, ScalesWithTheGameScore) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TGameState g = FreshGame();
-    TConfigRec config;
-    config.ScaleBid = true;
-    config.PassFour = c.passFour;
+    TGameRules rules;
+    rules.ScaleBid = true;
+    rules.PassFour = c.passFour;
     g.ScoreNS = c.scoreNS;
     g.ScoreEW = c.scoreEW;
     g.Hands[c.seat] = HandOf(kPlainHand);
-    EXPECT_EQ(PlayEstimate(g, config, c.seat, kNoSuit), c.estimate);
+    EXPECT_EQ(PlayEstimate(g, rules, c.seat, kNoSuit), c.estimate);
   }
 }
 
@@ -191,13 +191,13 @@ constexpr const char* kAcesHand = "AS AH AC AD KH QH JS JS TC JH TC JC AH AC KC 
 
 TEST(PairStrengthTest, BestMeldOfThePairWithTheLongTrumpBonus) {
   TGameState g = FreshGame();
-  TConfigRec config;
+  TGameRules rules;
   g.Hands[kWest] = HandOf(kRunHand);
   g.Hands[kNorth] = HandOf(kAcesHand);
   g.Hands[kEast] = HandOf(kPlainHand);
   g.Hands[kSouth] = HandOf(kPlainHand);
   // Spades: 15 + 12 meld and 15 spades behind West's run: 27 + 2 x 15.
-  EXPECT_EQ(PairStrength(g, config, kWest), 57);
+  EXPECT_EQ(PairStrength(g, rules, kWest), 57);
   EXPECT_TRUE(g.MeldMode);
   EXPECT_EQ(g.Trump, kSpades);
   EXPECT_EQ(Marked(g.Hands[kWest]), "AS TS KS QS JS");
@@ -207,25 +207,25 @@ TEST(PairStrengthTest, BestMeldOfThePairWithTheLongTrumpBonus) {
 
 TEST(PairStrengthTest, NorthIsPairedWithSouthAndTheRunMustBeOwn) {
   TGameState g = FreshGame();
-  TConfigRec config;
+  TGameRules rules;
   g.Hands[kNorth] = HandOf(kRunHand);
   g.Hands[kSouth] = HandOf(kAcesHand);
   g.Hands[kWest] = HandOf(kPlainHand);
   g.Hands[kEast] = HandOf(kPlainHand);
-  EXPECT_EQ(PairStrength(g, config, kNorth), 57);
+  EXPECT_EQ(PairStrength(g, rules, kNorth), 57);
   // South with North's run beside it: the same meld, no length bonus.
-  EXPECT_EQ(PairStrength(g, config, kSouth), 27);
+  EXPECT_EQ(PairStrength(g, rules, kSouth), 27);
 }
 
 TEST(PairStrengthTest, NoBonusBelowThirteenTrumps) {
   TGameState g = FreshGame();
-  TConfigRec config;
+  TGameRules rules;
   g.Hands[kEast] = HandOf(kRunHand);
   // Three spades beside East's eight: eleven in all.
   g.Hands[kNorth] = HandOf("AS AH AC AD KH QH JS JS TC JH TC JC AH AC KC KD JH JC KC KD");
   g.Hands[kSouth] = HandOf(kAcesHand);
   g.Hands[kWest] = HandOf(kPlainHand);
-  EXPECT_EQ(PairStrength(g, config, kEast), 15 + 12);
+  EXPECT_EQ(PairStrength(g, rules, kEast), 15 + 12);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ bool IsNorthSouth(int seat) { return seat == kNorth || seat == kSouth; }
 TEST(HandReview, GivesWhatPerfectPlayTakesAndWhatEachSouthCardCost) {
   for (uint32_t seed = 1; seed <= 40; ++seed) {
     TRandomTable table(seed);
-    table.Config.LastTrickPoints = seed % 2 == 0 ? 2 : 0;
+    table.Rules.LastTrickPoints = seed % 2 == 0 ? 2 : 0;
     table.PlayUntil(12);
     while (table.State.TrickCount != 1) table.PlayRandom();
     const TGameState start = table.State;
@@ -23,7 +23,7 @@ TEST(HandReview, GivesWhatPerfectPlayTakesAndWhatEachSouthCardCost) {
     hand.FirstLead = PositionOfGame(start).Held;
     hand.Trump = start.Trump;
     hand.Bidder = start.Leader;  // the side that leads these tricks stands for the bidders
-    hand.Rules = PlayRulesOf(table.Config);
+    hand.Rules = PlayRulesOf(table.Rules);
     std::vector<int> expectedCosts;
     while (table.CardsLeft() > 0) {
       const int seat = table.State.NextToPlay;
@@ -34,18 +34,18 @@ TEST(HandReview, GivesWhatPerfectPlayTakesAndWhatEachSouthCardCost) {
       if (seat != kSouth) continue;
       // South's best from here, and what the card played leaves.
       TGameState copy = before.State;
-      const int best = ExhaustiveValue(copy, before.Config);
+      const int best = ExhaustiveValue(copy, before.Rules);
       TRandomTable after = before;
       const int ns = after.State.Counters[kNorth] + after.State.Counters[kSouth];
       after.Play(played);
       const int gained = after.State.Counters[kNorth] + after.State.Counters[kSouth] - ns;
-      expectedCosts.push_back(best - gained - ExhaustiveValue(after.State, after.Config));
+      expectedCosts.push_back(best - gained - ExhaustiveValue(after.State, after.Rules));
     }
 
     const THandReview review = ReviewHand(hand);
     TGameState copy = start;
-    const int perfectNS = ExhaustiveValue(copy, table.Config);
-    int all = table.Config.LastTrickPoints;  // every counter of these tricks
+    const int perfectNS = ExhaustiveValue(copy, table.Rules);
+    int all = table.Rules.LastTrickPoints;  // every counter of these tricks
     for (const TCard& c : hand.Played) all += IsCounter(c.Rank) ? 1 : 0;
     const bool bidderNS = IsNorthSouth(hand.Bidder);
     EXPECT_EQ(review.PerfectBiddingSide, bidderNS ? perfectNS : all - perfectNS) << seed;

@@ -13,7 +13,7 @@ namespace {
 // The legality routine's answer, card by card, for a hand holding one copy
 // of each kind in `held` (copies do not change which kinds are legal).
 // `g` gives the trump, the led suit and the winning card.
-uint32_t ByLegalize(TGameState& g, const TConfigRec& config, uint32_t held) {
+uint32_t ByLegalize(TGameState& g, const TGameRules& rules, uint32_t held) {
   const int seat = kSouth;
   int slot = 1;
   for (int k = 0; k < kKinds; ++k)
@@ -30,7 +30,7 @@ uint32_t ByLegalize(TGameState& g, const TConfigRec& config, uint32_t held) {
   g.Void[seat][kNoSuit] = false;
   uint32_t mask = 0;
   for (int k = 0; k < kKinds; ++k)
-    if ((held >> k & 1u) != 0 && CardEquals(Legalize(g, config, seat, KindCard(k)), KindCard(k)))
+    if ((held >> k & 1u) != 0 && CardEquals(Legalize(g, rules, seat, KindCard(k)), KindCard(k)))
       mask |= uint32_t{1} << k;
   return mask;
 }
@@ -50,8 +50,8 @@ TEST(KindLegality, AgreesWithTheLegalityRoutine) {
           g.Trump = trump;
           g.LedSuit = static_cast<uint8_t>(led);
           g.WinningCard = KindCard(winKind);
-          TConfigRec config;
-          config.AllowRuff = allowRuff;
+          TGameRules rules;
+          rules.AllowRuff = allowRuff;
           for (uint32_t ledRanks = 0; ledRanks < 32; ++ledRanks)
             for (uint32_t trumpRanks = 0; trumpRanks < (trump == kNoSuit || trump == led ? 1u : 32u);
                  ++trumpRanks)
@@ -60,7 +60,7 @@ TEST(KindLegality, AgreesWithTheLegalityRoutine) {
                                       (trump == kNoSuit ? 0 : trumpRanks << (5 * trump)) |
                                       sideRanks << (5 * side);
                 if (held == 0) continue;
-                ASSERT_EQ(LegalKindsOf(held, led, winKind, trump, allowRuff), ByLegalize(g, config, held))
+                ASSERT_EQ(LegalKindsOf(held, led, winKind, trump, allowRuff), ByLegalize(g, rules, held))
                     << "held " << held << " led " << led << " win " << winKind << " trump " << trump
                     << " ruff " << allowRuff;
               }

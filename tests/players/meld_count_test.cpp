@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "players/hand_codes_fixture.h"
-#include "rules/config_rec.h"
+#include "rules/game_rules.h"
 
 namespace {
 
@@ -108,12 +108,12 @@ TEST(MeldValueTest, CountsEveryKindByTheTable) {
   for (const MeldCase& c : kCases) {
     SCOPED_TRACE(c.what);
     TGameState g = FreshGame();
-    TConfigRec config;
-    config.BidByTens = c.bidByTens;
+    TGameRules rules;
+    rules.BidByTens = c.bidByTens;
     g.Trump = c.trump;
     g.MeldMode = c.meldMode;
     THand hand = HandOf(c.cards);
-    EXPECT_EQ(MeldValue(g, config, hand), c.total);
+    EXPECT_EQ(MeldValue(g, rules, hand), c.total);
     EXPECT_EQ(Marked(hand), c.marked);
   }
 }
@@ -221,69 +221,69 @@ TEST(MeldValueTest, AgreesWithAStepByStepReadingOnRandomHands) {
     LoadMeldTable(g, table);
     g.Trump = trump(rng);
     g.MeldMode = coin(rng) == 1;
-    TConfigRec config;
-    config.BidByTens = coin(rng) == 1;
+    TGameRules rules;
+    rules.BidByTens = coin(rng) == 1;
     SCOPED_TRACE(round);
 
     THand hand;
     DealRandomly(rng, hand, cards(rng));
     THand expected = hand;
-    const int32_t want = ReferenceMeld(g, config.BidByTens, expected, true);
-    ASSERT_EQ(MeldValue(g, config, hand), want);
+    const int32_t want = ReferenceMeld(g, rules.BidByTens, expected, true);
+    ASSERT_EQ(MeldValue(g, rules, hand), want);
     ASSERT_EQ(hand, expected);
 
     TPassHand holding;
     DealRandomly(rng, holding, 24);
     TPassHand expectedHolding = holding;
-    const int32_t wantHolding = ReferenceMeld(g, config.BidByTens, expectedHolding, false);
-    ASSERT_EQ(PassMeldValue(g, config, holding), wantHolding);
+    const int32_t wantHolding = ReferenceMeld(g, rules.BidByTens, expectedHolding, false);
+    ASSERT_EQ(PassMeldValue(g, rules, holding), wantHolding);
     ASSERT_EQ(holding, expectedHolding);
   }
 }
 
 TEST(MeldValueTest, TwentyFourCardHoldingCountsEverySlot) {
   TGameState g = FreshGame();
-  TConfigRec config;
+  TGameRules rules;
   g.Trump = kSpades;
   g.MeldMode = false;  // the exchange counts with the trump named, estimating
   const char* twenty = "QS QS AS AH AC TS TS TH TH TC TC TD TD JS JS JH JH JC JC KH";
   THand hand = HandOf(twenty);
-  EXPECT_EQ(MeldValue(g, config, hand), 0);
+  EXPECT_EQ(MeldValue(g, rules, hand), 0);
 
   TPassHand holding = PassHandOf(std::string(twenty) + " JD JD AD KD");
   holding[21].Played = true;  // nothing is played during the exchange; the flag is not looked at
   // Aces around 10, jacks around twice 40, double pinochle 30.
-  EXPECT_EQ(PassMeldValue(g, config, holding), 80);
+  EXPECT_EQ(PassMeldValue(g, rules, holding), 80);
   EXPECT_EQ(Marked(holding), "QS QS AS AH AC JS JS JH JH JC JC JD JD AD");
 }
 
 TEST(MeldValueTest, PlayedCardsAreNotCounted) {
   TGameState g = FreshGame();
-  TConfigRec config;
+  TGameRules rules;
   g.MeldMode = true;
   g.Trump = kHearts;
   THand hand = HandOf("AS AH AC AD KH QH QS JD");
-  hand[4].Played = true;                     // AD
-  hand[7].Played = true;                     // QS
-  EXPECT_EQ(MeldValue(g, config, hand), 4);  // only the heart marriage is left
+  hand[4].Played = true;                    // AD
+  hand[7].Played = true;                    // QS
+  EXPECT_EQ(MeldValue(g, rules, hand), 4);  // only the heart marriage is left
   EXPECT_EQ(Marked(hand), "KH QH");
 }
 
 TEST(MeldValueTest, CountingNeverClearsAMark) {
   TGameState g = FreshGame();
-  TConfigRec config;
+  TGameRules rules;
   THand hand = HandOf("AS TH JC");
   hand[2].InMeld = true;
-  EXPECT_EQ(MeldValue(g, config, hand), 0);
+  EXPECT_EQ(MeldValue(g, rules, hand), 0);
   EXPECT_EQ(Marked(hand), "TH");
 }
 
 TEST(MeldValueTest, FourOfAKindUsesTheTrumpOrOtherValueOfItsRank) {
-  TMeldTable table = TConfigRec().MeldTable;
+  TMeldTable table = TGameRules().MeldTable;
   table.FourOfKindTrump[1] = 100;  // aces
   table.FourOfKindOther[1] = 50;
   table.FourOfKindTrump[5] = 40;  // jacks: nothing outside trumps
-  TConfigRec config;
+  TGameRules rules;
   struct Case {
     const char* cards;
     int trump;
@@ -308,38 +308,38 @@ TEST(MeldValueTest, FourOfAKindUsesTheTrumpOrOtherValueOfItsRank) {
     g.Trump = c.trump;
     g.MeldMode = c.meldMode;
     THand hand = HandOf(c.cards);
-    EXPECT_EQ(MeldValue(g, config, hand), c.total);
+    EXPECT_EQ(MeldValue(g, rules, hand), c.total);
     EXPECT_EQ(Marked(hand), c.marked);
   }
 }
 
 TEST(MeldValueTest, RunIsShownEvenWhenItAddsNothing) {
-  TMeldTable table = TConfigRec().MeldTable;
+  TMeldTable table = TGameRules().MeldTable;
   table.Runs[1] = 0;
   table.TrumpMarriages[1] = 0;
   table.Pinochles[1] = 0;
   TGameState g = FreshGame();
   LoadMeldTable(g, table);
-  TConfigRec config;
+  TGameRules rules;
   g.Trump = kSpades;
   g.MeldMode = true;
   THand hand = HandOf("AS TS KS QS JS JD KH QH");
-  EXPECT_EQ(MeldValue(g, config, hand), 2);  // the heart marriage
+  EXPECT_EQ(MeldValue(g, rules, hand), 2);  // the heart marriage
   // The run is shown although it scores 0; the pinochle worth 0 is not.
   EXPECT_EQ(Marked(hand), "AS TS KS QS JS KH QH");
 }
 
 TEST(MeldValueTest, ALoadedTableCountsFromTheNextCountOn) {
   TGameState g = FreshGame();
-  TConfigRec config;
+  TGameRules rules;
   g.MeldMode = true;
   THand hand = HandOf("QS JD");
-  EXPECT_EQ(MeldValue(g, config, hand), 4);
+  EXPECT_EQ(MeldValue(g, rules, hand), 4);
   TMeldTable table = g.WorkingMeldTable;
   table.Pinochles[1] = 7;
   LoadMeldTable(g, table);
   EXPECT_EQ(WorkingMeldTable(g).Pinochles[1], 7);
-  EXPECT_EQ(MeldValue(g, config, hand), 7);
+  EXPECT_EQ(MeldValue(g, rules, hand), 7);
 }
 
 TEST(MarkInMeldTest, MarksTheFirstCopiesFromSlotOneWhateverTheirFlags) {

@@ -28,12 +28,12 @@ constexpr TOptionCase kOptionCases[] = {
     {true, 20, true},  {false, 10, false}, {true, 25, true},
 };
 
-TConfigRec ConfigOf(const TOptionCase& c) {
-  TConfigRec config;
-  config.AllowRuff = c.AllowRuff;
-  config.LastTrickPoints = c.LastTrickPoints;
-  config.BidByTens = c.BidByTens;
-  return config;
+TGameRules RulesFor(const TOptionCase& c) {
+  TGameRules rules;
+  rules.AllowRuff = c.AllowRuff;
+  rules.LastTrickPoints = c.LastTrickPoints;
+  rules.BidByTens = c.BidByTens;
+  return rules;
 }
 
 // The value of the position after the card, by exhaustive search.
@@ -42,22 +42,22 @@ int ExhaustiveAfter(const TRandomTable& table, const TCard& card) {
   int before = after.State.Counters[kNorth] + after.State.Counters[kSouth];
   after.Play(card);
   const int gained = after.State.Counters[kNorth] + after.State.Counters[kSouth] - before;
-  return gained + ExhaustiveValue(after.State, after.Config);
+  return gained + ExhaustiveValue(after.State, after.Rules);
 }
 
 TEST(OpenCardSolver, AgreesWithExhaustiveSearchOnTheLastTricks) {
   for (uint32_t seed = 1; seed <= 240; ++seed) {
     const TOptionCase& options = kOptionCases[seed % std::size(kOptionCases)];
     TRandomTable table(seed);
-    table.Config = ConfigOf(options);
+    table.Rules = RulesFor(options);
     // Two to four tricks left, sometimes in the middle of a trick.
     const int cardsLeft = 8 + static_cast<int>(seed % 3) * 4 + static_cast<int>(seed / 3 % 4);
     table.PlayUntil(cardsLeft);
 
-    TOpenCardSolver solver(PlayRulesOf(table.Config), 16);
+    TOpenCardSolver solver(PlayRulesOf(table.Rules), 16);
     const TPlayPosition position = PositionOfGame(table.State);
     TGameState copy = table.State;
-    const int expected = ExhaustiveValue(copy, table.Config);
+    const int expected = ExhaustiveValue(copy, table.Rules);
     ASSERT_EQ(solver.Value(position), expected) << "seed " << seed;
 
     // The best card reaches the value, and every card is valued as it plays out.
@@ -66,7 +66,7 @@ TEST(OpenCardSolver, AgreesWithExhaustiveSearchOnTheLastTricks) {
     EXPECT_EQ(ExhaustiveAfter(table, solved.Best), expected) << "seed " << seed;
     for (const TCardValue& cv : solver.CardValues(position)) {
       EXPECT_TRUE(table.State.TrickCount == 1 ||
-                  IsLegalPlay(table.State, table.Config, table.State.NextToPlay, cv.Card));
+                  IsLegalPlay(table.State, table.Rules, table.State.NextToPlay, cv.Card));
       EXPECT_EQ(cv.ValueNS, ExhaustiveAfter(table, cv.Card)) << "seed " << seed << " " << CardCode(cv.Card);
     }
   }
@@ -79,7 +79,7 @@ TEST(OpenCardSolver, AgreesWithExhaustiveSearchOnTheLastTricks) {
 TEST(OpenCardSolver, AgreesWithExhaustiveSearchOnNarrowDeals) {
   for (uint32_t seed = 1000; seed < 1300; ++seed) {
     TRandomTable table(seed);
-    table.Config = ConfigOf(kOptionCases[seed % std::size(kOptionCases)]);
+    table.Rules = RulesFor(kOptionCases[seed % std::size(kOptionCases)]);
     std::mt19937& rng = table.Rng;
     const int suits = 2 + static_cast<int>(rng() % 2);
     const int first = static_cast<int>(rng() % 4);
@@ -117,10 +117,10 @@ TEST(OpenCardSolver, AgreesWithExhaustiveSearchOnNarrowDeals) {
     g.TrickNo = 21 - perSeat;
     for (int i = 0; i < static_cast<int>(seed / 3 % 4); ++i) table.PlayRandom();
 
-    TOpenCardSolver solver(PlayRulesOf(table.Config), 12);
+    TOpenCardSolver solver(PlayRulesOf(table.Rules), 12);
     const TPlayPosition position = PositionOfGame(g);
     TGameState copy = g;
-    ASSERT_EQ(solver.Value(position), ExhaustiveValue(copy, table.Config)) << "seed " << seed;
+    ASSERT_EQ(solver.Value(position), ExhaustiveValue(copy, table.Rules)) << "seed " << seed;
     for (const TCardValue& cv : solver.CardValues(position))
       EXPECT_EQ(cv.ValueNS, ExhaustiveAfter(table, cv.Card)) << "seed " << seed << " " << CardCode(cv.Card);
   }
@@ -129,14 +129,14 @@ TEST(OpenCardSolver, AgreesWithExhaustiveSearchOnNarrowDeals) {
 TEST(OpenCardSolver, GivesEveryLegalCardAndNoOther) {
   for (uint32_t seed = 500; seed < 560; ++seed) {
     TRandomTable table(seed);
-    table.Config = ConfigOf(kOptionCases[seed % std::size(kOptionCases)]);
+    table.Rules = RulesFor(kOptionCases[seed % std::size(kOptionCases)]);
     table.PlayUntil(12 + static_cast<int>(seed % 4));
-    TOpenCardSolver solver(PlayRulesOf(table.Config), 16);
+    TOpenCardSolver solver(PlayRulesOf(table.Rules), 16);
     const std::vector<TCardValue> values = solver.CardValues(PositionOfGame(table.State));
     const int seat = table.State.NextToPlay;
     for (const TCard& c : table.State.Hands[seat]) {
       if (c.Played) continue;
-      const bool legal = table.State.TrickCount == 1 || IsLegalPlay(table.State, table.Config, seat, c);
+      const bool legal = table.State.TrickCount == 1 || IsLegalPlay(table.State, table.Rules, seat, c);
       const bool listed = std::any_of(values.begin(), values.end(),
                                       [&](const TCardValue& v) { return CardEquals(v.Card, c); });
       EXPECT_EQ(legal, listed) << "seed " << seed << " " << CardCode(c);
@@ -172,12 +172,12 @@ TGameState TableOf(const std::array<const char*, 4>& hands, int trump, TSeat lea
 // Ace over East's King (North-South 3).
 TEST(OpenCardSolver, FindsTheLeadThatIsNotTheObviousOne) {
   TGameState g = TableOf({"KS AH QH", "KD QD QD", "KH AD TD", "TH TH KH"}, kClubs, kWest);
-  const TConfigRec config;
-  TOpenCardSolver solver(PlayRulesOf(config), 12);
+  const TGameRules rules;
+  TOpenCardSolver solver(PlayRulesOf(rules), 12);
   const TPlayPosition position = PositionOfGame(g);
   const TSolveResult solved = solver.Solve(position);
   TGameState copy = g;
-  EXPECT_EQ(solved.ValueNS, ExhaustiveValue(copy, config));
+  EXPECT_EQ(solved.ValueNS, ExhaustiveValue(copy, rules));
   EXPECT_EQ(solved.ValueNS, 3);
   EXPECT_NE(CardCode(solved.Best), "AH");
   for (const TCardValue& v : solver.CardValues(position))
@@ -209,9 +209,9 @@ TEST(OpenCardSolver, StopsWhenToldAndStaysSound) {
   late.PlayUntil(12);
   const TPlayPosition small = PositionOfGame(late.State);
   TGameState copy = late.State;
-  const int expected = ExhaustiveValue(copy, late.Config);
+  const int expected = ExhaustiveValue(copy, late.Rules);
 
-  TOpenCardSolver solver(PlayRulesOf(table.Config), 16);
+  TOpenCardSolver solver(PlayRulesOf(table.Rules), 16);
   solver.SetNodeLimit(5000);
   EXPECT_THROW(solver.Value(position), TSearchStopped);
   EXPECT_EQ(solver.Value(small), expected);  // within the limit, and nothing left over

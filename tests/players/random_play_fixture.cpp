@@ -11,7 +11,7 @@ void RecomputeVoids(TGameState& g, int seat) {
   for (int suit = kClubs; suit <= kSpades; ++suit) g.Void[seat][suit] = CountSuitIn(g.Hands[seat], suit) == 0;
 }
 
-int LastPoints(const TConfigRec& c) { return c.BidByTens ? c.LastTrickPoints / 10 : c.LastTrickPoints; }
+int LastPoints(const TGameRules& c) { return c.BidByTens ? c.LastTrickPoints / 10 : c.LastTrickPoints; }
 
 // Puts the card (held by the seat due) on the trick; returns the slot.
 int PutOnTrick(TGameState& g, int seat, const TCard& card) {
@@ -30,12 +30,12 @@ int PutOnTrick(TGameState& g, int seat, const TCard& card) {
   return slot;
 }
 
-std::vector<TCard> LegalKinds(const TGameState& g, const TConfigRec& config, int seat) {
+std::vector<TCard> LegalKinds(const TGameState& g, const TGameRules& rules, int seat) {
   std::vector<TCard> out;
   for (const TCard& c : g.Hands[seat]) {
     if (c.Played) continue;
     if (std::any_of(out.begin(), out.end(), [&](const TCard& o) { return CardEquals(o, c); })) continue;
-    if (g.TrickCount == 1 || IsLegalPlay(g, config, seat, c)) out.push_back(MakeCard(c.Suit, c.Rank));
+    if (g.TrickCount == 1 || IsLegalPlay(g, rules, seat, c)) out.push_back(MakeCard(c.Suit, c.Rank));
   }
   return out;
 }
@@ -70,12 +70,12 @@ int TRandomTable::CardsLeft() const {
 void TRandomTable::Play(TCard card) {
   TGameState& g = State;
   const int seat = g.NextToPlay;
-  if (g.TrickCount > 1) card = Legalize(g, Config, seat, card);
+  if (g.TrickCount > 1) card = Legalize(g, Rules, seat, card);
   PutOnTrick(g, seat, card);
   if (g.TrickCount == 5) {
     const int winner = g.WinningCard.PlayedBy;
     for (int i = 1; i <= 4; ++i) g.Counters[winner] += IsCounter(g.Trick[i].Rank) ? 1 : 0;
-    if (g.TrickNo == 20) g.Counters[winner] += LastPoints(Config);
+    if (g.TrickNo == 20) g.Counters[winner] += LastPoints(Rules);
     g.Leader = static_cast<TSeat>(winner);
     g.NextToPlay = g.Leader;
     g.TrickCount = 1;
@@ -85,7 +85,7 @@ void TRandomTable::Play(TCard card) {
 }
 
 void TRandomTable::PlayRandom() {
-  const std::vector<TCard> legal = LegalKinds(State, Config, State.NextToPlay);
+  const std::vector<TCard> legal = LegalKinds(State, Rules, State.NextToPlay);
   Play(legal[Rng() % legal.size()]);
 }
 
@@ -93,9 +93,9 @@ void TRandomTable::PlayUntil(int cardsLeft) {
   while (CardsLeft() > cardsLeft) PlayRandom();
 }
 
-int ExhaustiveValue(TGameState& g, const TConfigRec& config) {
+int ExhaustiveValue(TGameState& g, const TGameRules& rules) {
   const int seat = g.NextToPlay;
-  const std::vector<TCard> legal = LegalKinds(g, config, seat);
+  const std::vector<TCard> legal = LegalKinds(g, rules, seat);
   if (legal.empty()) return 0;  // every hand is empty
   const bool northSouth = seat == kNorth || seat == kSouth;
   int best = northSouth ? -1 : 1000;
@@ -114,14 +114,14 @@ int ExhaustiveValue(TGameState& g, const TConfigRec& config) {
                                  CountSuitIn(g.Hands[s], (g.Trump + 2) % 4) +
                                  CountSuitIn(g.Hands[s], (g.Trump + 3) % 4) ==
                              0;
-      if (empty) points += LastPoints(config);
+      if (empty) points += LastPoints(rules);
       if (winner == kNorth || winner == kSouth) gain = points;
       g.Leader = static_cast<TSeat>(winner);
       g.NextToPlay = g.Leader;
       g.TrickCount = 1;
       g.WinningCard = EmptyCard();
     }
-    const int v = gain + ExhaustiveValue(g, config);
+    const int v = gain + ExhaustiveValue(g, rules);
     g = saved;
     best = northSouth ? std::max(best, v) : std::min(best, v);
   }

@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <random>
 
-#include "rules/config_rec.h"
+#include "rules/game_rules.h"
 #include "rules/game_state.h"
 
 struct TRandomTable {
   TGameState State;
-  TConfigRec Config;
+  TGameRules Rules;
   std::mt19937 Rng;
 
   // Deals the cards of `seed` and starts play with a random trump and leader.
@@ -27,4 +27,4 @@ struct TRandomTable {
 
 // North-South's counters from the table's position to the end with perfect
 // play, by trying every card (each kind once) at every turn.
-int ExhaustiveValue(TGameState& g, const TConfigRec& config);
+int ExhaustiveValue(TGameState& g, const TGameRules& rules);

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "players/hand_codes_fixture.h"
-#include "rules/config_rec.h"
+#include "rules/game_rules.h"
 
 namespace {
 
@@ -61,45 +61,45 @@ TEST(ComputerPickTrumpTest, NamesTheSuitTheRulesGive) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
     TGameState g = FreshGame();
-    TConfigRec config;
-    config.PassFour = c.options.passFour;
-    config.MarrToWinBid = c.options.marrToWin;
-    config.MarrForAnyBid = c.options.marrForAny;
+    TGameRules rules;
+    rules.PassFour = c.options.passFour;
+    rules.MarrToWinBid = c.options.marrToWin;
+    rules.MarrForAnyBid = c.options.marrForAny;
     g.Bidder = kEast;
     g.Hands[kEast] = HandOf(c.cards);
     g.Hands[kWest] = HandOf("KH QH TH TH JH JH JH KS QS TS TS JS");  // never looked at
-    EXPECT_EQ(ComputerPickTrump(g, config), c.trump);
+    EXPECT_EQ(ComputerPickTrump(g, rules), c.trump);
     EXPECT_EQ(g.Trump, c.trump);
   }
 }
 
 TEST(ComputerPickTrumpTest, WorksForTheBidderOnly) {
   TGameState g = FreshGame();
-  TConfigRec config;
+  TGameRules rules;
   g.Hands[kWest] = HandOf("KC QC TC TC JC JC JC AC TH TH JH JH TS TS JS JS TD TD JD JD");
   g.Hands[kNorth] = HandOf("KH QH TH TH JH JH JH AH TC TC JC JC TS TS JS JS TD TD JD JD");
   g.Bidder = kNorth;
-  EXPECT_EQ(ComputerTrumpFor(g, config, kWest), kClubs);
+  EXPECT_EQ(ComputerTrumpFor(g, rules, kWest), kClubs);
   EXPECT_EQ(g.Trump, kNoSuit);
-  EXPECT_EQ(ComputerPickTrump(g, config), kHearts);
+  EXPECT_EQ(ComputerPickTrump(g, rules), kHearts);
   EXPECT_EQ(g.Trump, kHearts);
 }
 
 TEST(TrumpAllowedTest, MarriageOrPassingOrNoRule) {
   TGameState g = FreshGame();
   g.Hands[kSouth] = HandOf("KH QH TS JS");
-  TConfigRec config;
-  EXPECT_TRUE(TrumpAllowed(g, config, kSouth, kHearts));
-  EXPECT_FALSE(TrumpAllowed(g, config, kSouth, kSpades));
-  EXPECT_FALSE(TrumpAllowed(g, config, kSouth, kNoSuit));
-  config.MarrToWinBid = false;
-  EXPECT_TRUE(TrumpAllowed(g, config, kSouth, kSpades));
-  EXPECT_TRUE(TrumpAllowed(g, config, kSouth, kClubs));
-  config.MarrForAnyBid = true;
-  EXPECT_FALSE(TrumpAllowed(g, config, kSouth, kSpades));
-  config.PassFour = true;
-  EXPECT_TRUE(TrumpAllowed(g, config, kSouth, kSpades));
-  EXPECT_FALSE(TrumpAllowed(g, config, kSouth, kNoSuit));
+  TGameRules rules;
+  EXPECT_TRUE(TrumpAllowed(g, rules, kSouth, kHearts));
+  EXPECT_FALSE(TrumpAllowed(g, rules, kSouth, kSpades));
+  EXPECT_FALSE(TrumpAllowed(g, rules, kSouth, kNoSuit));
+  rules.MarrToWinBid = false;
+  EXPECT_TRUE(TrumpAllowed(g, rules, kSouth, kSpades));
+  EXPECT_TRUE(TrumpAllowed(g, rules, kSouth, kClubs));
+  rules.MarrForAnyBid = true;
+  EXPECT_FALSE(TrumpAllowed(g, rules, kSouth, kSpades));
+  rules.PassFour = true;
+  EXPECT_TRUE(TrumpAllowed(g, rules, kSouth, kSpades));
+  EXPECT_FALSE(TrumpAllowed(g, rules, kSouth, kNoSuit));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 namespace {
 
 // The legality rule as a plain search of the hand, slot by slot.
-TCard LegalizeSlotBySlot(const TGameState& g, const TConfigRec& config, int seat, const TCard& card) {
+TCard LegalizeSlotBySlot(const TGameState& g, const TGameRules& rules, int seat, const TCard& card) {
   const int led = g.LedSuit;
   const int trump = g.Trump;
   const bool voidLed = g.Void[seat][led];
@@ -29,7 +29,7 @@ TCard LegalizeSlotBySlot(const TGameState& g, const TConfigRec& config, int seat
   if (legal) return card;
   for (int slot = 20; slot >= 1; --slot) {
     const TCard& h = hand[slot];
-    if (h.Played || (h.Suit == trump && config.AllowRuff)) continue;
+    if (h.Played || (h.Suit == trump && rules.AllowRuff)) continue;
     if (h.Suit == led || (h.Suit == trump && voidLed)) return h;
   }
   return card;
@@ -117,7 +117,7 @@ TEST(HandIndex, FollowsTheCardsItsHandPlays) {
 TEST(Legalize, IndexedAndScannedGiveTheRuleSlotBySlot) {
   for (uint32_t seed = 1; seed <= 150; ++seed) {
     TRandomTable table(seed);
-    table.Config.AllowRuff = seed % 3 == 0;
+    table.Rules.AllowRuff = seed % 3 == 0;
     while (table.CardsLeft() > 0) {
       if (table.State.TrickCount > 1) {
         TGameState g = table.State;
@@ -129,9 +129,9 @@ TEST(Legalize, IndexedAndScannedGiveTheRuleSlotBySlot) {
           if (variant == 2) g.Hands[seat][static_cast<int>(table.Rng() % 20) + 1] = MakeCard(kNoSuit, kAce);
           const THandIndex index(g.Hands[seat]);
           for (const TCard& offered : Offers(g.Hands[seat])) {
-            const TCard expected = LegalizeSlotBySlot(g, table.Config, seat, offered);
-            const TCard scanned = Legalize(g, table.Config, seat, offered);
-            const TCard indexed = Legalize(g, table.Config, index, seat, offered);
+            const TCard expected = LegalizeSlotBySlot(g, table.Rules, seat, offered);
+            const TCard scanned = Legalize(g, table.Rules, seat, offered);
+            const TCard indexed = Legalize(g, table.Rules, index, seat, offered);
             ASSERT_EQ(scanned, expected) << "seed " << seed << " offered " << CardCode(offered);
             ASSERT_EQ(indexed, expected) << "seed " << seed << " offered " << CardCode(offered);
           }

@@ -47,8 +47,8 @@ const Case kCases[] = {
 TEST(Legalize, TableOfCases) {
   for (const Case& c : kCases) {
     TGameState g;
-    TConfigRec config;
-    config.AllowRuff = c.allowRuff;
+    TGameRules rules;
+    rules.AllowRuff = c.allowRuff;
     g.Trump = c.trump;
     THand& hand = g.Hands[kWest];
     for (TCard& card : hand) card.Played = true;
@@ -64,15 +64,15 @@ TEST(Legalize, TableOfCases) {
     g.WinningCard = g.Trick[TrickWinnerIndex(g.Trick, count, g.Trump)];
     g.TrickCount = count + 1;
 
-    const TCard played = Legalize(g, config, kWest, C(c.offered));
+    const TCard played = Legalize(g, rules, kWest, C(c.offered));
     EXPECT_EQ(CardCode(played), c.expected) << c.name;
-    EXPECT_EQ(IsLegalPlay(g, config, kWest, C(c.offered)), std::string(c.offered) == c.expected) << c.name;
+    EXPECT_EQ(IsLegalPlay(g, rules, kWest, C(c.offered)), std::string(c.offered) == c.expected) << c.name;
   }
 }
 
 TEST(Legalize, KeepsTheOfferedCardsSlot) {
   TGameState g;
-  TConfigRec config;
+  TGameRules rules;
   g.Trump = kHearts;
   for (TCard& card : g.Hands[kWest]) card.Played = true;
   g.Hands[kWest][1] = C("AS");
@@ -83,7 +83,7 @@ TEST(Legalize, KeepsTheOfferedCardsSlot) {
   g.TrickCount = 2;
   TCard offered = C("AS");
   offered.Slot = 1;
-  EXPECT_EQ(Legalize(g, config, kWest, offered).Slot, 1);
+  EXPECT_EQ(Legalize(g, rules, kWest, offered).Slot, 1);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 
+#include "config/config_rec.h"
 #include "config/cp1252.h"
 #include "config/dialogs/meld_dialog.h"
 #include "config/dialogs/options_dialog.h"
@@ -33,7 +34,6 @@
 #include "config/profile_view.h"
 #include "config/profiles.h"
 #include "main_form_fixture.h"
-#include "rules/config_rec.h"
 #include "ui/about_box.h"
 #include "ui/forf_exit_dlg.h"
 #include "ui/forfeit_dlg.h"

@@ -15,10 +15,10 @@
 #include <filesystem>
 #include <functional>
 
+#include "config/config_rec.h"
 #include "config/profiles.h"
 #include "engine/game.h"
 #include "main_form_fixture.h"
-#include "rules/config_rec.h"
 #include "ui/colour_rule.h"
 #include "ui/forf_exit_dlg.h"
 #include "ui/forfeit_dlg.h"

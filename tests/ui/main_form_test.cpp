@@ -20,10 +20,10 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "config/config_rec.h"
 #include "engine/bidding.h"
 #include "engine/game.h"
 #include "main_form_fixture.h"
-#include "rules/config_rec.h"
 #include "ui/card_deck.h"
 #include "ui/help_window.h"
 #include "ui/table_layout.h"

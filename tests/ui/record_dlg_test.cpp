@@ -14,10 +14,10 @@
 #include <deque>
 #include <functional>
 
+#include "config/config_rec.h"
 #include "config/profile_view.h"
 #include "config/record.h"
 #include "main_form_fixture.h"
-#include "rules/config_rec.h"
 
 namespace {
 

@@ -28,11 +28,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "config/config_rec.h"
 #include "config/profiles.h"
 #include "engine/game.h"
 #include "main_form_fixture.h"
 #include "rules/cards.h"
-#include "rules/config_rec.h"
 #include "ui/bid_lost_dlg.h"
 #include "ui/card_deck.h"
 #include "ui/exchange_dlg.h"

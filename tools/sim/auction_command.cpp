@@ -7,12 +7,12 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "config/config_rec.h"
 #include "engine/bidding.h"
 #include "engine/dealing.h"
 #include "engine/game.h"
 #include "engine/game_number.h"
 #include "engine/hand_cycle.h"
-#include "rules/config_rec.h"
 #include "tools/sim/command.h"
 #include "tools/sim/sim_table.h"
 

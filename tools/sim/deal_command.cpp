@@ -5,10 +5,10 @@
 #include <iostream>
 #include <string>
 
+#include "config/config_rec.h"
 #include "engine/dealing.h"
 #include "engine/game_number.h"
 #include "rules/cards.h"
-#include "rules/config_rec.h"
 #include "rules/game_state.h"
 #include "tools/sim/command.h"
 

@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "config/config_rec.h"
 #include "engine/game_number.h"
-#include "rules/config_rec.h"
 #include "tools/sim/command.h"
 #include "tools/sim/hand_play.h"
 #include "tools/sim/sim_table.h"

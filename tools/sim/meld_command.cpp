@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "config/config_rec.h"
 #include "players/meld_count.h"
 #include "rules/cards.h"
-#include "rules/config_rec.h"
 #include "rules/game_state.h"
 #include "tools/sim/command.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/config_rec.h"
+#include "config/config_rec.h"
 
 namespace sim {
 

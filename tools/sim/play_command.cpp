@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <iostream>
 
-#include "rules/config_rec.h"
+#include "config/config_rec.h"
 #include "tools/sim/command.h"
 #include "tools/sim/hand_play.h"
 #include "tools/sim/sim_table.h"

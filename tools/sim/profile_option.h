@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "rules/config_rec.h"
+#include "config/config_rec.h"
 #include "tools/sim/command.h"
 
 namespace sim {

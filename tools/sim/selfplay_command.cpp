@@ -19,8 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "config/config_rec.h"
 #include "engine/game_number.h"
-#include "rules/config_rec.h"
 #include "tools/sim/command.h"
 #include "tools/sim/hand_play.h"
 #include "tools/sim/option_setter.h"

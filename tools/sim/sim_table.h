@@ -8,10 +8,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "config/config_rec.h"
 #include "config/profile_store.h"
 #include "engine/game.h"
 #include "engine/view.h"
-#include "rules/config_rec.h"
 #include "tools/sim/command.h"
 
 namespace sim {

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <iostream>
 
+#include "config/config_rec.h"
 #include "engine/auto_play.h"
 #include "engine/trick_play.h"
 #include "players/solver/open_card_solver.h"
-#include "rules/config_rec.h"
 #include "tools/sim/command.h"
 #include "tools/sim/hand_play.h"
 #include "tools/sim/sim_table.h"

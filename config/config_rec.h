@@ -1,21 +1,25 @@
 #pragma once
-// One player's profile: options, meld values, personalities, the game saved
-// at exit, the win/loss record, and the window's place and colours. The file
-// keeps one 764-byte record per player; this is the in-memory form, with the
-// reserved and opaque parts carried so that a record read and written again
-// keeps every byte it had.
+// One player's profile: the rules of the game (options, meld values,
+// personalities), the game saved at exit, the win/loss record, the names,
+// and the window's place and colours. The file keeps one 764-byte record
+// per player; this is the in-memory form, with the reserved and opaque parts
+// carried so that a record read and written again keeps every byte it had.
+// Where each field lies in the file is written down in config_fields.h
+// alone, so the order here is free.
+//
+// The rules are the record's base: the computer players and the scoring
+// take them without a copy and without seeing the rest.
 
 #include <array>
 #include <cstdint>
 
-#include "rules/meld_table.h"
-#include "rules/personality.h"
-#include "rules/text_field.h"
+#include "config/text_field.h"
+#include "rules/game_rules.h"
 
 inline constexpr int kConfigRecordSize = 764;
 inline constexpr uint8_t kConfigFormatTag = 31;
 
-struct TConfigRec {
+struct TConfigRec : TGameRules {
   uint8_t FormatTag = kConfigFormatTag;
   std::array<uint8_t, 261> OpaqueBlock{};
   int32_t GamesPlayed = 0;
@@ -27,7 +31,6 @@ struct TConfigRec {
   int16_t RotateDeal = 0;
   bool Windows95Mode = false;
   bool ShowBeginBid = false;
-  int32_t ScoreToWin = 350;
   bool NewAtStart = false;
   bool Deleted = false;
   TText<12> NameNorth;
@@ -35,7 +38,6 @@ struct TConfigRec {
   TText<12> NameEast;
   TText<12> NameWest;
   uint8_t Reserved15C = 0;
-  bool PassFour = false;
   bool ConfirmPass = true;
   bool KeyboardPlay = true;
   uint8_t Reserved160 = 0;
@@ -45,7 +47,6 @@ struct TConfigRec {
   TText<20> PlayerName;
   bool OldDealMethod = false;
   TText<20> LastPlayer;
-  bool AllowRuff = false;
   bool DoubleClickPlay = false;
   int16_t Reserved194 = 0;
   int32_t SavedScoreEW = 0;
@@ -57,20 +58,8 @@ struct TConfigRec {
   bool DealSequential = false;
   int32_t LastGameNumber = 1;
   bool BestToSouth = false;
-  int32_t MinimumBid = 50;
-  bool BidByTens = false;
-  bool MarrForAnyBid = false;
-  bool MarrToWinBid = true;
-  bool ScaleBid = false;
-  int32_t CountersToSave = 20;
-  int32_t CountersForMeld = 20;
-  int32_t LastTrickPoints = 2;
-  int32_t PointsForSave = 0;
-  bool BidderWinsIfBoth = false;
-  bool OnlyBidderWins = false;
   int16_t CardBack = 0;
   uint8_t Reserved1C8 = 0;
-  TMeldTable MeldTable;
   std::array<int32_t, 4> Reserved289{};
   std::array<uint8_t, 14> Reserved299{};
   int16_t Reserved2A7 = 1;
@@ -86,7 +75,6 @@ struct TConfigRec {
   int16_t WinLeft = 0;
   bool LimitGameNumbers = false;
   bool ReverseOrder = false;
-  TPersonality Personality;
   int32_t Reserved2E8 = 0;
   int32_t Reserved2EC = 60;
   uint8_t Reserved2F0 = 0;
@@ -103,3 +91,7 @@ struct TConfigRec {
 // Gives every field its new-profile value, except the format tag, the opaque
 // block and the 14 reserved bytes at 0x299, which keep what the record held.
 void ResetConfig(TConfigRec& config);
+
+// The rules the record holds, as the computer players and the scoring read
+// them.
+inline const TGameRules& RulesOf(const TConfigRec& config) { return config; }

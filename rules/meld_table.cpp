@@ -1,4 +1,4 @@
-#include "rules/config_rec.h"
+#include "rules/meld_table.h"
 
 TMeldTable DefaultMeldTable() {
   TMeldTable t;
@@ -22,22 +22,4 @@ TMeldTable RestoreMeldTable() {
   TMeldTable t = DefaultMeldTable();
   t.Pinochles[4] = 270;
   return t;
-}
-
-TConfigRec::TConfigRec() : MeldTable(DefaultMeldTable()) {
-  NameNorth = "North";
-  NameSouth = "South";
-  NameEast = "East";
-  NameWest = "West";
-  PlayerName = "South";
-}
-
-void ResetConfig(TConfigRec& config) {
-  const uint8_t tag = config.FormatTag;
-  const auto opaque = config.OpaqueBlock;
-  const auto reserved299 = config.Reserved299;
-  config = TConfigRec();
-  config.FormatTag = tag;
-  config.OpaqueBlock = opaque;
-  config.Reserved299 = reserved299;
 }
