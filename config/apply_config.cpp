@@ -29,7 +29,8 @@ TStartupAction ApplyConfig(TProfiles& profiles, TProfileView& view, TProfileWind
   // The meld table dialog is filled afresh at each opening; the options
   // dialog is filled here because filling it can bring up the Bid Style note.
   ApplyExtConfig(config, profiles.OptionsDialog, view);
-  if (config.Windows95Mode) window.SetCompactLayout();
+  // The layout the profile holds, whichever the window had before.
+  window.SetCompactLayout(config.Windows95Mode);
   window.ShowCardBacks(EffectiveCardBack(config), true);
   window.LetPendingEventsRun();
   if (config.ShowTips) config.ShowTips = window.ShowTip();

@@ -29,7 +29,8 @@ class TProfileWindow {
   // shows them; a change of names in the options only renames them).
   virtual void ShowSeatLabels(const std::string& south, const std::string& north, const std::string& east,
                               const std::string& west, bool shown) = 0;
-  virtual void SetCompactLayout() = 0;
+  // The compact table layout or the normal one, as the profile holds it.
+  virtual void SetCompactLayout(bool compact) = 0;
   // Gives the back to the four seat cards and the twenty hand cards of the
   // table and the five cards of the trump dialog; showHandCards also makes
   // the hand cards visible.

@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -32,23 +31,19 @@
 #include "engine/trick_play.h"
 #include "engine/undo.h"
 #include "ui/about_box.h"
-#include "ui/bid_lost_dlg.h"
 #include "ui/card_deck.h"
 #include "ui/colour_rule.h"
-#include "ui/exchange_dlg.h"
-#include "ui/forfeit_dlg.h"
+#include "ui/dialog_view.h"
 #include "ui/help_window.h"
 #include "ui/key_preview.h"
 #include "ui/keyboard_box.h"
-#include "ui/last_trick_dlg.h"
-#include "ui/not_legal_dlg.h"
-#include "ui/pick_trump_dlg.h"
-#include "ui/receive_dlg.h"
-#include "ui/select_game_dlg.h"
+#include "ui/profile_window_adapter.h"
 #include "ui/show_score_dlg.h"
+#include "ui/startup_timer.h"
+#include "ui/table_aids.h"
 #include "ui/table_controls.h"
 #include "ui/table_layout.h"
-#include "ui/trump_announce_dlg.h"
+#include "ui/tips.h"
 
 // Drops the player's input to the table while an operation runs (the
 // application's filter, so it sees every event first).
@@ -61,15 +56,22 @@ class TTableInputGate : public QObject {
   TMainForm* form_;
 };
 
-// The game and the profile it plays under, owned by the window.
+// The game and the profile it plays under, with the window's faces towards
+// them, owned by the window.
 struct TFormEngine {
   TFormEngine(TMainForm& form, const std::filesystem::path& profileFolder)
-      : Profiles(form, profileFolder),
-        Game(Profiles.Config, form, Profiles),
+      : Dialogs(form),
+        ProfileWindow(form),
+        Timer([&form] { form.Timer1Timer(); }),
+        Profiles(Dialogs, profileFolder),
+        Game(Profiles.Config, Dialogs, Profiles),
         Recorder(Game),
-        Startup{Game, Profiles, form, form, form} {
+        Startup{Game, Profiles, ProfileWindow, ProfileWindow, Timer} {
     Game.Listeners.push_back(&Recorder);
   }
+  TDialogView Dialogs;
+  TProfileWindowAdapter ProfileWindow;
+  TFormStartupTimer Timer;
   TProfiles Profiles;
   TGame Game;
   // The record of each hand as played, for the review.
@@ -77,21 +79,10 @@ struct TFormEngine {
   TStartup Startup;
 };
 
-namespace {
-
-constexpr QSize kDesignWindowSize{760, 571};
-constexpr QSize kResetWindowSize{775, 579};
-
-}  // namespace
-
 TMainForm::TMainForm(QWidget* parent, const std::filesystem::path& profileFolder) : QMainWindow(parent) {
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QStringLiteral("Velmoran 4.0"));
   engine_ = std::make_unique<TFormEngine>(*this, profileFolder);
-  timer1_.setObjectName(QStringLiteral("Timer1"));
-  timer1_.setInterval(1000);
-  timer1_.setSingleShot(true);
-  connect(&timer1_, &QTimer::timeout, this, &TMainForm::Timer1Timer);
   view_ = std::make_unique<TViewSettings>(TViewSettings::DefaultFile());
   BuildTable();
   BuildStatusBar();
@@ -99,21 +90,21 @@ TMainForm::TMainForm(QWidget* parent, const std::filesystem::path& profileFolder
   BuildPopupMenu();
   BuildLearningItems();
   BuildDialogs();
-  BuildViewAids();
-  new TKeyPreview(this, [this](char key) { FormKeyPress(key); });
-  inputGate_ = new TTableInputGate(this);
-  qApp->installEventFilter(inputGate_);
   for (int i = 0; i < kControlCount; ++i) {
     bound_[static_cast<std::size_t>(i)] =
         controls_.value(QString::fromLatin1(ControlName(static_cast<TControl>(i))));
   }
+  BuildViewAids();
+  new TKeyPreview(this, [this](char key) { FormKeyPress(key); });
+  inputGate_ = new TTableInputGate(this);
+  qApp->installEventFilter(inputGate_);
   resize(kDesignWindowSize);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
   }
   ApplyViewChoices();
   RefreshFromModel();
-  ApplyColours(Config());
+  ProfileWindow().ApplyColours(Config());
   // Every modal dialog opens over the table as the game now stands.
   qApp->installEventFilter(this);
 }
@@ -136,20 +127,18 @@ void TMainForm::FinishCreation(QWidget* splash) {
   }
 }
 
-void TMainForm::Arm(int step) {
-  timer1Tag_ = step;
-  timer1_.start(1000);
-}
+TFormStartupTimer& TMainForm::StartupTimer() { return engine_->Timer; }
+QTimer* TMainForm::Timer1() { return engine_->Timer.Timer(); }
 
 void TMainForm::Timer1Timer() {
-  timer1_.stop();
+  Timer1()->stop();
   // A tick that comes while an engine step lets paint run is not lost: it
   // runs once that step has ended.
   if (busy_ > 0) {
-    timer1_.start(50);
+    engine_->Timer.PutOff();
     return;
   }
-  const int step = timer1Tag_;
+  const int step = engine_->Timer.Step();
   RunEngine([this, step] { StartupTick(engine_->Startup, step); });
 }
 
@@ -157,32 +146,9 @@ TGame& TMainForm::Game() { return engine_->Game; }
 TConfigRec& TMainForm::Config() { return engine_->Profiles.Config; }
 const THandRecorder& TMainForm::Recorder() const { return engine_->Recorder; }
 TProfiles& TMainForm::Profiles() { return engine_->Profiles; }
+TDialogView& TMainForm::DialogView() { return engine_->Dialogs; }
+TProfileWindowAdapter& TMainForm::ProfileWindow() { return engine_->ProfileWindow; }
 QAction* TMainForm::Action(const QString& name) const { return actions_.value(name); }
-
-void TMainForm::BuildDialogs() {
-  dialogs_.PickTrump = new TPickTrumpDlg(this);
-  dialogs_.TrumpAnnouncement = new TTrmpDlgBox(this);
-  dialogs_.Score = new TShowScoreDlg(this);
-  dialogs_.NotLegal = new TNotLegalDlg(this);
-  dialogs_.BidLost = new TBidLostDlg(this);
-  dialogs_.LastTrick = new TLastTrckDlg(this);
-  dialogs_.Exchange = new TExchangeDlg(this);
-  dialogs_.Receive = new TReceiveDlg(this);
-  dialogs_.Forfeit = new TForfeitDlg(this);
-  dialogs_.SelectGame = new TSelectGameDlg(this);
-  dialogs_.AboutMore = new TAboutMoreDlg(this);
-  dialogs_.About = new TAboutBox(dialogs_.AboutMore, this);
-  const TConfigRec* config = &Config();
-  for (TPlayDialog* d : std::initializer_list<TPlayDialog*>{
-           dialogs_.PickTrump, dialogs_.TrumpAnnouncement, dialogs_.Score, dialogs_.NotLegal,
-           dialogs_.BidLost, dialogs_.LastTrick, dialogs_.Exchange, dialogs_.Receive}) {
-    d->SetConfig(config);
-  }
-  dialogs_.Forfeit->SetConfig(config);
-  dialogs_.About->SetConfig(config);
-  dialogs_.AboutMore->SetConfig(config);
-  BuildProfileDialogs();
-}
 
 // ---- engine operations -------------------------------------------------
 
@@ -266,7 +232,7 @@ void TMainForm::ChangePlayer1Click() {
   RunEngine([this] { ::ChangePlayer1Click(engine_->Startup); });
 }
 void TMainForm::showrecord1Click() {
-  RunEngine([this] { ::showrecord1Click(Game(), *this); });
+  RunEngine([this] { ::showrecord1Click(Game(), ProfileWindow()); });
 }
 void TMainForm::SelectGame1Click() {
   RunEngine([this] { ::SelectGameCommand(Game()); });
@@ -292,6 +258,11 @@ void TMainForm::AboutBoxClick() {
   dialogs_.About->exec();
 }
 
+void TMainForm::ShowTips1Click() {
+  if (busy_ > 0) return;
+  ShowTipsCommand(*dialogs_.Tips1, Config().ShowTips, this);
+}
+
 // ---- repaint -----------------------------------------------------------
 
 void TMainForm::Repaint() {
@@ -303,7 +274,7 @@ void TMainForm::Repaint() {
   if (repaintObserver_) repaintObserver_();
 }
 
-void TMainForm::Notify(const TGameEvent& event) {
+void TMainForm::PaceFor(const TGameEvent& event) {
   const TGameState& g = Game().State;
   const bool southIsComputer = g.AutoSouth || g.FinishAll;
   switch (event.Kind) {
@@ -359,7 +330,8 @@ TTableInputGate::TTableInputGate(TMainForm* form) : QObject(form), form_(form) {
 bool TTableInputGate::eventFilter(QObject* watched, QEvent* e) { return form_->DropsTableInput(watched, e); }
 
 void TMainForm::ReportFailure(const std::string& what) {
-  ShowMessage("Velmoran could not finish what it was doing: " + what + ".", TMsgKind::Error, TMsgButtons::Ok);
+  DialogView().ShowMessage("Velmoran could not finish what it was doing: " + what + ".", TMsgKind::Error,
+                           TMsgButtons::Ok);
 }
 
 void TMainForm::ApplyControl(TControl c, const TControlState& s) {
@@ -385,219 +357,48 @@ void TMainForm::ApplyControl(TControl c, const TControlState& s) {
 
 void TMainForm::RefreshFromModel() {
   const TTableModel& model = Game().Table;
+  bool changed = false;
   for (int i = 0; i < kControlCount; ++i) {
     const auto c = static_cast<TControl>(i);
     const TControlState& now = model[c];
     if (shownOnce_ && now == shown_[c]) continue;
     ApplyControl(c, now);
+    changed = true;
   }
   shown_ = model;
   shownOnce_ = true;
   ShowKeyboardChoice(Game(), controls_.value(QStringLiteral("btnKbdCard")), Bound(TControl::LKbdSuit));
   layout_->FitLabels();
-  RefreshView();
-}
-
-// ---- message boxes and dialogs -----------------------------------------
-
-TMsgResult TMainForm::ShowMessage(const std::string& text, TMsgKind kind, TMsgButtons buttons) {
-  QMessageBox box(this);
-  box.setWindowTitle(QStringLiteral("Velmoran"));
-  box.setText(QString::fromStdString(text));
-  switch (kind) {
-    case TMsgKind::Information: box.setIcon(QMessageBox::Information); break;
-    case TMsgKind::Warning: box.setIcon(QMessageBox::Warning); break;
-    case TMsgKind::Error: box.setIcon(QMessageBox::Critical); break;
-    case TMsgKind::Confirmation: box.setIcon(QMessageBox::Question); break;
+  if (!aids_) return;
+  if (changed) {
+    aids_->TableChanged();
+    PlaceHandRow();
   }
-  switch (buttons) {
-    case TMsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case TMsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-    case TMsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case TMsgButtons::YesNoCancel:
-      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-      break;
-  }
-  switch (box.exec()) {
-    case QMessageBox::Yes: return TMsgResult::Yes;
-    case QMessageBox::No: return TMsgResult::No;
-    case QMessageBox::Cancel: return TMsgResult::Cancel;
-    default: return buttons == TMsgButtons::YesNo ? TMsgResult::No : TMsgResult::Ok;
-  }
-}
-
-TPickTrumpOut TMainForm::PickTrump(const TPickTrumpIn& in) {
-  TPickTrumpDlg* d = dialogs_.PickTrump;
-  d->Fill(in);
-  const int top =
-      PickTrumpDialogTop(CompactLayout() ? TTableArrangement::Compact : TTableArrangement::Normal);
-  d->move(x() + (width() - d->width()) / 2, y() + top);
-  d->exec();
-  return d->Result();
-}
-
-void TMainForm::AnnounceTrump(const TTrumpAnnouncementIn& in) {
-  dialogs_.TrumpAnnouncement->Fill(in);
-  dialogs_.TrumpAnnouncement->exec();
-}
-
-void TMainForm::ShowBidLost(const TBidLostIn& in) {
-  dialogs_.BidLost->Fill(in);
-  dialogs_.BidLost->exec();
-}
-
-TExchangeOut TMainForm::Exchange(const TExchangeIn& in) {
-  dialogs_.Exchange->Fill(in);
-  dialogs_.Exchange->exec();
-  return dialogs_.Exchange->Result();
-}
-
-void TMainForm::Receive(const TReceiveIn& in) {
-  dialogs_.Receive->Fill(in);
-  dialogs_.Receive->exec();
-}
-
-TForfeitOut TMainForm::AskForfeit() {
-  dialogs_.Forfeit->exec();
-  TForfeitOut out;
-  out.Forfeit = dialogs_.Forfeit->Forfeit();
-  return out;
-}
-
-TSelectGameOut TMainForm::SelectGame(const TSelectGameIn& in) {
-  dialogs_.SelectGame->SetNumber(QString::fromStdString(in.Number));
-  dialogs_.SelectGame->exec();
-  TSelectGameOut out;
-  out.Ok = dialogs_.SelectGame->Ok();
-  out.Number = dialogs_.SelectGame->Number().toStdString();
-  return out;
-}
-
-TNotLegalOut TMainForm::NotLegal() {
-  TNotLegalOut out;
-  out.DoNotRepeat = dialogs_.NotLegal->Ask();
-  return out;
-}
-
-void TMainForm::ShowLastTrick(const TLastTrickIn& in) {
-  dialogs_.LastTrick->Fill(in);
-  dialogs_.LastTrick->exec();
-}
-
-void TMainForm::ShowScore(const TScoreBoxIn& in) {
-  dialogs_.Score->Fill(in);
-  dialogs_.Score->OfferReview(Recorder().LastFinished() != nullptr);
-  dialogs_.Score->exec();
-  // The hand just scored, before the next is dealt.
-  if (dialogs_.Score->ReviewAsked()) OpenReview();
-}
-
-// ---- the profile's window ----------------------------------------------
-
-void TMainForm::LetPendingEventsRun() { LetPendingPaintRun(0); }
-
-void TMainForm::RestoreCursor() {
-  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-  unsetCursor();
-}
-
-void TMainForm::RefreshCaption() {
-  setWindowTitle(QString::fromStdString(GameCaption(Game().State, Config())));
-}
-
-void TMainForm::SetBounds(const TWindowBounds& b) {
-  // Bounds from the profile are used only when they make a window that can
-  // be seen; otherwise the window keeps its design size, centred.
-  const QRect wanted(b.Left, b.Top, b.Width, b.Height);
-  bool onScreen = false;
-  for (const QScreen* screen : QGuiApplication::screens()) {
-    if (screen->availableGeometry().intersects(wanted)) onScreen = true;
-  }
-  if (b.Width > 0 && b.Height > 0 && onScreen) {
-    setWindowState(Qt::WindowNoState);
-    // The stored place is the client area's, as Bounds() reports it, so a
-    // window put back where it was closed does not creep by its frame.
-    setGeometry(b.Left, b.Top, b.Width, b.Height);
-    return;
-  }
-  resize(kDesignWindowSize);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-  }
-}
-
-TWindowBounds TMainForm::Bounds() const {
-  const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : geometry();
-  return {normal.left(), normal.top(), normal.width(), normal.height()};
-}
-
-void TMainForm::ApplyColours(const TConfigRec& config) {
-  // The table colour is the table's: the menu bar and the status bar keep
-  // the system's colours.
-  ApplyColourRule(table_, config, false);
-  // The next-trick panel and the bid field keep the window colour.
-  for (const char* name : {"PNextTrick", "Panel2"}) {
-    QWidget* w = controls_.value(QString::fromLatin1(name));
-    if (!w) continue;
-    QPalette wp = w->palette();
-    wp.setColor(QPalette::Window, QApplication::palette().color(QPalette::Base));
-    w->setPalette(wp);
-  }
-}
-
-void TMainForm::ShowSeatLabels(const std::string& south, const std::string& north, const std::string& east,
-                               const std::string& west, bool shown) {
-  TTableModel& t = Game().Table;
-  t.SetText(TControl::LSouth, south);
-  t.SetText(TControl::LNorth, north);
-  t.SetText(TControl::LEast, east);
-  t.SetText(TControl::LWest, west);
-  if (shown)
-    for (int seat = 1; seat <= 4; ++seat) t.Show(SeatLabel(seat));
-  RefreshFromModel();
-}
-
-void TMainForm::SetCompactLayout() { Windows95Mode1Click(); }
-
-void TMainForm::ShowCardBacks(int back, bool showHandCards) {
-  TTableModel& t = Game().Table;
-  for (int i = 1; i <= 20; ++i) {
-    t[HandCard(i)].Back = static_cast<int16_t>(back);
-    if (showHandCards) {
-      t.SetCard(HandCard(i), 0, 0);
-      t.Show(HandCard(i));
-    }
-  }
-  for (int seat = 1; seat <= 4; ++seat) {
-    t[TrickCard(seat)].Back = static_cast<int16_t>(back);
-    if (showHandCards) {
-      t.SetCard(TrickCard(seat), 0, 0);
-      t.Show(TrickCard(seat));
-    }
-  }
-  for (TMhCardDeck* c : dialogs_.PickTrump->MhTrump) c->SetCardBack(back);
-  dialogs_.PickTrump->MhTrumpShow->SetCardBack(back);
-  RefreshFromModel();
+  aids_->Show();
 }
 
 // ---- layouts, window and help ------------------------------------------
 
-bool TMainForm::CompactLayout() const { return compact_; }
+// The menu toggles its check mark itself; the layout follows the window's
+// own state so a toggle from anywhere else agrees with it.
+void TMainForm::Windows95Mode1Click() { SetCompactLayout(!compact_); }
 
-void TMainForm::Windows95Mode1Click() {
+void TMainForm::SetCompactLayout(bool compact) {
+  compactAction_->setChecked(compact);
+  if (compact == compact_) return;
   ClearHint();
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  // The menu toggles its check mark itself; the layout follows the window's
-  // own state so a toggle from anywhere else agrees with it.
-  compact_ = !compact_;
-  const bool compact = compact_;
-  compactAction_->setChecked(compact);
+  // Back to the normal cursor however the steps end.
+  struct TWaitCursor {
+    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
+  } waitCursor;
+  compact_ = compact;
   Config().Windows95Mode = compact;
   ApplyArrangement(*layout_, controls_, compact ? TTableArrangement::Compact : TTableArrangement::Normal);
   layout_->Apply();
+  if (aids_) aids_->LayoutChanged();
   LetPendingPaintRun(0);
   Profiles().WriteConfig();
-  QApplication::restoreOverrideCursor();
 }
 
 void TMainForm::ResetWindowClick() {
@@ -638,5 +439,3 @@ void TMainForm::contextMenuEvent(QContextMenuEvent* e) {
   if (!table_->rect().contains(table_->mapFromGlobal(e->globalPos()))) return;
   popup_->exec(e->globalPos());
 }
-
-void TMainForm::changeEvent(QEvent* e) { QMainWindow::changeEvent(e); }

@@ -12,6 +12,11 @@
 // follows), so nothing starts on a half-changed state; a close asked for
 // meanwhile takes effect when the operation has ended. A failure inside an
 // operation is shown as an error message, and the table takes input again.
+//
+// The window has helpers for its other roles: the engine's view (message
+// boxes and play dialogs, ui/dialog_view.h), the profile operations' window
+// (ui/profile_window_adapter.h), the View menu's aids (ui/table_aids.h) and
+// the start-up timer (ui/startup_timer.h).
 
 #include <QHash>
 #include <QMainWindow>
@@ -22,11 +27,8 @@
 #include <functional>
 #include <memory>
 
-#include "config/profile_view.h"
-#include "config/profile_window.h"
-#include "engine/startup.h"
+#include "engine/game_events.h"
 #include "engine/table_model.h"
-#include "engine/view.h"
 #include "ui/help_window.h"
 #include "ui/view_settings.h"
 
@@ -39,6 +41,10 @@ class TMhCardDeck;
 class TNetworkTarget;
 class TTableArea;
 class TTableLayout;
+class TTableAids;
+class TDialogView;
+class TProfileWindowAdapter;
+class TFormStartupTimer;
 class THelpWindow;
 class TPickTrumpDlg;
 class TTrmpDlgBox;
@@ -100,11 +106,7 @@ struct TPlayDialogs {
   TPersonalityDlg* Personalities = nullptr;
 };
 
-class TMainForm : public QMainWindow,
-                  public TView,
-                  public TProfileView,
-                  public TProfileWindow,
-                  public TStartupTimer {
+class TMainForm : public QMainWindow {
   Q_OBJECT
   friend class TTableInputGate;
 
@@ -114,15 +116,17 @@ class TMainForm : public QMainWindow,
   explicit TMainForm(QWidget* parent = nullptr, const std::filesystem::path& profileFolder = {});
   ~TMainForm() override;
 
+  static constexpr QSize kDesignWindowSize{760, 571};
+  static constexpr QSize kResetWindowSize{775, 579};
+
   // The end of the window's creation: the splash closes, the normal cursor
   // returns and the start-up timer is armed to load the profile.
   void FinishCreation(QWidget* splash);
-  // The start-up timer: its tag names the step (2 load the profile, 1 start
-  // a new game, 3 restore the saved game).
-  QTimer* Timer1() { return &timer1_; }
+  // The start-up timer: its step is 2 load the profile, 1 start a new game,
+  // 3 restore the saved game.
+  TFormStartupTimer& StartupTimer();
+  QTimer* Timer1();
   void Timer1Timer();
-  // TStartupTimer
-  void Arm(int step) override;
 
   // Pause after each computer card or bid so the player can follow the cards
   // falling one by one, as the View menu's speed sets it; SetPacing fixes
@@ -139,6 +143,9 @@ class TMainForm : public QMainWindow,
   TGame& Game();
   TConfigRec& Config();
   TProfiles& Profiles();
+  // The window as the engine's view and as the profile operations' window.
+  TDialogView& DialogView();
+  TProfileWindowAdapter& ProfileWindow();
   QWidget* Control(const QString& name) const { return controls_.value(name); }
   TMhCardDeck* HandCardControl(int tag) const { return hand_[static_cast<std::size_t>(tag - 1)]; }
   QWidget* Bound(TControl c) const { return bound_[static_cast<std::size_t>(c)]; }
@@ -160,45 +167,18 @@ class TMainForm : public QMainWindow,
   void SetRepaintObserver(std::function<void()> observer) { repaintObserver_ = std::move(observer); }
   bool EngineBusy() const { return busy_ > 0; }
 
-  // TView
-  void Repaint() override;
-  void Notify(const TGameEvent& event) override;
-  TMsgResult ShowMessage(const std::string& text, TMsgKind kind, TMsgButtons buttons) override;
-  TPickTrumpOut PickTrump(const TPickTrumpIn& in) override;
-  void AnnounceTrump(const TTrumpAnnouncementIn& in) override;
-  void ShowBidLost(const TBidLostIn& in) override;
-  TExchangeOut Exchange(const TExchangeIn& in) override;
-  void Receive(const TReceiveIn& in) override;
-  TForfeitOut AskForfeit() override;
-  TSelectGameOut SelectGame(const TSelectGameIn& in) override;
-  TNotLegalOut NotLegal() override;
-  void ShowLastTrick(const TLastTrickIn& in) override;
-  void ShowScore(const TScoreBoxIn& in) override;
-
-  // TProfileView
-  void ShowPlayerDialog(TPlayerDialog& dialog) override;
-  std::optional<std::string> ShowNewUserDialog(const std::string& message) override;
-  bool ShowDeletePlayerDialog(const std::string& name) override;
-  bool ShowOptionsDialog(TOptionsControls& controls) override;
-  void ShowBidStyleNote() override;
-  bool ShowMeldDialog(TMeldControls& controls) override;
-  bool ShowPersonalityDialog(TPersonalityControls& controls) override;
-  TRecordDialogResult ShowRecordDialog(const TRecordFigures& figures) override;
-  TSaveOrForfeit ShowSaveOrForfeitDialog() override;
-  TLoadGameChoice ShowLoadGameDialog() override;
-
-  // TProfileWindow
-  void LetPendingEventsRun() override;
-  void RestoreCursor() override;
-  void RefreshCaption() override;
-  void SetBounds(const TWindowBounds& bounds) override;
-  TWindowBounds Bounds() const override;
-  void ApplyColours(const TConfigRec& config) override;
-  void ShowSeatLabels(const std::string& south, const std::string& north, const std::string& east,
-                      const std::string& west, bool shown) override;
-  void SetCompactLayout() override;
-  void ShowCardBacks(int back, bool showHandCards) override;
-  bool ShowTip() override;
+  // The engine's repaint: the table redrawn from the model, then pending
+  // events run, after a pause when a computer seat has acted since the last.
+  void Repaint();
+  // Notes a computer's card or call for the pause of the next repaint.
+  void PaceFor(const TGameEvent& event);
+  // Redraws every control whose model entry changed since the last redraw,
+  // and the aids that may have changed with it.
+  void RefreshFromModel();
+  void LetPendingPaintRun(int pauseMs);
+  // The compact or the normal layout of the table, stored in the profile
+  // when it changes.
+  void SetCompactLayout(bool compact);
 
   // The table's handlers (also reached by tests and the keyboard).
   void FormClick();
@@ -241,7 +221,7 @@ class TMainForm : public QMainWindow,
   // What the Network menu reaches; the program sets it, tests may leave it unset.
   void SetNetworkTarget(TNetworkTarget* target) { network_ = target; }
   void ShowHelp(int context);
-  bool CompactLayout() const;
+  bool CompactLayout() const { return compact_; }
 
   // Learning from the game: the hint for South's decision and the review of
   // the last finished hand (the graph of the game is the score sheet's).
@@ -252,12 +232,13 @@ class TMainForm : public QMainWindow,
   QLabel* HintBox() const { return hintBox_; }
   int HintedTag() const { return hintTag_; }
   TReviewDlg* ReviewDialog() const { return review_; }
+  // Opens the review of the last finished hand; false when there is none.
+  bool OpenReview();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
-  void changeEvent(QEvent* e) override;
 
  private:
   void BuildTable();
@@ -272,20 +253,15 @@ class TMainForm : public QMainWindow,
   // The expert switches of the view settings, put into the game.
   void ApplyExpertSeats();
   void ApplyViewChoices();
-  // The aids of the View menu redrawn from the game: the turn marker and the
-  // status line's prompt, the auction log, the playable marks, the closed-up row.
-  void RefreshView();
+  // South's row as the View menu has it: closed up round its middle or with
+  // a gap for each card played.
   void PlaceHandRow();
   void KeepScoreSheet();
   void BuildPopupMenu();
   void BuildDialogs();
-  void BuildProfileDialogs();
-  void BuildSettingsDialogs();
   void BuildLearningItems();
   void ShowHintOnTable(const THint& hint);
   void ClearHint();
-  // Opens the review of the last finished hand; false when there is none.
-  bool OpenReview();
   std::function<void()> Engine(void (*op)(TGame&));
 
   QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint pos, int tag,
@@ -303,9 +279,6 @@ class TMainForm : public QMainWindow,
   // True for the player's input to the table while an operation runs: it
   // is dropped, never held back for later.
   bool DropsTableInput(QObject* watched, QEvent* e) const;
-  void LetPendingPaintRun(int pauseMs);
-  // Redraws every control whose model entry changed since the last redraw.
-  void RefreshFromModel();
   void ApplyControl(TControl c, const TControlState& s);
 
   std::unique_ptr<struct TFormEngine> engine_;
@@ -331,17 +304,13 @@ class TMainForm : public QMainWindow,
   std::unique_ptr<TViewSettings> view_;
   std::unique_ptr<TScoreSheet> sheet_;
   QHash<QString, QAction*> viewActions_;
-  QGroupBox* auctionBox_ = nullptr;
-  TAuctionLogView* auctionLog_ = nullptr;
+  std::unique_ptr<TTableAids> aids_;
   TScoreSheetDlg* scoreSheetDlg_ = nullptr;
   QLabel* statusPrompt_ = nullptr;
-  bool viewRefreshing_ = false;
-  // A computer seat has played a card or made a call since the last repaint.
   class TTableInputGate* inputGate_ = nullptr;
+  // A computer seat has played a card or made a call since the last repaint.
   bool computerActed_ = false;
   int pausesTaken_ = 0;
-  QTimer timer1_;
-  int timer1Tag_ = 0;
   bool compact_ = false;
   QLabel* hintBox_ = nullptr;
   int hintTag_ = 0;

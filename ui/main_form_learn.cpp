@@ -16,6 +16,7 @@
 #include "engine/hint.h"
 #include "engine/trick_play.h"
 #include "ui/card_deck.h"
+#include "ui/dialog_view.h"
 #include "ui/main_form.h"
 #include "ui/review_dlg.h"
 #include "ui/table_controls.h"
@@ -165,5 +166,6 @@ bool TMainForm::OpenReview() {
 
 void TMainForm::ReviewLastHandClick() {
   if (busy_ > 0) return;
-  if (!OpenReview()) ShowMessage("No hand has been finished yet.", TMsgKind::Information, TMsgButtons::Ok);
+  if (!OpenReview())
+    DialogView().ShowMessage("No hand has been finished yet.", TMsgKind::Information, TMsgButtons::Ok);
 }

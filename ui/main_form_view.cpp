@@ -1,8 +1,8 @@
 // The View menu and the aids it switches: the turn marker with the status
-// line's prompt, the auction log, the playable-card marks, the hand that
-// closes up, the pace of the computers, and the score sheet. Each aid is
-// redrawn from the game at every repaint of the table; with all of them off
-// ("Classic Table") the table is exactly the classic one.
+// line's prompt, the auction log, the playable-card marks (drawn by the
+// table's aids, ui/table_aids.h), the hand that closes up, the pace of the
+// computers, and the score sheet. With all of them off ("Classic Table") the
+// table is exactly the classic one.
 
 #include <QAction>
 #include <QActionGroup>
@@ -16,17 +16,15 @@
 
 #include "config/cp1252.h"
 #include "config/profiles.h"
-#include "engine/auction_log.h"
 #include "engine/game.h"
-#include "engine/playable_cards.h"
 #include "engine/score_sheet.h"
-#include "engine/table_prompt.h"
 #include "engine/trick_play.h"
 #include "ui/auction_log_box.h"
 #include "ui/card_deck.h"
 #include "ui/colour_rule.h"
 #include "ui/main_form.h"
 #include "ui/score_sheet_dlg.h"
+#include "ui/table_aids.h"
 #include "ui/table_controls.h"
 #include "ui/table_layout.h"
 
@@ -36,7 +34,6 @@ namespace {
 constexpr QRect kAuctionBox{776, 6, 176, 300};
 constexpr int kAuctionFontHeight = 14;
 constexpr int kAuctionCaptionHeight = 14;
-constexpr int kStatusPanelWidth = 200;
 
 // The same name may stand in the profile files of several folders.
 QString PlayerKey(const TProfiles& profiles) {
@@ -124,12 +121,19 @@ void TMainForm::BuildViewAids() {
   layout_->AddBeside(box, kAuctionBox, kAuctionCaptionHeight);
   connect(box, &TTableGroupBox::clicked, this, &TMainForm::FormClick);
   Register(box);
-  auctionBox_ = box;
-  auctionLog_ = new TAuctionLogView(box);
-  auctionLog_->SetConfig(&Config());
-  layout_->Add(auctionLog_, {6, 20, kAuctionBox.width() - 12, kAuctionBox.height() - 26}, kAuctionFontHeight);
-  connect(auctionLog_, &TAuctionLogView::clicked, this, &TMainForm::FormClick);
-  Register(auctionLog_);
+  auto* log = new TAuctionLogView(box);
+  log->SetConfig(&Config());
+  layout_->Add(log, {6, 20, kAuctionBox.width() - 12, kAuctionBox.height() - 26}, kAuctionFontHeight);
+  connect(log, &TAuctionLogView::clicked, this, &TMainForm::FormClick);
+  Register(log);
+
+  TTableAidsControls aid{table_, layout_.get(), statusPrompt_, {}, box, log, hand_};
+  for (int seat = 1; seat <= 4; ++seat)
+    aid.Seats[static_cast<std::size_t>(seat - 1)] = static_cast<QLabel*>(Bound(SeatLabel(seat)));
+  aids_ = std::make_unique<TTableAids>(Game(), *view_, aid);
+  Game().Listeners.push_back(aids_.get());
+  // The turn mark is as thick as the table's scale makes it.
+  connect(table_, &TTableArea::resized, this, [this] { aids_->LayoutChanged(); });
 
   sheet_ = std::make_unique<TScoreSheet>(Game());
   sheet_->Stored = [this] { return view_->ScoreSheet(PlayerKey(Profiles())).toStdString(); };
@@ -184,7 +188,10 @@ void TMainForm::ApplyViewChoices() {
                                                 : "SpeedNormal1";
   viewActions_.value(QString::fromLatin1(pace))->setChecked(true);
   ApplyExpertSeats();
-  RefreshView();
+  if (!aids_) return;
+  aids_->TableChanged();
+  PlaceHandRow();
+  aids_->Show();
 }
 
 void TMainForm::ApplyExpertSeats() {
@@ -211,56 +218,17 @@ void TMainForm::PlaceHandRow() {
   }
 }
 
-void TMainForm::RefreshView() {
-  if (!view_ || !auctionBox_ || viewRefreshing_) return;
-  viewRefreshing_ = true;
-  const TViewChoices& c = view_->Choices();
-  const TGame& game = Game();
-
-  // What the table waits for, and whose turn it is.
-  const TTablePrompt prompt = c.TurnMarker ? PromptFor(game) : TTablePrompt{};
-  const QString words = QString::fromStdString(prompt.Text);
-  if (statusPrompt_->text() != words) {
-    statusPrompt_->setText(words);
-    QFont bold = statusPrompt_->font();
-    bold.setBold(!words.isEmpty());
-    statusPrompt_->setFont(bold);
-    const int room = statusPrompt_->fontMetrics().horizontalAdvance(words) + 12;
-    statusPrompt_->setFixedWidth(std::max(kStatusPanelWidth, room));
-  }
-  QLabel* seat = prompt.TurnSeat >= 1 ? static_cast<QLabel*>(Bound(SeatLabel(prompt.TurnSeat))) : nullptr;
-  table_->SetMarked(seat, std::max(2, int(std::lround(5 * layout_->Scale()))));
-
-  // The auction log, on the table only while it is switched on.
-  if (auctionBox_->isHidden() == c.AuctionLog) {
-    auctionBox_->setVisible(c.AuctionLog);
-    layout_->Apply();
-  }
-  if (c.AuctionLog) auctionLog_->SetLog(AuctionLogFor(game));
-
-  // South's playable cards.
-  const bool mark = c.PlayableCards && game.State.SouthToPlay();
-  const TArray<bool, 1, 20> playable = PlayableSlots(game);
-  for (int slot = 1; slot <= 20; ++slot) {
-    const int position =
-        static_cast<int>(SouthControlForSlot(game, slot)) - static_cast<int>(TControl::MhCardDeck1);
-    TMhCardDeck* card = hand_[static_cast<std::size_t>(position)];
-    using TMark = TMhCardDeck::TMark;
-    card->SetMark(!mark || game.State.Hands[kSouth][slot].Played ? TMark::None
-                  : playable[slot]                               ? TMark::Playable
-                                                                 : TMark::NotPlayable);
-  }
-
-  PlaceHandRow();
-  viewRefreshing_ = false;
-}
-
 bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
   // The one place every modal dialog passes: before it shows, the table
   // shows the game as it stands, not as the last repaint left it.
   if (e->type() == QEvent::Show && watched->isWidgetType()) {
     auto* w = static_cast<QWidget*>(watched);
-    if (w != this && w->isWindow() && w->isModal()) RefreshFromModel();
+    if (w != this && w->isWindow() && w->isModal()) {
+      // The aids too: the engine may have moved on (cards given in the
+      // exchange) without yet telling the table.
+      if (aids_) aids_->TableChanged();
+      RefreshFromModel();
+    }
   }
   return QMainWindow::eventFilter(watched, e);
 }

@@ -29,8 +29,8 @@ TEST_F(ApplyConfigTest, FirstStartWithDefaults) {
   EXPECT_TRUE(view.Messages.empty());
   EXPECT_EQ(profiles.Config.PlayerName.Str(), "South");
   EXPECT_EQ(view.WindowCalls, (std::vector<std::string>{"events", "cursor", "caption", "colours",
-                                                        "seats South,North,East,West shown", "backs 0 shown",
-                                                        "events", "tip"}));
+                                                        "seats South,North,East,West shown", "normal",
+                                                        "backs 0 shown", "events", "tip"}));
   EXPECT_EQ(view.BidStyleNotes, 0);
 }
 

@@ -108,7 +108,7 @@ class TScriptedView : public TProfileView, public TProfileWindow {
   void ApplyColours(const TConfigRec& config) override;
   void ShowSeatLabels(const std::string& south, const std::string& north, const std::string& east,
                       const std::string& west, bool shown) override;
-  void SetCompactLayout() override { WindowCalls.push_back("compact"); }
+  void SetCompactLayout(bool compact) override { WindowCalls.push_back(compact ? "compact" : "normal"); }
   void ShowCardBacks(int back, bool showHandCards) override;
   bool ShowTip() override;
 

@@ -71,7 +71,7 @@ class TStartupView : public TFakeView, public TProfileView, public TProfileWindo
   void ApplyColours(const TConfigRec&) override {}
   void ShowSeatLabels(const std::string&, const std::string&, const std::string&, const std::string&,
                       bool) override {}
-  void SetCompactLayout() override {}
+  void SetCompactLayout(bool) override {}
   void ShowCardBacks(int, bool) override {}
   bool ShowTip() override { return true; }
 };

@@ -26,6 +26,8 @@
 #include "main_form_fixture.h"
 #include "ui/card_deck.h"
 #include "ui/help_window.h"
+#include "ui/profile_window_adapter.h"
+#include "ui/startup_timer.h"
 #include "ui/table_layout.h"
 
 namespace {
@@ -63,7 +65,7 @@ TEST_F(MainForm, ColourClassesFollowTheProfile) {
   c.ScoringColor = 0x0000FF00;
   c.DataColor = 0x00FF0000;  // blue
   c.OtherColor = 0x00FFFF00;
-  form_->ApplyColours(c);
+  form_->ProfileWindow().ApplyColours(c);
   auto fg = [this](const char* name) { return W(name)->palette().color(QPalette::WindowText); };
   EXPECT_EQ(W("Table")->palette().color(QPalette::Window), QColor(0, 0x80, 0));
   EXPECT_EQ(fg("LWest"), QColor(0xFF, 0, 0));         // General
@@ -73,7 +75,7 @@ TEST_F(MainForm, ColourClassesFollowTheProfile) {
   EXPECT_EQ(fg("GBScore"), QColor(0xFF, 0, 0));       // a group box, General
   // The system's button face by default.
   c.TableColor = 0x8000000F;
-  form_->ApplyColours(c);
+  form_->ProfileWindow().ApplyColours(c);
   EXPECT_EQ(W("Table")->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
 }
 
@@ -316,8 +318,8 @@ TEST_F(MainForm, CompactLayoutShowsEastBesideItsCard) {
   form_->Action(QStringLiteral("Windows95Mode1"))->trigger();
   for (const char* name : {"East", "Bartholomew"}) {
     SCOPED_TRACE(name);
-    form_->ShowSeatLabels("South", "North", name, "West", true);
-    form_->ShowCardBacks(0, true);
+    form_->ProfileWindow().ShowSeatLabels("South", "North", name, "West", true);
+    form_->ProfileWindow().ShowCardBacks(0, true);
     QApplication::processEvents();
     const QRect east = W("LEast")->geometry(), eastCard = W("MHEast")->geometry();
     const QRect west = W("LWest")->geometry(), westCard = W("MHWest")->geometry();
@@ -369,19 +371,19 @@ TEST_F(MainForm, ResetWindowGivesTheResetSize) {
 }
 
 TEST_F(MainForm, StoredPlacementIsUsedOnlyWhenItCanBeSeen) {
-  form_->SetBounds({40, 30, 900, 700});
+  form_->ProfileWindow().SetBounds({40, 30, 900, 700});
   EXPECT_EQ(form_->size(), QSize(900, 700));
-  const TWindowBounds back = form_->Bounds();
+  const TWindowBounds back = form_->ProfileWindow().Bounds();
   EXPECT_EQ(back.Width, 900);
   EXPECT_EQ(back.Height, 700);
   // What is stored is what comes back, so closing and starting again keeps the place.
-  form_->SetBounds(back);
-  EXPECT_EQ(form_->Bounds().Left, back.Left);
-  EXPECT_EQ(form_->Bounds().Top, back.Top);
+  form_->ProfileWindow().SetBounds(back);
+  EXPECT_EQ(form_->ProfileWindow().Bounds().Left, back.Left);
+  EXPECT_EQ(form_->ProfileWindow().Bounds().Top, back.Top);
   for (TWindowBounds bad : {TWindowBounds{40, 30, 900, 0}, TWindowBounds{40, 30, -5, 700},
                             TWindowBounds{30000, 30000, 800, 600}}) {
     form_->resize(1000, 800);
-    form_->SetBounds(bad);
+    form_->ProfileWindow().SetBounds(bad);
     EXPECT_EQ(form_->size(), QSize(760, 571));
   }
 }
@@ -631,7 +633,7 @@ TEST_F(MainForm, StartupTimerLoadsTheProfileThenStartsAGame) {
 
   form_->Config().NewAtStart = true;
   form_->Profiles().WriteConfig();
-  form_->Arm(kStepLoadConfiguration);
+  form_->StartupTimer().Arm(kStepLoadConfiguration);
   ASSERT_TRUE(WaitFor([this] { return form_->Game().State.GameInProgress(); }));
 }
 
@@ -647,7 +649,7 @@ TEST_F(MainForm, StartupTickDuringAnEngineStepRunsAfterIt) {
   form_->SetRepaintObserver([&] {
     if (armed) return;
     armed = true;
-    form_->Arm(kStepNewGame);
+    form_->StartupTimer().Arm(kStepNewGame);
     QTest::qWait(1200);  // the tick comes due in the middle of the step
     EXPECT_LT(VisibleHandTags().size(), 20u) << "the new game did not start inside the step";
   });

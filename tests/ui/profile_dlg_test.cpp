@@ -114,7 +114,7 @@ class TNoWindow : public TProfileWindow {
   void ApplyColours(const TConfigRec&) override {}
   void ShowSeatLabels(const std::string&, const std::string&, const std::string&, const std::string&,
                       bool) override {}
-  void SetCompactLayout() override {}
+  void SetCompactLayout(bool) override {}
   void ShowCardBacks(int, bool) override {}
   bool ShowTip() override { return true; }
 };

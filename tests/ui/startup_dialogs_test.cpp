@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "config/profiles.h"
 #include "engine/game.h"
@@ -28,6 +30,8 @@
 #include "ui/profile_dlg.h"
 #include "ui/profile_n_dlg.h"
 #include "ui/record_dlg.h"
+#include "ui/startup_timer.h"
+#include "ui/table_layout.h"
 #include "ui/tip_form.h"
 
 namespace {
@@ -73,7 +77,7 @@ class StartupDialogs : public ::testing::Test {
   void RunStartup(std::deque<TStep> steps) {
     Run(
         [this] {
-          form_->Arm(2);
+          form_->StartupTimer().Arm(2);
           form_->Timer1Timer();
           // A saved game taken up, or a new game at start-up, is the timer's
           // next step.
@@ -117,6 +121,16 @@ class StartupDialogs : public ::testing::Test {
   static TStep Ok() {
     return [](TPlayDialogs& d) { QTest::mouseClick(d.Players->OKBtn, Qt::LeftButton); };
   }
+  // Picks the player from the list, as a click on the name does, then OK.
+  static TStep Choose(const char* name) {
+    return [name](TPlayDialogs& d) {
+      const auto items = d.Players->lbPlayers->findItems(QString::fromLatin1(name), Qt::MatchExactly);
+      ASSERT_EQ(items.size(), 1) << name;
+      const QRect r = d.Players->lbPlayers->visualItemRect(items[0]);
+      QTest::mouseClick(d.Players->lbPlayers->viewport(), Qt::LeftButton, {}, r.center());
+      QTest::mouseClick(d.Players->OKBtn, Qt::LeftButton);
+    };
+  }
   // A new game in progress that waits at "Begin Bidding ...".
   void StartGame() {
     form_->Config().ShowBeginBid = true;
@@ -130,6 +144,20 @@ class StartupDialogs : public ::testing::Test {
     TProfiles reader(quiet);
     EXPECT_TRUE(reader.GetConfigFor(name, false)) << name;
     return reader.Config;
+  }
+
+  // Profiles stored before the program starts: each name with its layout.
+  void StoreProfiles(const std::vector<std::pair<const char*, bool>>& compactByName) {
+    struct TQuiet : TMessageSink {
+      TMsgResult ShowMessage(const std::string&, TMsgKind, TMsgButtons) override { return TMsgResult::Ok; }
+    } quiet;
+    TProfiles writer(quiet);
+    writer.LoadConfigFile();
+    for (const auto& [name, compact] : compactByName) {
+      writer.Config.PlayerName = name;
+      writer.Config.Windows95Mode = compact;
+      writer.WriteConfig();
+    }
   }
 
   std::unique_ptr<TMainForm> form_;
@@ -300,6 +328,43 @@ TEST_F(StartupDialogs, ChangePlayerGuardsTheGameInProgress) {
   EXPECT_TRUE(south.GameSaved);
   EXPECT_EQ(south.SavedGameNumber, number);
   EXPECT_FALSE(StoredProfile("Ann").GameSaved);
+}
+
+// Loading a profile gives the table the layout that profile holds, whatever
+// the table had before: another compact profile keeps it compact, a normal
+// one makes it normal, and each profile keeps its own setting.
+TEST_F(StartupDialogs, ChangePlayerGivesTheTableTheLayoutOfTheNewProfile) {
+  StoreProfiles({{"Ann", true}, {"Bea", true}, {"Cid", false}});
+  StartProgram();
+  const auto changeTo = [this](const char* name) {
+    Run(
+        [this] {
+          form_->ChangePlayer1Click();
+          if (form_->Timer1()->isActive()) form_->Timer1Timer();
+        },
+        {Choose(name)});
+    ASSERT_EQ(form_->Config().PlayerName.Str(), name);
+  };
+  QAction* item = form_->Action(QStringLiteral("Windows95Mode1"));
+  const auto expectLayout = [this, item](bool compact) {
+    EXPECT_EQ(form_->CompactLayout(), compact);
+    EXPECT_EQ(item->isChecked(), compact);
+    EXPECT_EQ(form_->Config().Windows95Mode, compact);
+    EXPECT_EQ(form_->Layout().DesignRect(form_->Control(QStringLiteral("MhCardDeck7"))).top(),
+              LayoutToDesign(compact ? 267 : 300));
+  };
+
+  RunStartup({Choose("Ann")});
+  expectLayout(true);
+  for (const auto& [name, compact] :
+       {std::pair{"Bea", true}, std::pair{"Cid", false}, std::pair{"Ann", true}, std::pair{"Cid", false}}) {
+    SCOPED_TRACE(name);
+    changeTo(name);
+    expectLayout(compact);
+  }
+  for (const auto& [name, compact] :
+       {std::pair{"Ann", true}, std::pair{"Bea", true}, std::pair{"Cid", false}})
+    EXPECT_EQ(StoredProfile(name).Windows95Mode, compact) << name;
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Every modal dialog opens over the table as the game stands at that moment:
 // each control of the table agrees with its entry of the table model, and
 // the View menu's aids (prompt, turn marker, auction log) with the game,
-// whichever dialog it is and whatever asked for it.
+// whichever dialog it is and whatever asked for it. The aids are redrawn
+// from the table's events and changes, not at each repaint: at every
+// repaint they still agree with the game, playable marks included.
 
 #include <QAction>
 #include <QApplication>
@@ -14,7 +16,9 @@
 
 #include "engine/auction_log.h"
 #include "engine/game.h"
+#include "engine/playable_cards.h"
 #include "engine/table_prompt.h"
+#include "engine/trick_play.h"
 #include "main_form_fixture.h"
 #include "ui/auction_log_box.h"
 #include "ui/card_deck.h"
@@ -59,6 +63,24 @@ std::vector<std::string> Disagreements(TMainForm& form) {
   return out;
 }
 
+// South's cards whose mark is not the one the legality routine gives.
+std::vector<std::string> WrongMarks(TMainForm& form) {
+  std::vector<std::string> out;
+  const TGame& game = form.Game();
+  const TArray<bool, 1, 20> playable = PlayableSlots(game);
+  for (int slot = 1; slot <= 20; ++slot) {
+    const int tag =
+        static_cast<int>(SouthControlForSlot(game, slot)) - static_cast<int>(TControl::MhCardDeck1) + 1;
+    const TCard& held = game.State.Hands[kSouth][slot];
+    using TMark = TMhCardDeck::TMark;
+    const TMark wanted = !game.State.SouthToPlay() || held.Played ? TMark::None
+                         : playable[slot]                         ? TMark::Playable
+                                                                  : TMark::NotPlayable;
+    if (form.HandCardControl(tag)->Mark() != wanted) out.push_back("mark on slot " + std::to_string(slot));
+  }
+  return out;
+}
+
 class TableBehindDialogs : public TMainFormTest {
  protected:
   TableBehindDialogs() { classic_ = false; }
@@ -100,6 +122,34 @@ class TableBehindDialogs : public TMainFormTest {
   std::vector<std::string> failures_;
   std::set<std::string> opened_;
 };
+
+TEST_F(TableBehindDialogs, TheAidsAgreeWithTheGameAtEveryRepaint) {
+  TViewChoices c = form_->ViewSettings().Choices();
+  c.PlayableCards = true;
+  form_->SetViewChoices(c);
+  int repaints = 0;
+  std::set<std::string> seen;
+  form_->SetRepaintObserver([&] {
+    ++repaints;
+    std::vector<std::string> wrong = Disagreements(*form_);
+    const std::vector<std::string> marks = WrongMarks(*form_);
+    wrong.insert(wrong.end(), marks.begin(), marks.end());
+    for (const std::string& w : wrong)
+      if (seen.insert(w).second)
+        failures_.push_back(w + " at phase " + std::to_string(int(form_->Game().State.Phase)));
+  });
+  for (bool passFour : {false, true}) {
+    form_->Config().PassFour = passFour;
+    for (int game : {1234, 57}) {
+      StartGame(game);
+      PlayHands(2);
+      if (form_->Game().State.GameInProgress()) form_->Action(QStringLiteral("New1"))->trigger();
+    }
+  }
+  form_->SetRepaintObserver(nullptr);
+  EXPECT_GT(repaints, 500);
+  EXPECT_EQ(failures_, std::vector<std::string>{});
+}
 
 TEST_F(TableBehindDialogs, EveryDialogOpensOverTheTableAsTheGameStands) {
   for (bool passFour : {false, true}) {

@@ -11,11 +11,13 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include "config/profiles.h"
 #include "engine/game.h"
 #include "main_form_fixture.h"
 #include "ui/about_box.h"
 #include "ui/forf_exit_dlg.h"
 #include "ui/game_dialog_parts.h"
+#include "ui/profile_window_adapter.h"
 
 namespace {
 
@@ -46,7 +48,7 @@ TEST_F(TableMends, LoadingTheProfileShowsTheSeatNames) {
   BidThroughAuction();
   ASSERT_TRUE(W("BPlay")->isVisible());
   ASSERT_FALSE(W("LWest")->isVisible()) << "the meld view hides the seat names";
-  form_->ShowSeatLabels("South", "North", "East", "Wilma", false);
+  form_->ProfileWindow().ShowSeatLabels("South", "North", "East", "Wilma", false);
   EXPECT_FALSE(W("LWest")->isVisible());
   EXPECT_EQ(static_cast<QLabel*>(W("LWest"))->text(), QStringLiteral("Wilma"));
 }
@@ -56,7 +58,7 @@ TEST_F(TableMends, TheTableColourStaysOnTheTable) {
   const QColor statusBefore = form_->statusBar()->palette().color(QPalette::Window);
   TConfigRec& c = form_->Config();
   c.TableColor = 0x00008000;  // green
-  form_->ApplyColours(c);
+  form_->ProfileWindow().ApplyColours(c);
   QApplication::processEvents();
   EXPECT_EQ(W("Table")->palette().color(QPalette::Window), QColor(0, 0x80, 0));
   EXPECT_EQ(form_->menuBar()->palette().color(QPalette::Window), menuBefore);

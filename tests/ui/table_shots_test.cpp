@@ -39,6 +39,7 @@
 #include "ui/last_trick_dlg.h"
 #include "ui/not_legal_dlg.h"
 #include "ui/pick_trump_dlg.h"
+#include "ui/profile_window_adapter.h"
 #include "ui/receive_dlg.h"
 #include "ui/score_sheet_dlg.h"
 #include "ui/show_score_dlg.h"
@@ -72,8 +73,8 @@ class TableShots : public TMainFormTest {
     c.NameNorth = "Maximilian K";
     c.NameEast = "Bartholomew";
     c.NameSouth = "Montgomery W";
-    form_->ShowSeatLabels(SeatName(c, kSouth), SeatName(c, kNorth), SeatName(c, kEast), SeatName(c, kWest),
-                          false);
+    form_->ProfileWindow().ShowSeatLabels(SeatName(c, kSouth), SeatName(c, kNorth), SeatName(c, kEast),
+                                          SeatName(c, kWest), false);
   }
 
   // Leaves the first dialog of the class open over the table.

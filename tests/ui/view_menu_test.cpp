@@ -314,24 +314,27 @@ TEST_F(ViewMenu, PlayableCardsAreMarkedFromTheLegalityRoutine) {
     marked += card->Mark() == TMhCardDeck::TMark::Playable;
     veiled += card->Mark() == TMhCardDeck::TMark::NotPlayable;
   }
+  // South follows a suit it holds here: some cards may be played, others not.
   EXPECT_GT(marked, 0);
-  for (int tag : VisibleHandTags()) {
-    if (form_->HandCardControl(tag)->Mark() != TMhCardDeck::TMark::NotPlayable) continue;
-    ClickOn(form_->HandCardControl(tag));
-    EXPECT_TRUE(answers_->Seen.contains(QStringLiteral("TNotLegalDlg")));
-    EXPECT_TRUE(form_->HandCardControl(tag)->isVisible());
-    break;
-  }
-  for (int tag : VisibleHandTags()) {
-    if (form_->HandCardControl(tag)->Mark() != TMhCardDeck::TMark::Playable) continue;
-    ClickOn(form_->HandCardControl(tag));
-    EXPECT_FALSE(form_->HandCardControl(tag)->isVisible()) << "a marked card is played";
-    break;
-  }
+  EXPECT_GT(veiled, 0);
+  const auto firstMarked = [this](TMhCardDeck::TMark mark) {
+    for (int tag : VisibleHandTags())
+      if (form_->HandCardControl(tag)->Mark() == mark) return tag;
+    return 0;
+  };
+  const int refused = firstMarked(TMhCardDeck::TMark::NotPlayable);
+  ASSERT_NE(refused, 0);
+  answers_->Seen.clear();
+  ClickOn(form_->HandCardControl(refused));
+  EXPECT_TRUE(answers_->Seen.contains(QStringLiteral("TNotLegalDlg"))) << "a veiled card is refused";
+  EXPECT_TRUE(form_->HandCardControl(refused)->isVisible());
+  const int taken = firstMarked(TMhCardDeck::TMark::Playable);
+  ASSERT_NE(taken, 0);
+  ClickOn(form_->HandCardControl(taken));
+  EXPECT_FALSE(form_->HandCardControl(taken)->isVisible()) << "a marked card is played";
   // Between tricks nothing is marked.
   for (int tag = 1; tag <= 20; ++tag)
     EXPECT_EQ(form_->HandCardControl(tag)->Mark(), TMhCardDeck::TMark::None);
-  (void)veiled;
 }
 
 // Played cards leave no gap: the row closes up round its middle, and a click

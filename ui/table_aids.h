@@ -1,0 +1,66 @@
+#pragma once
+// The View menu's aids on the table: the mark on the seat whose turn it is
+// with the status line's words for what the table waits for, the auction
+// log beside the trick cross, and the marks on South's playable cards.
+//
+// They listen to the table's events and are redrawn when what they show may
+// have changed: after an event (a call, a card, a deal), a new phase, a
+// change of the table model (a seat renamed, the hand turned round) or of
+// the View menu's choices; a repaint with nothing new leaves them as they
+// are. With an aid switched off it shows nothing.
+
+#include <array>
+#include <optional>
+
+#include "engine/game.h"
+#include "engine/game_events.h"
+#include "engine/table_prompt.h"
+#include "rules/game_state.h"
+
+class QGroupBox;
+class QLabel;
+class TAuctionLogView;
+class TMhCardDeck;
+class TTableArea;
+class TTableLayout;
+class TViewSettings;
+
+// The window's controls the aids draw on.
+struct TTableAidsControls {
+  TTableArea* Table = nullptr;
+  TTableLayout* Layout = nullptr;
+  QLabel* Prompt = nullptr;         // the status line's middle panel
+  std::array<QLabel*, 4> Seats{};   // the seat labels, West to South
+  QGroupBox* AuctionBox = nullptr;  // hidden while the log is off
+  TAuctionLogView* AuctionLog = nullptr;
+  std::array<TMhCardDeck*, 20> Hand{};  // South's hand positions by tag
+};
+
+class TTableAids : public TGameListener {
+ public:
+  TTableAids(const TGame& game, const TViewSettings& view, const TTableAidsControls& controls);
+
+  void OnGameEvent(const TGameEvent& event) override;
+  // The table model or the View menu's choices have changed.
+  void TableChanged();
+  // The table's controls have moved or been scaled: the turn mark follows.
+  void LayoutChanged();
+  // Redraws each aid that may have changed since it was last drawn.
+  void Show();
+
+ private:
+  void ShowPrompt();
+  void ShowAuctionLog();
+  void ShowPlayableMarks();
+  void MarkTurn();
+
+  const TGame& game_;
+  const TViewSettings& view_;
+  TTableAidsControls controls_;
+  bool promptStale_ = true;
+  bool logStale_ = true;
+  bool marksStale_ = true;
+  std::optional<TPhase> phase_;  // the phase when the aids were last drawn
+  TTablePrompt prompt_;
+  bool showing_ = false;
+};
