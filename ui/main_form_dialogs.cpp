@@ -7,7 +7,6 @@
 #include "engine/game.h"
 #include "ui/about_box.h"
 #include "ui/bid_lost_dlg.h"
-#include "ui/dialog_view.h"
 #include "ui/exchange_dlg.h"
 #include "ui/forf_exit_dlg.h"
 #include "ui/forfeit_dlg.h"
@@ -20,6 +19,7 @@
 #include "ui/profile_d_dlg.h"
 #include "ui/profile_dlg.h"
 #include "ui/profile_n_dlg.h"
+#include "ui/profile_window_adapter.h"
 #include "ui/receive_dlg.h"
 #include "ui/record_dlg.h"
 #include "ui/select_game_dlg.h"
@@ -54,7 +54,7 @@ void TMainForm::BuildDialogs() {
 
   dialogs_.Record = new TRecordDlg(this);
   dialogs_.Record->SetConfig(config);
-  dialogs_.Record->SetMessages(&DialogView());
+  dialogs_.Record->SetMessages(&ProfileWindow());
   dialogs_.SaveOrForfeit = new TForfExitDlg(this);
   dialogs_.SaveOrForfeit->SetConfig(config);
   dialogs_.Players = new TProfileDlg(this);
