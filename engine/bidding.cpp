@@ -200,7 +200,7 @@ void BeginBidding(TGame& game) {
   g.MeldMode = false;
   for (int seat = 1; seat <= 4; ++seat) {
     g.Meld[seat] = MeldValue(g, rules, g.Hands[seat]);
-    g.Signals[seat] = TSignals{};
+    g.Memory.Signals[seat] = TSignals{};
     game.BidMarriage[seat] = AnyMarriage(HandCountsOf(game, seat));
   }
 

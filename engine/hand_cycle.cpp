@@ -34,7 +34,7 @@ void NewGame(TGame& game) {
   TGameState& g = game.State;
   TTableModel& t = game.Table;
   g.Phase = TPhase::Dealt;
-  g.BidderLedTrump = false;
+  g.Memory.BidderLedTrump = false;
 
   ChooseGameNumber(g, game.Config);
   ChooseFirstDealer(g, game.Config);

@@ -50,11 +50,10 @@ std::string CardWords(const TCard& card) {
 THint CardHint(const TGame& game) {
   THint hint;
   hint.Kind = THintKind::Card;
-  // Everything the choice may touch (the suit rotation, the bidder's trump
-  // lead, an answered signal) is touched on this copy only.
-  TGameState g = game.State;
+  // What the choice would change in the table's memory (the suit rotation,
+  // the bidder's trump lead, an answered signal) is left unapplied.
+  const TGameState& g = game.State;
   const int position = g.TrickCount;
-  g.Trick[position] = EmptyCard();
   const TPlayChoice choice = ComputerPlayTraced(g, game.Config.Personality, kSouth, position);
   TCard card = choice.Card;
   if (position > 1) card = Legalize(g, HandRules(game), kSouth, card);

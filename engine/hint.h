@@ -7,9 +7,10 @@
 // where the rules of play then require another card, which and why).
 //
 // The choice is made by the very routines that play for the computer seats,
-// with South's personality, but on copies: the game's generator, the suit
-// rotation, the bidders' memory and the signals stay exactly as they were, so
-// asking for a hint never changes what happens next. Asked again, it says the
+// with South's personality, and nothing of it is kept: the game's generator,
+// the bidders' memory and the table's memory of the play (the suit rotation,
+// the signals) stay exactly as they were, so asking for a hint never changes
+// what happens next. Asked again, it says the
 // same; asked and then answered by "Play Next", the card played is the hint.
 
 #include <cstdint>

@@ -29,7 +29,7 @@ void MainFormCreate(TStartup& s) {
   g.CurrentWins = 0;
   g.CurrentLosses = 0;
   g.LastTrickValid = false;
-  g.SuitRotation = {{kDiamonds, kClubs, kHearts, kSpades}};
+  g.Memory.SuitRotation = kFirstSuitRotation;
   BuildReferenceDeck(g.ReferenceDeck);
   s.Window.LetPendingEventsRun();
   s.Timer.Arm(kStepLoadConfiguration);
@@ -61,7 +61,7 @@ void RestoreSavedGameStep(TStartup& s) {
   g.ScoreNS = saved.ScoreNS;
   g.ScoreEW = saved.ScoreEW;
   g.Phase = TPhase::Dealt;
-  g.BidderLedTrump = false;
+  g.Memory.BidderLedTrump = false;
 
   t.SetText(TControl::Caption, GameCaption(g, game.Config));
   t.SetText(TControl::LDealer, kLoadingSavedGameText);

@@ -20,7 +20,7 @@ void RecomputeVoid(TGameState& g, int seat, int suit) {
   if (suit < kClubs || suit > kSpades) return;
   // Every slot, without an early exit: where the suit's last card sits is
   // unpredictable, a branch for it costs more than the scan.
-  g.Void[seat][suit] = CountSuitIn(g.Hands[seat], suit) == 0;
+  g.Memory.Void[seat][suit] = CountSuitIn(g.Hands[seat], suit) == 0;
 }
 
 void HideLeadLabels(TGame& game) {
@@ -99,11 +99,12 @@ void FollowPlayedCard(TGame& game, int seat, int slot) {
 }
 
 void UpdateSignals(TGameState& g, int seat, const TCard& card) {
-  TSignals& signals = g.Signals[seat];
+  TTableMemory& m = g.Memory;
+  TSignals& signals = m.Signals[seat];
   const bool aceOrJack = card.Rank == kAce || card.Rank == kJack;
-  if (aceOrJack && seat != g.TrickWinner && card.Suit != g.Trump && !g.SuitTrumped[card.Suit]) {
+  if (aceOrJack && seat != g.TrickWinner && card.Suit != g.Trump && !m.SuitTrumped[card.Suit]) {
     signals = TSignals{card.Suit, signals.First};
-  } else if ((g.TrickCount == 3 && card.Rank == kAce) || g.SuitTrumped[signals.First]) {
+  } else if ((g.TrickCount == 3 && card.Rank == kAce) || m.SuitTrumped[signals.First]) {
     signals = TSignals{signals.Second, kNoSuit};
   }
 }
@@ -173,10 +174,10 @@ void StartPlay(TGame& game) {
     g.Counters[seat] = 0;
     for (int suit = kClubs; suit <= kSpades; ++suit) {
       RecomputeVoid(g, seat, suit);
-      g.TrumpedIn[seat][suit] = false;
+      g.Memory.TrumpedIn[seat][suit] = false;
     }
   }
-  g.SuitTrumped.Fill(false);
+  g.Memory.SuitTrumped.Fill(false);
 
   g.Leader = g.Bidder;
   g.NextToPlay = g.Bidder;
@@ -207,7 +208,11 @@ void ComputerCardTurn(TGame& game) {
   // the card and the slot it leaves.
   const THandIndex& hand = HandIndexOf(game, seat);
   // The rules choose wherever the expert leaves the card to them.
-  if (card.Suit == kNoSuit) card = ComputerPlay(g, game.Config.Personality, hand, seat, g.TrickCount);
+  if (card.Suit == kNoSuit) {
+    const TPlayDecision decision = ComputerPlay(g, game.Config.Personality, hand, seat, g.TrickCount);
+    ApplyUpdate(g.Memory, decision.Memory);
+    card = decision.Card;
+  }
   PlayCard(game, hand, seat, card);
   ++g.TrickCount;
   g.NextToPlay = NextSeat(seat);
@@ -274,7 +279,7 @@ void PlayCard(TGame& game, const THandIndex& hand, int seat, TCard card) {
   if (suitSlots == ~uint32_t{0})
     RecomputeVoid(g, seat, played.Suit);
   else if (played.Suit >= kClubs && played.Suit <= kSpades)
-    g.Void[seat][played.Suit] = (suitSlots & ~(uint32_t{1} << slot)) == 0;
+    g.Memory.Void[seat][played.Suit] = (suitSlots & ~(uint32_t{1} << slot)) == 0;
   // The trick's winner so far is kept card by card (the legality of the
   // next card reads it too): a card takes the trick when it leads or beats
   // the winning card, which for cards played in turn is the trick's winner.
@@ -286,8 +291,8 @@ void PlayCard(TGame& game, const THandIndex& hand, int seat, TCard card) {
   if (played.Suit == g.Trump) {
     g.TrumpInTrick = true;
     if (g.LedSuit != g.Trump) {
-      g.SuitTrumped[g.LedSuit] = true;
-      g.TrumpedIn[seat][g.LedSuit] = true;
+      g.Memory.SuitTrumped[g.LedSuit] = true;
+      g.Memory.TrumpedIn[seat][g.LedSuit] = true;
     }
   }
   if (IsCounter(played.Rank)) ++g.CountersInTrick;

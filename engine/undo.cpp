@@ -10,7 +10,8 @@ void Refuse(TGame& game, const char* text) {
 
 void RecomputeVoids(TGameState& g) {
   for (int seat = 1; seat <= 4; ++seat)
-    for (int suit = kClubs; suit <= kSpades; ++suit) g.Void[seat][suit] = CountSuit(g, seat, suit) == 0;
+    for (int suit = kClubs; suit <= kSpades; ++suit)
+      g.Memory.Void[seat][suit] = CountSuit(g, seat, suit) == 0;
 }
 
 }  // namespace
@@ -20,9 +21,9 @@ int ReplayHistory(TGame& game) {
   g.CardsPlayed = ((g.CardsPlayed - 4) / 4) * 4;
   for (int seat = 1; seat <= 4; ++seat) {
     g.Counters[seat] = 0;
-    g.Signals[seat] = TSignals{};
+    g.Memory.Signals[seat] = TSignals{};
     for (TCard& c : g.Hands[seat]) c.Played = false;
-    for (int suit = kClubs; suit <= kSpades; ++suit) g.TrumpedIn[seat][suit] = false;
+    for (int suit = kClubs; suit <= kSpades; ++suit) g.Memory.TrumpedIn[seat][suit] = false;
   }
   int seat = g.Bidder;
   int winner = g.Bidder;

@@ -2,12 +2,6 @@
 
 namespace {
 
-void TurnRotationRight(TGameState& g) {
-  const TSuit last = g.SuitRotation[3];
-  for (int i = 3; i > 0; --i) g.SuitRotation[i] = g.SuitRotation[i - 1];
-  g.SuitRotation[0] = last;
-}
-
 // Bit r set: rank r is in the class.
 constexpr uint16_t Bit(int rank) { return static_cast<uint16_t>(1u << rank); }
 constexpr uint16_t kClassRanks[6] = {
@@ -23,6 +17,12 @@ uint16_t ClassRanks(int cardClass) { return cardClass >= 0 && cardClass <= 5 ? k
 
 }  // namespace
 
+void TurnRotationRight(TSuitRotation& rotation) {
+  const TSuit last = rotation[3];
+  for (int i = 3; i > 0; --i) rotation[i] = rotation[i - 1];
+  rotation[0] = last;
+}
+
 bool RankInClass(int rank, int cardClass) {
   if (cardClass == kClassAny) return true;
   return rank >= 0 && rank <= 13 && (ClassRanks(cardClass) & Bit(rank)) != 0;
@@ -37,35 +37,40 @@ TCard FindIn(const THandIndex& hand, int suit, int cardClass) {
   return hand.Highest(hand.SuitSlots(suit) & slots);
 }
 
-TSuit RotateSuit(TGameState& g, const THandIndex& hand) {
+TSuit RotateSuit(TSuitRotation& rotation, const THandIndex& hand) {
   for (int turn = 1; turn <= 5; ++turn) {
-    TurnRotationRight(g);
-    if (hand.WasDealt(g.SuitRotation[0])) break;
+    TurnRotationRight(rotation);
+    if (hand.WasDealt(rotation[0])) break;
   }
-  return g.SuitRotation[0];
+  return rotation[0];
 }
 
-TSuit RotateSuit(TGameState& g, int seat) { return RotateSuit(g, THandIndex(g.Hands[seat])); }
+TSuit RotateSuit(const TGameState& g, TSuitRotation& rotation, int seat) {
+  return RotateSuit(rotation, THandIndex(g.Hands[seat]));
+}
 
-TCard FindCard(TGameState& g, const THandIndex& hand, int suit, int cardClass) {
+TCard FindCard(const TGameState& g, TSuitRotation& rotation, const THandIndex& hand, int suit,
+               int cardClass) {
   if (suit == kNoSuit) {
-    suit = RotateSuit(g, hand);
-    for (int calls = 1; calls < 5 && suit == g.Trump; ++calls) suit = RotateSuit(g, hand);
+    suit = RotateSuit(rotation, hand);
+    for (int calls = 1; calls < 5 && suit == g.Trump; ++calls) suit = RotateSuit(rotation, hand);
   }
   return FindIn(hand, suit, cardClass);
 }
 
-TCard FindCard(TGameState& g, int seat, int suit, int cardClass) {
-  return FindCard(g, THandIndex(g.Hands[seat]), suit, cardClass);
+TCard FindCard(const TGameState& g, TSuitRotation& rotation, int seat, int suit, int cardClass) {
+  return FindCard(g, rotation, THandIndex(g.Hands[seat]), suit, cardClass);
 }
 
-TCard AnyCard(TGameState& g, const THandIndex& hand) {
-  const TCard found = FindCard(g, hand, kNoSuit, kClassAny);
+TCard AnyCard(const TGameState& g, TSuitRotation& rotation, const THandIndex& hand) {
+  const TCard found = FindCard(g, rotation, hand, kNoSuit, kClassAny);
   if (!IsNoCard(found)) return found;
   return hand.HighestUnplayed();
 }
 
-TCard AnyCard(TGameState& g, int seat) { return AnyCard(g, THandIndex(g.Hands[seat])); }
+TCard AnyCard(const TGameState& g, TSuitRotation& rotation, int seat) {
+  return AnyCard(g, rotation, THandIndex(g.Hands[seat]));
+}
 
 TSuit LongestSuit(const TGameState& g, const THandIndex& hand) {
   TSuit longest = kNoSuit;
@@ -83,7 +88,7 @@ TSuit LongestSuit(const TGameState& g, int seat) { return LongestSuit(g, THandIn
 
 bool HasLeadableAce(const TGameState& g, const THandIndex& hand) {
   for (TSuit s = kClubs; s <= kSpades; ++s)
-    if (s != g.Trump && !g.SuitTrumped[s] && hand.Holds(s, kAce)) return true;
+    if (s != g.Trump && !g.Memory.SuitTrumped[s] && hand.Holds(s, kAce)) return true;
   return false;
 }
 

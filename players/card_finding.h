@@ -6,7 +6,8 @@
 // A card class names the ranks a search accepts. Where a search may take any
 // suit, the suit comes from the table's rotating suit order, which only ever
 // turns and carries over from trick to trick, hand to hand and game to game.
-// "No card" is a card of suit 4.
+// The searches turn the decision's own copy of it; the table's turns when
+// the card is played. "No card" is a card of suit 4.
 
 #include "rules/cards.h"
 #include "rules/game_state.h"
@@ -27,21 +28,24 @@ inline bool IsNoCard(const TCard& c) { return c.Suit == kNoSuit; }
 // What FindCard would return for a suit 0..3; no card for any other suit.
 TCard FindIn(const THandIndex& hand, int suit, int cardClass);
 
+// Turns the suit order one place to the right.
+void TurnRotationRight(TSuitRotation& rotation);
+
 // Each search comes in two forms: of a seat's hand, and of a hand already
 // indexed (the seat's, unchanged since).
 
 // Turns the suit order one place to the right until its first suit is one the
 // seat was dealt (held in any of its twenty slots, played or not); five turns
 // at most. Returns the first suit.
-TSuit RotateSuit(TGameState& g, int seat);
-TSuit RotateSuit(TGameState& g, const THandIndex& hand);
+TSuit RotateSuit(const TGameState& g, TSuitRotation& rotation, int seat);
+TSuit RotateSuit(TSuitRotation& rotation, const THandIndex& hand);
 // The lowest card of the suit whose rank is in the class; suit 4 takes a suit
 // from the rotation, avoiding trump unless five turns give nothing else.
-TCard FindCard(TGameState& g, int seat, int suit, int cardClass);
-TCard FindCard(TGameState& g, const THandIndex& hand, int suit, int cardClass);
+TCard FindCard(const TGameState& g, TSuitRotation& rotation, int seat, int suit, int cardClass);
+TCard FindCard(const TGameState& g, TSuitRotation& rotation, const THandIndex& hand, int suit, int cardClass);
 // A card of a rotating suit, else the unplayed card in the highest slot.
-TCard AnyCard(TGameState& g, int seat);
-TCard AnyCard(TGameState& g, const THandIndex& hand);
+TCard AnyCard(const TGameState& g, TSuitRotation& rotation, int seat);
+TCard AnyCard(const TGameState& g, TSuitRotation& rotation, const THandIndex& hand);
 // The non-trump suit with most unplayed cards (ties to the lower code); 4 when
 // the seat holds only trump.
 TSuit LongestSuit(const TGameState& g, int seat);

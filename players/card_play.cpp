@@ -43,24 +43,27 @@ bool IsAvoided(const TArray<TSuit, 0, 3>& avoided, int suit) {
   return false;
 }
 
-void TurnRotationRight(TGameState& g) {
-  const TSuit last = g.SuitRotation[3];
-  for (int i = 3; i > 0; --i) g.SuitRotation[i] = g.SuitRotation[i - 1];
-  g.SuitRotation[0] = last;
+// One decision: the table as it stands, the seat's hand indexed once, and
+// what the choice changes in the table's memory (its searches turn its own
+// copy of the suit rotation).
+struct TDecision {
+  const TGameState& g;
+  const THandIndex& hand;
+  TMemoryUpdate update;
+
+  TCard Find(int suit, int cardClass) { return FindCard(g, update.SuitRotation, hand, suit, cardClass); }
+  TCard Any() { return AnyCard(g, update.SuitRotation, hand); }
+};
+
+TCard PlayCounter(TDecision& d, int suit) {
+  return FirstFound([&] { return d.Find(suit, kClassTenKing); }, [&] { return d.Find(suit, kClassAny); },
+                    [&] { return d.Find(d.g.Trump, kClassAny); }, [&] { return d.Any(); });
 }
 
-// The card routines, for a seat whose hand is indexed once per decision.
-TCard PlayCounter(TGameState& g, const THandIndex& hand, int suit) {
-  return FirstFound([&] { return FindCard(g, hand, suit, kClassTenKing); },
-                    [&] { return FindCard(g, hand, suit, kClassAny); },
-                    [&] { return FindCard(g, hand, g.Trump, kClassAny); }, [&] { return AnyCard(g, hand); });
-}
-
-TCard PlayLow(TGameState& g, const THandIndex& hand, int suit) {
-  return FirstFound([&] { return FindCard(g, hand, suit, kClassQueen); },
-                    [&] { return FindCard(g, hand, suit, kClassLow); },
-                    [&] { return FindCard(g, hand, suit, kClassAny); },
-                    [&] { return FindCard(g, hand, g.Trump, kClassAny); }, [&] { return AnyCard(g, hand); });
+TCard PlayLow(TDecision& d, int suit) {
+  return FirstFound([&] { return d.Find(suit, kClassQueen); }, [&] { return d.Find(suit, kClassLow); },
+                    [&] { return d.Find(suit, kClassAny); }, [&] { return d.Find(d.g.Trump, kClassAny); },
+                    [&] { return d.Any(); });
 }
 
 // Where a decision says which rule chose the card. Play itself passes the
@@ -84,37 +87,40 @@ struct TKeptTrace {
 };
 
 template <class TTrace>
-TCard PlayToWin(TGameState& g, const THandIndex& hand, int seat, int suit, TTrace& trace) {
+TCard PlayToWin(TDecision& d, int seat, int suit, TTrace& trace) {
+  const TGameState& g = d.g;
+  const TTableMemory& memory = g.Memory;
   // Opponents' signals mark suits their partners will trump: no Ace there.
   const int next = NextSeat(seat);
   const int nextPartner = Partner(next);
-  const TArray<TSuit, 0, 3> avoided{{g.Signals[next].First, g.Signals[next].Second,
-                                     g.Signals[nextPartner].First, g.Signals[nextPartner].Second}};
+  const TArray<TSuit, 0, 3> avoided{{memory.Signals[next].First, memory.Signals[next].Second,
+                                     memory.Signals[nextPartner].First, memory.Signals[nextPartner].Second}};
   if (suit == kNoSuit) {
-    for (TSuit q : g.SuitRotation) {
-      if (hand.Holds(q, kAce) && q != g.Trump && !g.SuitTrumped[q] && !IsAvoided(avoided, q)) {
+    for (TSuit q : d.update.SuitRotation) {
+      if (d.hand.Holds(q, kAce) && q != g.Trump && !memory.SuitTrumped[q] && !IsAvoided(avoided, q)) {
         suit = q;
         break;
       }
     }
-    if (suit != kNoSuit) TurnRotationRight(g);
+    if (suit != kNoSuit) TurnRotationRight(d.update.SuitRotation);
   }
   TCard card;
   if (suit == kNoSuit) {
-    suit = LongestSuit(g, hand);
+    suit = LongestSuit(g, d.hand);
     trace.NoAceToLead(suit);
-    card = FindCard(g, hand, suit, kClassQueen);
+    card = d.Find(suit, kClassQueen);
   } else {
-    card = FindCard(g, hand, suit, kClassAce);
+    card = d.Find(suit, kClassAce);
   }
   if (!IsNoCard(card)) return card;
-  return FirstFound([&] { return FindCard(g, hand, suit, kClassLow); },
-                    [&] { return FindCard(g, hand, kNoSuit, kClassLow); }, [&] { return AnyCard(g, hand); });
+  return FirstFound([&] { return d.Find(suit, kClassLow); }, [&] { return d.Find(kNoSuit, kClassLow); },
+                    [&] { return d.Any(); });
 }
 
 template <class TTrace>
-TCard PlayWhenVoid(TGameState& g, const THandIndex& hand, int seat, int position, TTrace& trace) {
-  const auto trumps = [&](int cardClass) { return FindIn(hand, g.Trump, cardClass); };
+TCard PlayWhenVoid(TDecision& d, int seat, int position, TTrace& trace) {
+  const TGameState& g = d.g;
+  const auto trumps = [&](int cardClass) { return FindIn(d.hand, g.Trump, cardClass); };
   TCard card = trumps(kClassTenKing);
   if (IsAce(g.WinningCard)) {
     if (position >= 3 && g.TrickWinner == Partner(seat)) {
@@ -126,7 +132,7 @@ TCard PlayWhenVoid(TGameState& g, const THandIndex& hand, int seat, int position
     }
     if (IsNoCard(card)) card = trumps(kClassAny);
   } else {
-    if (position <= 3 && g.TrumpedIn[NextSeat(seat)][g.LedSuit]) {
+    if (position <= 3 && g.Memory.TrumpedIn[NextSeat(seat)][g.LedSuit]) {
       trace.Rule(TPlayRule::VoidTrumpHighBeforeNext, g.Trump);
       card = trumps(kClassAceTen);
     } else {
@@ -140,158 +146,159 @@ TCard PlayWhenVoid(TGameState& g, const THandIndex& hand, int seat, int position
   }
   if (IsNoCard(card)) {
     trace.ThrewOff();
-    card = AnyCard(g, hand);
+    card = d.Any();
   }
   return card;
 }
 
 template <class TTrace>
-TCard PlayAtRandom(TGameState& g, const THandIndex& hand, int seat, TTrace& trace) {
+TCard PlayAtRandom(TDecision& d, int seat, TTrace& trace) {
+  const TGameState& g = d.g;
   uint32_t copy = g.Seed;
   const int style = Random(copy, 5);
   const TSuit s = DrawSuitAvoidingTrump(copy, g.Trump);
   switch (style) {
-    case 0: trace.Rule(TPlayRule::RandomToWin, s); return PlayToWin(g, hand, seat, s, trace);
-    case 2: trace.Rule(TPlayRule::RandomLow, s); return PlayLow(g, hand, s);
-    case 3: trace.Rule(TPlayRule::RandomLowTrump, g.Trump); return PlayLow(g, hand, g.Trump);
-    default: trace.Rule(TPlayRule::RandomCounter, s); return PlayCounter(g, hand, s);
+    case 0: trace.Rule(TPlayRule::RandomToWin, s); return PlayToWin(d, seat, s, trace);
+    case 2: trace.Rule(TPlayRule::RandomLow, s); return PlayLow(d, s);
+    case 3: trace.Rule(TPlayRule::RandomLowTrump, g.Trump); return PlayLow(d, g.Trump);
+    default: trace.Rule(TPlayRule::RandomCounter, s); return PlayCounter(d, s);
   }
 }
 
 template <class TTrace>
-TCard Lead(TGameState& g, const THandIndex& hand, int seat, bool sandbag, TTrace& trace) {
+TCard Lead(TDecision& d, int seat, bool sandbag, TTrace& trace) {
+  const TGameState& g = d.g;
+  const TTableMemory& memory = g.Memory;
   const int partner = Partner(seat);
   const int trump = g.Trump;
-  if (HasLeadableAce(g, hand) && !sandbag) {
+  if (HasLeadableAce(g, d.hand) && !sandbag) {
     trace.Rule(TPlayRule::LeadAce, kNoSuit);
-    return PlayToWin(g, hand, seat, kNoSuit, trace);
+    return PlayToWin(d, seat, kNoSuit, trace);
   }
-  if (hand.Holds(trump, kAce) && partner == g.Bidder && !sandbag) {
+  if (d.hand.Holds(trump, kAce) && partner == g.Bidder && !sandbag) {
     trace.Rule(TPlayRule::LeadTrumpAceForBidder, trump);
-    return PlayToWin(g, hand, seat, trump, trace);
+    return PlayToWin(d, seat, trump, trace);
   }
   for (TSuit s : {kSpades, kHearts, kDiamonds, kClubs}) {
-    TSignals& signals = g.Signals[partner];
-    const bool signalled = signals.First == s;
-    if (g.TrumpedIn[partner][s] || signalled) {
+    const bool signalled = memory.Signals[partner].First == s;
+    if (memory.TrumpedIn[partner][s] || signalled) {
       trace.Rule(signalled ? TPlayRule::LeadCounterPartnerSignalled : TPlayRule::LeadCounterPartnerTrumps, s);
-      // The signal is answered; it is not answered twice.
-      if (signalled) signals = TSignals{signals.Second, kNoSuit};
-      return PlayCounter(g, hand, s);
+      if (signalled) d.update.AnsweredSignalOf = partner;
+      return PlayCounter(d, s);
     }
   }
-  if (seat == g.Bidder && !g.BidderLedTrump) {
+  if (seat == g.Bidder && !memory.BidderLedTrump) {
     trace.Rule(TPlayRule::LeadBidderLowTrump, trump);
-    g.BidderLedTrump = true;
-    return PlayLow(g, hand, trump);
+    d.update.BidderLedTrump = true;
+    return PlayLow(d, trump);
   }
   if (!sandbag) {
     trace.Rule(TPlayRule::LeadFromLength, kNoSuit);
-    return PlayToWin(g, hand, seat, kNoSuit, trace);
+    return PlayToWin(d, seat, kNoSuit, trace);
   }
   uint32_t copy = g.Seed;
   const TSuit s = DrawSuitAvoidingTrump(copy, trump);
   trace.Rule(TPlayRule::LeadSandbagLow, s);
-  return PlayLow(g, hand, s);
+  return PlayLow(d, s);
 }
 
 template <class TTrace>
-TCard FollowTrumpLeadHoldingAce(TGameState& g, const THandIndex& hand, int seat, int position,
-                                TTrace& trace) {
+TCard FollowTrumpLeadHoldingAce(TDecision& d, int seat, int position, TTrace& trace) {
+  const TGameState& g = d.g;
   const int led = g.LedSuit;
   const bool aceDown = position == 2 ? IsAce(g.Trick[1]) : AnyAceAmong(g, position - 1);
   if (!aceDown) {
     trace.Rule(TPlayRule::TrumpLedTakeWithAce, led);
-    return PlayToWin(g, hand, seat, led, trace);
+    return PlayToWin(d, seat, led, trace);
   }
   if (position == 2) {
     trace.Rule(TPlayRule::TrumpAceLedPlayLow, led);
-    return PlayLow(g, hand, led);
+    return PlayLow(d, led);
   }
   if (g.TrickWinner == Partner(seat)) {
     trace.Rule(TPlayRule::TrumpLedAceDownGiveCounter, led);
-    return PlayCounter(g, hand, led);
+    return PlayCounter(d, led);
   }
   trace.Rule(TPlayRule::TrumpLedAceDownPlayLow, led);
-  return PlayLow(g, hand, led);
+  return PlayLow(d, led);
 }
 
 template <class TTrace>
-TCard FollowLast(TGameState& g, const THandIndex& hand, int seat, TTrace& trace) {
+TCard FollowLast(TDecision& d, int seat, TTrace& trace) {
+  const TGameState& g = d.g;
   const int led = g.LedSuit;
   if (g.TrickWinner == Partner(seat)) {
     trace.Rule(TPlayRule::LastPartnerWinning, led);
-    return PlayCounter(g, hand, led);
+    return PlayCounter(d, led);
   }
   if (g.TrumpInTrick) {
     trace.Rule(TPlayRule::LastTrickTrumped, led);
-    return PlayLow(g, hand, led);
+    return PlayLow(d, led);
   }
   if (IsAce(g.WinningCard)) {
     trace.Rule(TPlayRule::LastAceWinning, led);
-    return PlayLow(g, hand, led);
+    return PlayLow(d, led);
   }
-  if (hand.Holds(led, kAce)) {
+  if (d.hand.Holds(led, kAce)) {
     trace.Rule(TPlayRule::LastTakeWithAce, led);
-    return PlayToWin(g, hand, seat, led, trace);
+    return PlayToWin(d, seat, led, trace);
   }
   trace.Rule(TPlayRule::LastPlayLow, led);
-  return PlayLow(g, hand, led);
+  return PlayLow(d, led);
 }
 
 template <class TTrace>
-TCard FollowSecondOrThird(TGameState& g, const THandIndex& hand, int seat, int position, bool sandbag,
-                          TTrace& trace) {
+TCard FollowSecondOrThird(TDecision& d, int seat, int position, bool sandbag, TTrace& trace) {
+  const TGameState& g = d.g;
   const int led = g.LedSuit;
   const int partner = Partner(seat);
-  const bool ace = hand.Holds(led, kAce);
-  if (g.TrumpedIn[NextSeat(seat)][led]) {
+  const bool ace = d.hand.Holds(led, kAce);
+  if (g.Memory.TrumpedIn[NextSeat(seat)][led]) {
     trace.Rule(TPlayRule::NextPlayerTrumps, led);
-    return PlayLow(g, hand, led);
+    return PlayLow(d, led);
   }
   if (g.TrickWinner == partner) {
     if (g.Leader == partner && IsAce(g.Trick[1])) {
       trace.Rule(TPlayRule::PartnerLedAce, led);
-      return PlayCounter(g, hand, led);
+      return PlayCounter(d, led);
     }
     if (ace && !sandbag) {
       trace.Rule(TPlayRule::PartnerWinningPlayAce, led);
-      return PlayToWin(g, hand, seat, led, trace);
+      return PlayToWin(d, seat, led, trace);
     }
     trace.Rule(ace ? TPlayRule::SandbagHoldAce : TPlayRule::PartnerWinningPlayLow, led);
-    return PlayLow(g, hand, led);
+    return PlayLow(d, led);
   }
   if (g.TrumpInTrick) {
     trace.Rule(TPlayRule::OpponentTrumped, led);
-    return PlayLow(g, hand, led);
+    return PlayLow(d, led);
   }
   const bool aceJustPlayed = IsAce(g.Trick[position - 1]);
   if (ace && !aceJustPlayed && !sandbag) {
     trace.Rule(TPlayRule::OpponentWinningTakeWithAce, led);
-    return PlayToWin(g, hand, seat, led, trace);
+    return PlayToWin(d, seat, led, trace);
   }
   trace.Rule(!ace            ? TPlayRule::OpponentWinningPlayLow
              : aceJustPlayed ? TPlayRule::AceJustPlayed
                              : TPlayRule::SandbagHoldAce,
              led);
-  return PlayLow(g, hand, led);
+  return PlayLow(d, led);
 }
 
 template <class TTrace>
-TCard ChooseCard(TGameState& g, const TPersonality& personality, const THandIndex& hand, int seat,
-                 int position, TTrace& trace) {
+TCard ChooseCard(TDecision& d, const TPersonality& personality, int seat, int position, TTrace& trace) {
+  const TGameState& g = d.g;
   // Sandbag and Randomly, drawn in this order: both compare the same draw.
   const double u = ChanceDraw(g);
   const int index = PersonalityIndex(seat);
   const bool sandbag = u < personality.Sandbag[index] / 33.0;
-  if (u < personality.Randomness[index] / 33.0) return PlayAtRandom(g, hand, seat, trace);
-  if (position == 1) return Lead(g, hand, seat, sandbag, trace);
+  if (u < personality.Randomness[index] / 33.0) return PlayAtRandom(d, seat, trace);
+  if (position == 1) return Lead(d, seat, sandbag, trace);
   const int led = g.LedSuit;
-  if (led == g.Trump && hand.Holds(led, kAce))
-    return FollowTrumpLeadHoldingAce(g, hand, seat, position, trace);
-  if (g.Void[seat][led]) return PlayWhenVoid(g, hand, seat, position, trace);
-  if (position == 4) return FollowLast(g, hand, seat, trace);
-  return FollowSecondOrThird(g, hand, seat, position, sandbag, trace);
+  if (led == g.Trump && d.hand.Holds(led, kAce)) return FollowTrumpLeadHoldingAce(d, seat, position, trace);
+  if (g.Memory.Void[seat][led]) return PlayWhenVoid(d, seat, position, trace);
+  if (position == 4) return FollowLast(d, seat, trace);
+  return FollowSecondOrThird(d, seat, position, sandbag, trace);
 }
 
 }  // namespace
@@ -304,36 +311,25 @@ bool Randomly(const TGameState& g, const TPersonality& personality, int seat) {
   return ChanceDraw(g) < personality.Randomness[PersonalityIndex(seat)] / 33.0;
 }
 
-TCard PlayCounter(TGameState& g, int seat, int suit) {
-  return PlayCounter(g, THandIndex(g.Hands[seat]), suit);
-}
-
-TCard PlayLow(TGameState& g, int seat, int suit) { return PlayLow(g, THandIndex(g.Hands[seat]), suit); }
-
-TCard PlayToWin(TGameState& g, int seat, int suit) {
-  TSilentTrace silent;
-  return PlayToWin(g, THandIndex(g.Hands[seat]), seat, suit, silent);
-}
-
-TCard PlayWhenVoid(TGameState& g, int seat, int position) {
-  TSilentTrace silent;
-  return PlayWhenVoid(g, THandIndex(g.Hands[seat]), seat, position, silent);
-}
-
 // The decision only reads the hand: one index serves every search of it.
-TCard ComputerPlay(TGameState& g, const TPersonality& personality, int seat, int position) {
+TPlayDecision ComputerPlay(const TGameState& g, const TPersonality& personality, int seat, int position) {
   return ComputerPlay(g, personality, THandIndex(g.Hands[seat]), seat, position);
 }
 
-TCard ComputerPlay(TGameState& g, const TPersonality& personality, const THandIndex& hand, int seat,
-                   int position) {
+TPlayDecision ComputerPlay(const TGameState& g, const TPersonality& personality, const THandIndex& hand,
+                           int seat, int position) {
   TSilentTrace silent;
-  return ChooseCard(g, personality, hand, seat, position, silent);
+  TDecision d{g, hand, NoUpdate(g.Memory)};
+  const TCard card = ChooseCard(d, personality, seat, position, silent);
+  return {card, d.update};
 }
 
-TPlayChoice ComputerPlayTraced(TGameState& g, const TPersonality& personality, int seat, int position) {
+TPlayChoice ComputerPlayTraced(const TGameState& g, const TPersonality& personality, int seat, int position) {
   TPlayChoice choice;
   TKeptTrace kept{choice.Trace};
-  choice.Card = ChooseCard(g, personality, THandIndex(g.Hands[seat]), seat, position, kept);
+  const THandIndex hand(g.Hands[seat]);
+  TDecision d{g, hand, NoUpdate(g.Memory)};
+  choice.Card = ChooseCard(d, personality, seat, position, kept);
+  choice.Memory = d.update;
   return choice;
 }

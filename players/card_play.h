@@ -14,9 +14,12 @@
 // advanced by play: the deals that follow stay the same, and every draw of
 // one hand starts from the same state.
 //
-// The routines only choose. The engine plays the chosen card, and its
-// legality routine turns any preference the rules do not allow into the
-// card the rules require.
+// The routines only choose: they read the table and its memory and change
+// neither. With the card they return what the choice changes in the memory
+// (the suit rotation, the bidder's trump lead, a partner's signal once
+// answered); the engine applies it as it plays the card, and its legality
+// routine turns any preference the rules do not allow into the card the
+// rules require.
 
 #include "players/play_rule.h"
 #include "rules/cards.h"
@@ -28,24 +31,20 @@
 bool Sandbag(const TGameState& g, const TPersonality& personality, int seat);
 bool Randomly(const TGameState& g, const TPersonality& personality, int seat);
 
-// The card routines; each returns the card to play.
-TCard PlayCounter(TGameState& g, int seat, int suit);
-TCard PlayLow(TGameState& g, int seat, int suit);
-TCard PlayToWin(TGameState& g, int seat, int suit);
-TCard PlayWhenVoid(TGameState& g, int seat, int position);
-
-// The seat's card at `position` in the trick (1 = the lead). Updates what the
-// players remember as it decides (the suit rotation, the bidder's trump lead,
-// a partner's signal once answered).
-TCard ComputerPlay(TGameState& g, const TPersonality& personality, int seat, int position);
+struct TPlayDecision {
+  TCard Card;
+  TMemoryUpdate Memory;
+};
+// The seat's card at `position` in the trick (1 = the lead).
+TPlayDecision ComputerPlay(const TGameState& g, const TPersonality& personality, int seat, int position);
 // The same, for a seat whose hand is already indexed (unchanged since).
-TCard ComputerPlay(TGameState& g, const TPersonality& personality, const THandIndex& hand, int seat,
-                   int position);
+TPlayDecision ComputerPlay(const TGameState& g, const TPersonality& personality, const THandIndex& hand,
+                           int seat, int position);
 
-// The same choice, with the same effect on the state, and the rule that
-// made it. The hint runs it on a copy of the state.
+// The same choice and update, and the rule that made the choice (the hint's).
 struct TPlayChoice {
   TCard Card;
   TPlayTrace Trace;
+  TMemoryUpdate Memory;
 };
-TPlayChoice ComputerPlayTraced(TGameState& g, const TPersonality& personality, int seat, int position);
+TPlayChoice ComputerPlayTraced(const TGameState& g, const TPersonality& personality, int seat, int position);

@@ -10,11 +10,7 @@
 #include "rules/cards.h"
 #include "rules/meld_table.h"
 #include "rules/phase.h"
-
-struct TSignals {
-  TSuit First = kNoSuit;
-  TSuit Second = kNoSuit;
-};
+#include "rules/table_memory.h"
 
 using TTrick = TArray<TCard, 1, 4>;
 
@@ -93,15 +89,8 @@ struct TGameState {
   // Undo is replaying the trick it took back.
   bool ReplayTrick = false;
 
-  // What the table has learnt about the hand.
-  TArray<TArray<bool, 0, 4>, 1, 4> Void;
-  TArray<TArray<bool, 0, 4>, 1, 4> TrumpedIn;
-  TArray<bool, 0, 4> SuitTrumped;
-  TArray<TSignals, 1, 4> Signals;
-  // The order in which the computer players consider suits; set once at
-  // program start and never reset.
-  TArray<TSuit, 0, 3> SuitRotation{{kDiamonds, kClubs, kHearts, kSpades}};
-  bool BidderLedTrump = false;
+  // What the table has learnt of the play, for the computer players.
+  TTableMemory Memory;
 
   // Flow flags.
   bool AutoSouth = false;
@@ -111,8 +100,6 @@ struct TGameState {
 
 // Unplayed cards of the suit in the seat's hand.
 inline int CountSuit(const TGameState& g, int seat, int suit) { return CountSuitIn(g.Hands[seat], suit); }
-// An unplayed Ace of the suit is in the seat's hand.
-inline bool HasAce(const TGameState& g, int seat, int suit) { return HasAceIn(g.Hands[seat], suit); }
 inline bool BeatsInGame(const TGameState& g, const TCard& a, const TCard& b) { return Beats(a, b, g.Trump); }
 // Exchanges two seats' hands slot by slot.
 inline void SwapHands(TGameState& g, int a, int b) {

@@ -41,8 +41,8 @@ TCard LegalizeWith(const TGameState& g, const TGameRules& rules, int seat, const
   const int led = g.LedSuit;
   const int trump = g.Trump;
   const TCard& winning = g.WinningCard;
-  const bool voidLed = g.Void[seat][led];
-  const bool voidTrump = g.Void[seat][trump];
+  const bool voidLed = g.Memory.Void[seat][led];
+  const bool voidTrump = g.Memory.Void[seat][trump];
 
   const bool legal = (card.Suit == trump && voidLed) || card.Suit == led || (voidTrump && voidLed);
   if (legal && (BeatsInGame(g, card, winning) || (voidTrump && voidLed))) return card;

@@ -23,7 +23,8 @@ uint32_t BarredBy(const TGameState& g, const TGameRules& rules, int seat, const 
     }
     hand[1] = MakeCard(played.Suit, played.Rank);
     hand[2] = KindCard(k);
-    for (int suit = kClubs; suit <= kSpades; ++suit) probe.Void[seat][suit] = CountSuitIn(hand, suit) == 0;
+    for (int suit = kClubs; suit <= kSpades; ++suit)
+      probe.Memory.Void[seat][suit] = CountSuitIn(hand, suit) == 0;
     if (!IsLegalPlay(probe, rules, seat, played)) barred |= uint32_t{1} << k;
   }
   return barred;

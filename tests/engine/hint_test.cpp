@@ -252,7 +252,7 @@ TEST_F(HintTest, TheCardTheRulesRequireIsShownWithTheRule) {
   // East, the bidder, has made its trump lead: it leads the Queen of its
   // longest suit. West is known to trump Spades, so South's rule plays low,
   // the Jack; but the rules make South beat the Queen, with the King.
-  G.BidderLedTrump = true;
+  G.Memory.BidderLedTrump = true;
   StartPlayWith(Game,
                 {"AS AS TS KS QS JS AH TH KH QH JH AD TD KD QD JD AC TC KC QC",
                  "AS TS KS KS QS JS AH TH KH QH JH AD TD KD QD JD KC QC JC JC",
@@ -261,7 +261,7 @@ TEST_F(HintTest, TheCardTheRulesRequireIsShownWithTheRule) {
                 kClubs, kEast);
   ASSERT_EQ(G.Phase, TPhase::SouthToPlay);
   ASSERT_EQ(G.LedSuit, kSpades);
-  G.TrumpedIn[kWest][kSpades] = true;
+  G.Memory.TrumpedIn[kWest][kSpades] = true;
   const THint hint = CardHint(Game);
   EXPECT_EQ(hint.Play.Rule, TPlayRule::NextPlayerTrumps);
   EXPECT_TRUE(hint.Required);

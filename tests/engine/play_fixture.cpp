@@ -24,7 +24,7 @@ void PrepareAndStart(TGame& game, int trump, int bidder, int32_t contract) {
   g.BidLost = false;
   for (int seat = 1; seat <= 4; ++seat) {
     g.Meld[seat] = 0;
-    g.Signals[seat] = TSignals{};
+    g.Memory.Signals[seat] = TSignals{};
   }
   StartPlay(game);
 }

@@ -144,14 +144,14 @@ TEST_F(Startup, CreationInitialisesTheEngineAndArmsTheConfiguration) {
   run.game.State.Dealer = kWest;
   run.game.State.RequestedGameNumber = 5;
   run.game.State.CurrentWins = 3;
-  run.game.State.SuitRotation = {{kSpades, kSpades, kSpades, kSpades}};
+  run.game.State.Memory.SuitRotation = {{kSpades, kSpades, kSpades, kSpades}};
   MainFormCreate(run.startup);
   const TGameState& g = run.game.State;
   EXPECT_EQ(g.Dealer, kSouth);
   EXPECT_EQ(g.RequestedGameNumber, 0);
   EXPECT_EQ(g.CurrentWins, 0);
   EXPECT_FALSE(g.LastTrickValid);
-  EXPECT_EQ(g.SuitRotation, (TArray<TSuit, 0, 3>{{kDiamonds, kClubs, kHearts, kSpades}}));
+  EXPECT_EQ(g.Memory.SuitRotation, (TArray<TSuit, 0, 3>{{kDiamonds, kClubs, kHearts, kSpades}}));
   EXPECT_EQ(run.view.Armed, std::vector<int>{kStepLoadConfiguration});
 }
 

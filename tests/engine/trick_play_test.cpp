@@ -38,9 +38,9 @@ TEST_F(TrickPlayTest, StartPlayHasTheComputerSeatsBeforeSouthPlay) {
   EXPECT_TRUE(Game.Table.Visible(TControl::LEastLead));
   EXPECT_FALSE(Game.Table.Visible(TControl::BPlay));
   for (int i = 1; i <= 20; ++i) EXPECT_TRUE(Game.Table.Visible(HandCard(i)));
-  EXPECT_TRUE(G.Void[kWest][kClubs]);
-  EXPECT_TRUE(G.Void[kNorth][kHearts]);
-  EXPECT_FALSE(G.Void[kSouth][kClubs]);
+  EXPECT_TRUE(G.Memory.Void[kWest][kClubs]);
+  EXPECT_TRUE(G.Memory.Void[kNorth][kHearts]);
+  EXPECT_FALSE(G.Memory.Void[kSouth][kClubs]);
 }
 
 TEST_F(TrickPlayTest, SouthLeadingMayLeadAnything) {
@@ -83,9 +83,9 @@ TEST_F(TrickPlayTest, ATrickIsPlayedAndRecorded) {
   EXPECT_FALSE(Game.Table.Visible(HandCard(slot)));
   EXPECT_EQ(G.TrickWinner, kNorth);
   EXPECT_EQ(G.Counters[kNorth], 1);
-  EXPECT_TRUE(G.SuitTrumped[kClubs]);
-  EXPECT_TRUE(G.TrumpedIn[kNorth][kClubs]);
-  EXPECT_FALSE(G.TrumpedIn[kWest][kClubs]);
+  EXPECT_TRUE(G.Memory.SuitTrumped[kClubs]);
+  EXPECT_TRUE(G.Memory.TrumpedIn[kNorth][kClubs]);
+  EXPECT_FALSE(G.Memory.TrumpedIn[kWest][kClubs]);
   EXPECT_EQ(G.CardsPlayed, 4);
   EXPECT_EQ(CardsCodes({G.History[1], G.History[2], G.History[3], G.History[4]}), "AC QC JH JS");
   EXPECT_EQ(G.History[5].Rank, kEmptyRank);
@@ -142,7 +142,7 @@ TEST_F(TrickPlayTest, IdenticalAcesFirstWinsAndTheSecondSignals) {
   HumanPlay(Game, SouthSlotOf(G, "AC"));
   // The first Ace of Clubs leads; South's equal Ace does not take the lead.
   EXPECT_EQ(G.Trick[2].PlayedBy, kSouth);
-  EXPECT_EQ(G.Signals[kSouth].First, kClubs) << "the signal stays unless clubs are trumped";
+  EXPECT_EQ(G.Memory.Signals[kSouth].First, kClubs) << "the signal stays unless clubs are trumped";
   EXPECT_EQ(G.TrickWinner, kNorth);  // trumped in the end
 }
 

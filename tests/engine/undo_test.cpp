@@ -44,7 +44,7 @@ class UndoTest : public GameTest {
   void ExpectVoidsFollowTheHands() {
     for (int seat = 1; seat <= 4; ++seat)
       for (int suit = 0; suit <= 3; ++suit)
-        EXPECT_EQ(G.Void[seat][suit], CountSuit(G, seat, suit) == 0) << seat << " " << suit;
+        EXPECT_EQ(G.Memory.Void[seat][suit], CountSuit(G, seat, suit) == 0) << seat << " " << suit;
   }
 };
 

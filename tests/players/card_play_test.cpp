@@ -24,11 +24,11 @@ struct Table {
     g.Trump = trump;
     g.Bidder = kNorth;
     for (int seat = 1; seat <= 4; ++seat) g.Hands[seat] = HandOf("");
-    g.Signals.Fill(TSignals{});
+    g.Memory.Signals.Fill(TSignals{});
   }
   Table& Hand(int seat, const std::string& codes) {
     g.Hands[seat] = HandOf(codes);
-    for (int s = 0; s <= 3; ++s) g.Void[seat][s] = CountSuit(g, seat, s) == 0;
+    for (int s = 0; s <= 3; ++s) g.Memory.Void[seat][s] = CountSuit(g, seat, s) == 0;
     return *this;
   }
   // The cards already in the trick, the first led by `leader`.
@@ -52,9 +52,14 @@ struct Table {
     }
     return *this;
   }
+  // The seat's card, its update applied to the memory as the engine does
+  // when it plays the card.
   std::string Play(int seat, const TPersonality& p = Steady()) {
-    return Code(ComputerPlay(g, p, seat, g.TrickCount));
+    const TPlayDecision decision = ComputerPlay(g, p, seat, g.TrickCount);
+    ApplyUpdate(g.Memory, decision.Memory);
+    return Code(decision.Card);
   }
+  TSuitRotation& Rotation() { return g.Memory.SuitRotation; }
 };
 
 TEST(CardFinding, FindCardTakesTheLowestOfTheClassInHandOrder) {
@@ -69,31 +74,32 @@ TEST(CardFinding, FindCardTakesTheLowestOfTheClassInHandOrder) {
       {kClubs, kClassAny, "none"}, {kDiamonds, kClassLow, "none"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(Code(FindCard(t.g, kWest, c.suit, c.cardClass)), c.expected) << c.suit << " " << c.cardClass;
+    EXPECT_EQ(Code(FindCard(t.g, t.Rotation(), kWest, c.suit, c.cardClass)), c.expected)
+        << c.suit << " " << c.cardClass;
   t.g.Hands[kWest][6].Played = true;
-  EXPECT_EQ(Code(FindCard(t.g, kWest, kSpades, kClassLow)), "JS");
+  EXPECT_EQ(Code(FindCard(t.g, t.Rotation(), kWest, kSpades, kClassLow)), "JS");
 }
 
 TEST(CardFinding, RotateSuitSkipsSuitsNeverDealtButCountsPlayedCards) {
   Table t;
   t.Hand(kWest, "AS KC");
   // Diamonds, Clubs, Hearts, Spades turns to Spades, Diamonds, Clubs, Hearts.
-  EXPECT_EQ(RotateSuit(t.g, kWest), kSpades);
-  EXPECT_EQ(t.g.SuitRotation, (TArray<TSuit, 0, 3>{{kSpades, kDiamonds, kClubs, kHearts}}));
+  EXPECT_EQ(RotateSuit(t.g, t.Rotation(), kWest), kSpades);
+  EXPECT_EQ(t.g.Memory.SuitRotation, (TArray<TSuit, 0, 3>{{kSpades, kDiamonds, kClubs, kHearts}}));
   t.g.Hands[kWest][2].Played = true;  // the King of Clubs, played, was still dealt
-  EXPECT_EQ(RotateSuit(t.g, kWest), kClubs) << "Hearts passed over";
-  EXPECT_EQ(t.g.SuitRotation, (TArray<TSuit, 0, 3>{{kClubs, kHearts, kSpades, kDiamonds}}));
-  EXPECT_EQ(RotateSuit(t.g, kWest), kSpades) << "Diamonds passed over";
+  EXPECT_EQ(RotateSuit(t.g, t.Rotation(), kWest), kClubs) << "Hearts passed over";
+  EXPECT_EQ(t.g.Memory.SuitRotation, (TArray<TSuit, 0, 3>{{kClubs, kHearts, kSpades, kDiamonds}}));
+  EXPECT_EQ(RotateSuit(t.g, t.Rotation(), kWest), kSpades) << "Diamonds passed over";
 }
 
 TEST(CardFinding, AnySuitSearchAvoidsTrumpUnlessRotationGivesNothingElse) {
   Table t(kSpades);
   t.Hand(kWest, "QS JS QC");
-  EXPECT_EQ(Code(FindCard(t.g, kWest, kNoSuit, kClassAny)), "QC");
+  EXPECT_EQ(Code(FindCard(t.g, t.Rotation(), kWest, kNoSuit, kClassAny)), "QC");
   // Holding only trump, five turns give trump and the fifth is used.
   t.Hand(kWest, "QS JS");
-  EXPECT_EQ(Code(FindCard(t.g, kWest, kNoSuit, kClassAny)), "JS");
-  EXPECT_EQ(Code(AnyCard(t.g, kWest)), "JS");
+  EXPECT_EQ(Code(FindCard(t.g, t.Rotation(), kWest, kNoSuit, kClassAny)), "JS");
+  EXPECT_EQ(Code(AnyCard(t.g, t.Rotation(), kWest)), "JS");
 }
 
 TEST(CardFinding, LongestSuitAndLeadableAce) {
@@ -105,7 +111,7 @@ TEST(CardFinding, LongestSuitAndLeadableAce) {
   EXPECT_EQ(LongestSuit(t.g, kWest), kNoSuit);
   t.Hand(kWest, "AS QS JD");
   EXPECT_TRUE(HasLeadableAce(t.g, kWest));
-  t.g.SuitTrumped[kSpades] = true;
+  t.g.Memory.SuitTrumped[kSpades] = true;
   EXPECT_FALSE(HasLeadableAce(t.g, kWest));
 }
 
@@ -135,14 +141,14 @@ TEST(CardPlay, LeadsAnUntrumpedAceFromTheRotationAndTurnsIt) {
   t.Hand(kWest, "AS QS KC AD JD").Trick(kWest, "");
   // Rotation Diamonds first: the Ace of Diamonds.
   EXPECT_EQ(t.Play(kWest), "AD");
-  EXPECT_EQ(t.g.SuitRotation[0], kSpades);
+  EXPECT_EQ(t.g.Memory.SuitRotation[0], kSpades);
   // Diamonds trumped before: the Ace of Spades instead.
-  t.g.SuitRotation = {{kDiamonds, kClubs, kHearts, kSpades}};
-  t.g.SuitTrumped[kDiamonds] = true;
+  t.g.Memory.SuitRotation = {{kDiamonds, kClubs, kHearts, kSpades}};
+  t.g.Memory.SuitTrumped[kDiamonds] = true;
   EXPECT_EQ(t.Play(kWest), "AS");
   // An opponent has signalled Spades: no Ace is cashed there.
-  t.g.SuitRotation = {{kDiamonds, kClubs, kHearts, kSpades}};
-  t.g.Signals[kNorth] = {kSpades, kNoSuit};
+  t.g.Memory.SuitRotation = {{kDiamonds, kClubs, kHearts, kSpades}};
+  t.g.Memory.Signals[kNorth] = {kSpades, kNoSuit};
   // No Ace to cash: play to win from length, Diamonds (ties Spades, lower code).
   EXPECT_EQ(t.Play(kWest), "JD");
 }
@@ -162,14 +168,14 @@ TEST(CardPlay, SandbaggingSeatHoldsItsAcesBack) {
 TEST(CardPlay, LeadsCountersIntoThePartnersSignalOnce) {
   Table t;
   t.Hand(kWest, "TC QC KS JD").Trick(kWest, "");
-  t.g.Signals[kEast] = {kClubs, kSpades};
+  t.g.Memory.Signals[kEast] = {kClubs, kSpades};
   EXPECT_EQ(t.Play(kWest), "TC");
-  EXPECT_EQ(t.g.Signals[kEast].First, kSpades);
-  EXPECT_EQ(t.g.Signals[kEast].Second, kNoSuit);
+  EXPECT_EQ(t.g.Memory.Signals[kEast].First, kSpades);
+  EXPECT_EQ(t.g.Memory.Signals[kEast].Second, kNoSuit);
   EXPECT_EQ(t.Play(kWest), "KS") << "now the Spades signal";
   // A suit the partner has trumped is led into without a signal.
-  t.g.Signals[kEast] = {};
-  t.g.TrumpedIn[kEast][kDiamonds] = true;
+  t.g.Memory.Signals[kEast] = {};
+  t.g.Memory.TrumpedIn[kEast][kDiamonds] = true;
   EXPECT_EQ(t.Play(kWest), "JD");
 }
 
@@ -178,7 +184,7 @@ TEST(CardPlay, BidderLeadsOneLowTrumpPerGame) {
   t.g.Bidder = kWest;
   t.Hand(kWest, "KH QH JH QS JD").Trick(kWest, "");
   EXPECT_EQ(t.Play(kWest), "QH");
-  EXPECT_TRUE(t.g.BidderLedTrump);
+  EXPECT_TRUE(t.g.Memory.BidderLedTrump);
   // Then play to win: no Ace, so from the longest suit (Diamonds ties
   // Spades and has the lower code), Queen or Jack.
   EXPECT_EQ(t.Play(kWest), "JD");
@@ -201,19 +207,36 @@ TEST(CardPlay, VoidSeatTrumpsWithACounterUnderItsPartnersAce) {
 }
 
 TEST(CardPlay, VoidSeatTrumpsHighWhenTheNextSeatWillOvertrump) {
-  Table t;
-  t.Hand(kWest, "AH TH QH KD").Trick(kSouth, "QS");
-  EXPECT_EQ(t.Play(kWest), "TH") << "King or Ten beats a Queen";
-  t.g.TrumpedIn[kNorth][kSpades] = true;
-  EXPECT_EQ(t.Play(kWest), "TH") << "Ace or Ten, lowest first";
-  t.Hand(kWest, "AH QH KD");
-  EXPECT_EQ(t.Play(kWest), "AH");
-  t.g.TrumpedIn[kNorth][kSpades] = false;
-  EXPECT_EQ(t.Play(kWest), "AH") << "no King or Ten: the Ace";
-  t.Hand(kWest, "QH JH KD");
-  EXPECT_EQ(t.Play(kWest), "JH");
-  t.Hand(kWest, "KD");
-  EXPECT_EQ(t.Play(kWest), "KD");
+  // West, void in Spades, trumps a Spade trick; `trumps` is the seat known
+  // to trump Spades. Only North, the next to play after West, makes West
+  // trump with an Ace or Ten (lowest first), and only while North is still
+  // to play.
+  struct Case {
+    const char* hand;
+    int leader;
+    const char* trick;
+    int trumps;
+    const char* expected;
+    const char* why;
+  } cases[] = {
+      {"AH TH QH KD", kSouth, "QS", 0, "TH", "King or Ten beats a Queen"},
+      {"AH KH QH KD", kSouth, "QS", 0, "KH", "the King is the cheaper counter"},
+      {"AH KH QH KD", kSouth, "QS", kNorth, "AH", "North will overtrump: no King"},
+      {"AH TH KH QH KD", kSouth, "QS", kNorth, "TH", "Ace or Ten, lowest first"},
+      {"AH KH QH KD", kSouth, "QS", kEast, "KH", "East plays after North"},
+      {"AH KH QH KD", kNorth, "QS JS KS", kNorth, "KH", "West plays last: North has played"},
+      {"AH QH KD", kSouth, "QS", 0, "AH", "no King or Ten: the Ace"},
+      {"AH QH KD", kSouth, "QS", kNorth, "AH", "Ace or Ten"},
+      {"QH JH KD", kSouth, "QS", kNorth, "JH", "no Ace or Ten, none beats: the lowest trump"},
+      {"KD", kSouth, "QS", kNorth, "KD", "no trump: a throw-off"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.hand) + " after " + c.trick + ": " + c.why);
+    Table t;
+    t.Hand(kWest, c.hand).Trick(c.leader, c.trick);
+    if (c.trumps != 0) t.g.Memory.TrumpedIn[c.trumps][kSpades] = true;
+    EXPECT_EQ(t.Play(kWest), c.expected);
+  }
 }
 
 TEST(CardPlay, FollowingSecondOrThird) {
@@ -221,9 +244,9 @@ TEST(CardPlay, FollowingSecondOrThird) {
   t.Hand(kWest, "AS TS QS");
   t.Trick(kSouth, "KS");
   EXPECT_EQ(t.Play(kWest), "AS") << "an opponent leads a King: take it with the Ace";
-  t.g.TrumpedIn[kNorth][kSpades] = true;
+  t.g.Memory.TrumpedIn[kNorth][kSpades] = true;
   EXPECT_EQ(t.Play(kWest), "QS") << "the next seat will trump: play low";
-  t.g.TrumpedIn[kNorth][kSpades] = false;
+  t.g.Memory.TrumpedIn[kNorth][kSpades] = false;
   t.Trick(kSouth, "AS");
   EXPECT_EQ(t.Play(kWest), "QS") << "an Ace just before: no Ace on it";
   t.Trick(kEast, "AS JS");

@@ -26,8 +26,8 @@ uint32_t ByLegalize(TGameState& g, const TGameRules& rules, uint32_t held) {
     g.Hands[seat][slot] = EmptyCard();
     g.Hands[seat][slot].Played = true;
   }
-  for (int u = kClubs; u <= kSpades; ++u) g.Void[seat][u] = (held & SuitKinds(u)) == 0;
-  g.Void[seat][kNoSuit] = false;
+  for (int u = kClubs; u <= kSpades; ++u) g.Memory.Void[seat][u] = (held & SuitKinds(u)) == 0;
+  g.Memory.Void[seat][kNoSuit] = false;
   uint32_t mask = 0;
   for (int k = 0; k < kKinds; ++k)
     if ((held >> k & 1u) != 0 && CardEquals(Legalize(g, rules, seat, KindCard(k)), KindCard(k)))

@@ -112,7 +112,7 @@ TEST(OpenCardSolver, AgreesWithExhaustiveSearchOnNarrowDeals) {
     for (int seat = 1; seat <= 4; ++seat) {
       SortHand(g.Hands[seat]);
       for (int suit = kClubs; suit <= kSpades; ++suit)
-        g.Void[seat][suit] = CountSuitIn(g.Hands[seat], suit) == 0;
+        g.Memory.Void[seat][suit] = CountSuitIn(g.Hands[seat], suit) == 0;
     }
     g.TrickNo = 21 - perSeat;
     for (int i = 0; i < static_cast<int>(seed / 3 % 4); ++i) table.PlayRandom();
@@ -161,7 +161,7 @@ TGameState TableOf(const std::array<const char*, 4>& hands, int trump, TSeat lea
       g.Hands[seat][slot].Played = false;
     }
     for (int suit = kClubs; suit <= kSpades; ++suit)
-      g.Void[seat][suit] = CountSuitIn(g.Hands[seat], suit) == 0;
+      g.Memory.Void[seat][suit] = CountSuitIn(g.Hands[seat], suit) == 0;
   }
   return g;
 }

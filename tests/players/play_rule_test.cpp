@@ -32,13 +32,13 @@ struct Table {
     g.Trump = kHearts;
     g.Bidder = kNorth;
     for (int seat = 1; seat <= 4; ++seat) g.Hands[seat] = HandOf("");
-    g.Signals.Fill(TSignals{});
+    g.Memory.Signals.Fill(TSignals{});
     g.TrickCount = 1;
     g.Leader = kSouth;
   }
   Table& South(const std::string& codes) {
     g.Hands[kSouth] = HandOf(codes);
-    for (int s = 0; s <= 3; ++s) g.Void[kSouth][s] = CountSuit(g, kSouth, s) == 0;
+    for (int s = 0; s <= 3; ++s) g.Memory.Void[kSouth][s] = CountSuit(g, kSouth, s) == 0;
     return *this;
   }
   Table& Trick(int leader, const std::string& codes) {
@@ -86,7 +86,7 @@ const Case kCases[] = {
     {"lead from length, the Ace's suit signalled",
      [](Table& t) {
        t.South("AS QC JC");
-       t.g.Signals[kWest] = {kSpades, kNoSuit};
+       t.g.Memory.Signals[kWest] = {kSpades, kNoSuit};
      },
      TPlayRule::LeadAceAvoidingSignals, "QC",
      "Your Aces are in suits the opponents have signalled: lead low from your longest suit instead"},
@@ -96,14 +96,14 @@ const Case kCases[] = {
     {"a counter into the partner's trumping",
      [](Table& t) {
        t.South("KS QS QC");
-       t.g.TrumpedIn[kNorth][kSpades] = true;
+       t.g.Memory.TrumpedIn[kNorth][kSpades] = true;
      },
      TPlayRule::LeadCounterPartnerTrumps, "KS",
      "Your partner trumps Spades: lead a counter there for him to trump"},
     {"a counter into the partner's signal",
      [](Table& t) {
        t.South("KD QC");
-       t.g.Signals[kNorth] = {kDiamonds, kNoSuit};
+       t.g.Memory.Signals[kNorth] = {kDiamonds, kNoSuit};
      },
      TPlayRule::LeadCounterPartnerSignalled, "KD",
      "Your partner signalled Diamonds: lead him a counter there"},
@@ -141,7 +141,7 @@ const Case kCases[] = {
     {"void, the next player trumps too",
      [](Table& t) {
        t.South("AH TH KH QC").Trick(kEast, "KS");
-       t.g.TrumpedIn[kWest][kSpades] = true;
+       t.g.Memory.TrumpedIn[kWest][kSpades] = true;
      },
      TPlayRule::VoidTrumpHighBeforeNext, "TH",
      "You cannot follow suit and the next player trumps it too: trump high, with an Ace or Ten"},
@@ -163,7 +163,7 @@ const Case kCases[] = {
     {"the next player trumps the suit",
      [](Table& t) {
        t.South("AS QS").Trick(kEast, "KS");
-       t.g.TrumpedIn[kWest][kSpades] = true;
+       t.g.Memory.TrumpedIn[kWest][kSpades] = true;
      },
      TPlayRule::NextPlayerTrumps, "QS", "The next player trumps this suit: play low"},
     {"the partner led an Ace", [](Table& t) { t.South("KS QS").Trick(kNorth, "AS JS"); },
@@ -224,11 +224,9 @@ const Case kCases[] = {
      TPlayRule::RandomLowTrump, "QH", "Playing by chance (the Randomness personality): play a low trump"},
 };
 
-bool SameMemory(const TGameState& a, const TGameState& b) {
-  for (int seat = 1; seat <= 4; ++seat)
-    if (a.Signals[seat].First != b.Signals[seat].First || a.Signals[seat].Second != b.Signals[seat].Second)
-      return false;
-  return a.Seed == b.Seed && a.SuitRotation == b.SuitRotation && a.BidderLedTrump == b.BidderLedTrump;
+bool SameUpdate(const TMemoryUpdate& a, const TMemoryUpdate& b) {
+  return a.SuitRotation == b.SuitRotation && a.BidderLedTrump == b.BidderLedTrump &&
+         a.AnsweredSignalOf == b.AnsweredSignalOf;
 }
 
 TEST(PlayRules, EachRuleNamesItsCardInWords) {
@@ -236,13 +234,13 @@ TEST(PlayRules, EachRuleNamesItsCardInWords) {
     SCOPED_TRACE(c.name);
     Table t;
     c.setUp(t);
-    TGameState played = t.g;
-    TGameState traced = t.g;
-    const TCard card = ComputerPlay(played, t.personality, kSouth, t.g.TrickCount);
-    const TPlayChoice choice = ComputerPlayTraced(traced, t.personality, kSouth, t.g.TrickCount);
+    const TPlayDecision decision = ComputerPlay(t.g, t.personality, kSouth, t.g.TrickCount);
+    const TPlayChoice choice = ComputerPlayTraced(t.g, t.personality, kSouth, t.g.TrickCount);
     EXPECT_EQ(choice.Trace.Rule, c.rule) << PlayRuleText(choice.Trace);
-    EXPECT_TRUE(CardEquals(choice.Card, card)) << Code(choice.Card) << " against " << Code(card);
-    EXPECT_TRUE(SameMemory(played, traced)) << "tracing changes what the choice leaves behind";
+    EXPECT_TRUE(CardEquals(choice.Card, decision.Card))
+        << Code(choice.Card) << " against " << Code(decision.Card);
+    EXPECT_TRUE(SameUpdate(decision.Memory, choice.Memory))
+        << "tracing changes what the choice leaves behind";
     if (c.card) {
       EXPECT_EQ(Code(choice.Card), c.card);
     }

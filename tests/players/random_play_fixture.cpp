@@ -8,7 +8,8 @@
 namespace {
 
 void RecomputeVoids(TGameState& g, int seat) {
-  for (int suit = kClubs; suit <= kSpades; ++suit) g.Void[seat][suit] = CountSuitIn(g.Hands[seat], suit) == 0;
+  for (int suit = kClubs; suit <= kSpades; ++suit)
+    g.Memory.Void[seat][suit] = CountSuitIn(g.Hands[seat], suit) == 0;
 }
 
 int LastPoints(const TGameRules& c) { return c.BidByTens ? c.LastTrickPoints / 10 : c.LastTrickPoints; }

@@ -187,10 +187,10 @@ TEST(Cards, SortHandAgreesWithStrikingThroughTheReferenceDeck) {
 
 TEST(GameState, StartsWithSuitRotationAndEmptyTrick) {
   TGameState g;
-  EXPECT_EQ(g.SuitRotation[0], kDiamonds);
-  EXPECT_EQ(g.SuitRotation[1], kClubs);
-  EXPECT_EQ(g.SuitRotation[2], kHearts);
-  EXPECT_EQ(g.SuitRotation[3], kSpades);
+  EXPECT_EQ(g.Memory.SuitRotation[0], kDiamonds);
+  EXPECT_EQ(g.Memory.SuitRotation[1], kClubs);
+  EXPECT_EQ(g.Memory.SuitRotation[2], kHearts);
+  EXPECT_EQ(g.Memory.SuitRotation[3], kSpades);
   EXPECT_EQ(g.Trick[1].Suit, kNoSuit);
   EXPECT_EQ(g.History[80].Rank, kEmptyRank);
   SwapHands(g, 1, 4);

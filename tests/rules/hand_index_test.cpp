@@ -16,8 +16,8 @@ namespace {
 TCard LegalizeSlotBySlot(const TGameState& g, const TGameRules& rules, int seat, const TCard& card) {
   const int led = g.LedSuit;
   const int trump = g.Trump;
-  const bool voidLed = g.Void[seat][led];
-  const bool voidTrump = g.Void[seat][trump];
+  const bool voidLed = g.Memory.Void[seat][led];
+  const bool voidTrump = g.Memory.Void[seat][trump];
   const THand& hand = g.Hands[seat];
   const bool legal = (card.Suit == trump && voidLed) || card.Suit == led || (voidTrump && voidLed);
   if (legal && (Beats(card, g.WinningCard, trump) || (voidTrump && voidLed))) return card;
@@ -125,7 +125,7 @@ TEST(Legalize, IndexedAndScannedGiveTheRuleSlotBySlot) {
         for (int variant = 0; variant < 3; ++variant) {
           // What the table has learnt of voids need not be the truth, and a
           // hand may hold a card of no suit: the rule is the same.
-          if (variant == 1) g.Void[seat][table.Rng() % 5] ^= true;
+          if (variant == 1) g.Memory.Void[seat][table.Rng() % 5] ^= true;
           if (variant == 2) g.Hands[seat][static_cast<int>(table.Rng() % 20) + 1] = MakeCard(kNoSuit, kAce);
           const THandIndex index(g.Hands[seat]);
           for (const TCard& offered : Offers(g.Hands[seat])) {

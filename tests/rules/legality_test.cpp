@@ -56,7 +56,7 @@ TEST(Legalize, TableOfCases) {
     std::string code;
     int slot = 1;
     while (handCodes >> code) hand[slot++] = C(code);
-    for (int s = 0; s <= 3; ++s) g.Void[kWest][s] = CountSuit(g, kWest, s) == 0;
+    for (int s = 0; s <= 3; ++s) g.Memory.Void[kWest][s] = CountSuit(g, kWest, s) == 0;
     std::istringstream trickCodes(c.trick);
     int count = 0;
     while (trickCodes >> code) g.Trick[++count] = C(code);

@@ -61,15 +61,13 @@ int32_t GameNumber(long long first, long long i) {
   return static_cast<int32_t>((first - 1 + i) % kMaxGameNumber + 1);
 }
 
-const TArray<TSuit, 0, 3> kFirstRotation = TGameState{}.SuitRotation;
-
 // The rotation turned right `turn` times from its first order, and back.
-TArray<TSuit, 0, 3> Turned(int turn) {
-  TArray<TSuit, 0, 3> r;
-  for (int i = 0; i < 4; ++i) r[i] = kFirstRotation[((i - turn) % 4 + 4) % 4];
+TSuitRotation Turned(int turn) {
+  TSuitRotation r;
+  for (int i = 0; i < 4; ++i) r[i] = kFirstSuitRotation[((i - turn) % 4 + 4) % 4];
   return r;
 }
-int TurnOf(const TArray<TSuit, 0, 3>& rotation) {
+int TurnOf(const TSuitRotation& rotation) {
   for (int turn = 0; turn < 4; ++turn)
     if (Turned(turn) == rotation) return turn;
   return 0;  // never: the rotation only ever turns
@@ -138,9 +136,9 @@ TChunk PlayChunk(const TConfigRec& config, long long first, long long from, long
       played[static_cast<std::size_t>(turn)] = true;
       auto& table = tables[static_cast<std::size_t>(turn)];
       if (!table) table = std::make_unique<TTable>(config);
-      table->Game().State.SuitRotation = Turned(turn);
+      table->Game().State.Memory.SuitRotation = Turned(turn);
       tally[static_cast<std::size_t>(turn)] = table->PlayGame(GameNumber(first, i));
-      next[static_cast<std::size_t>(turn)] = TurnOf(table->Game().State.SuitRotation);
+      next[static_cast<std::size_t>(turn)] = TurnOf(table->Game().State.Memory.SuitRotation);
     }
     for (int b = 0; b < 4; ++b) {
       if (known && b != 0) continue;
