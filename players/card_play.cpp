@@ -43,27 +43,23 @@ bool IsAvoided(const TArray<TSuit, 0, 3>& avoided, int suit) {
   return false;
 }
 
-// One decision: the table as it stands, the seat's hand indexed once, and
-// what the choice changes in the table's memory (its searches turn its own
-// copy of the suit rotation).
-struct TDecision {
-  const TGameState& g;
-  const THandIndex& hand;
-  TMemoryUpdate update;
+// A decision reads the table as it stands and the seat's hand, indexed
+// once; what its choice changes in the table's memory goes into `update`
+// (its searches turn the update's own copy of the suit rotation).
 
-  TCard Find(int suit, int cardClass) { return FindCard(g, update.SuitRotation, hand, suit, cardClass); }
-  TCard Any() { return AnyCard(g, update.SuitRotation, hand); }
-};
-
-TCard PlayCounter(TDecision& d, int suit) {
-  return FirstFound([&] { return d.Find(suit, kClassTenKing); }, [&] { return d.Find(suit, kClassAny); },
-                    [&] { return d.Find(d.g.Trump, kClassAny); }, [&] { return d.Any(); });
+TCard PlayCounter(const TGameState& g, const THandIndex& hand, TMemoryUpdate& update, int suit) {
+  return FirstFound([&] { return FindCard(g, update.SuitRotation, hand, suit, kClassTenKing); },
+                    [&] { return FindCard(g, update.SuitRotation, hand, suit, kClassAny); },
+                    [&] { return FindCard(g, update.SuitRotation, hand, g.Trump, kClassAny); },
+                    [&] { return AnyCard(g, update.SuitRotation, hand); });
 }
 
-TCard PlayLow(TDecision& d, int suit) {
-  return FirstFound([&] { return d.Find(suit, kClassQueen); }, [&] { return d.Find(suit, kClassLow); },
-                    [&] { return d.Find(suit, kClassAny); }, [&] { return d.Find(d.g.Trump, kClassAny); },
-                    [&] { return d.Any(); });
+TCard PlayLow(const TGameState& g, const THandIndex& hand, TMemoryUpdate& update, int suit) {
+  return FirstFound([&] { return FindCard(g, update.SuitRotation, hand, suit, kClassQueen); },
+                    [&] { return FindCard(g, update.SuitRotation, hand, suit, kClassLow); },
+                    [&] { return FindCard(g, update.SuitRotation, hand, suit, kClassAny); },
+                    [&] { return FindCard(g, update.SuitRotation, hand, g.Trump, kClassAny); },
+                    [&] { return AnyCard(g, update.SuitRotation, hand); });
 }
 
 // Where a decision says which rule chose the card. Play itself passes the
@@ -87,8 +83,8 @@ struct TKeptTrace {
 };
 
 template <class TTrace>
-TCard PlayToWin(TDecision& d, int seat, int suit, TTrace& trace) {
-  const TGameState& g = d.g;
+TCard PlayToWin(const TGameState& g, const THandIndex& hand, TMemoryUpdate& update, int seat, int suit,
+                TTrace& trace) {
   const TTableMemory& memory = g.Memory;
   // Opponents' signals mark suits their partners will trump: no Ace there.
   const int next = NextSeat(seat);
@@ -96,31 +92,32 @@ TCard PlayToWin(TDecision& d, int seat, int suit, TTrace& trace) {
   const TArray<TSuit, 0, 3> avoided{{memory.Signals[next].First, memory.Signals[next].Second,
                                      memory.Signals[nextPartner].First, memory.Signals[nextPartner].Second}};
   if (suit == kNoSuit) {
-    for (TSuit q : d.update.SuitRotation) {
-      if (d.hand.Holds(q, kAce) && q != g.Trump && !memory.SuitTrumped[q] && !IsAvoided(avoided, q)) {
+    for (TSuit q : update.SuitRotation) {
+      if (hand.Holds(q, kAce) && q != g.Trump && !memory.SuitTrumped[q] && !IsAvoided(avoided, q)) {
         suit = q;
         break;
       }
     }
-    if (suit != kNoSuit) TurnRotationRight(d.update.SuitRotation);
+    if (suit != kNoSuit) TurnRotationRight(update.SuitRotation);
   }
   TCard card;
   if (suit == kNoSuit) {
-    suit = LongestSuit(g, d.hand);
+    suit = LongestSuit(g, hand);
     trace.NoAceToLead(suit);
-    card = d.Find(suit, kClassQueen);
+    card = FindCard(g, update.SuitRotation, hand, suit, kClassQueen);
   } else {
-    card = d.Find(suit, kClassAce);
+    card = FindCard(g, update.SuitRotation, hand, suit, kClassAce);
   }
   if (!IsNoCard(card)) return card;
-  return FirstFound([&] { return d.Find(suit, kClassLow); }, [&] { return d.Find(kNoSuit, kClassLow); },
-                    [&] { return d.Any(); });
+  return FirstFound([&] { return FindCard(g, update.SuitRotation, hand, suit, kClassLow); },
+                    [&] { return FindCard(g, update.SuitRotation, hand, kNoSuit, kClassLow); },
+                    [&] { return AnyCard(g, update.SuitRotation, hand); });
 }
 
 template <class TTrace>
-TCard PlayWhenVoid(TDecision& d, int seat, int position, TTrace& trace) {
-  const TGameState& g = d.g;
-  const auto trumps = [&](int cardClass) { return FindIn(d.hand, g.Trump, cardClass); };
+TCard PlayWhenVoid(const TGameState& g, const THandIndex& hand, TMemoryUpdate& update, int seat, int position,
+                   TTrace& trace) {
+  const auto trumps = [&](int cardClass) { return FindIn(hand, g.Trump, cardClass); };
   TCard card = trumps(kClassTenKing);
   if (IsAce(g.WinningCard)) {
     if (position >= 3 && g.TrickWinner == Partner(seat)) {
@@ -146,159 +143,160 @@ TCard PlayWhenVoid(TDecision& d, int seat, int position, TTrace& trace) {
   }
   if (IsNoCard(card)) {
     trace.ThrewOff();
-    card = d.Any();
+    card = AnyCard(g, update.SuitRotation, hand);
   }
   return card;
 }
 
 template <class TTrace>
-TCard PlayAtRandom(TDecision& d, int seat, TTrace& trace) {
-  const TGameState& g = d.g;
+TCard PlayAtRandom(const TGameState& g, const THandIndex& hand, TMemoryUpdate& update, int seat,
+                   TTrace& trace) {
   uint32_t copy = g.Seed;
   const int style = Random(copy, 5);
   const TSuit s = DrawSuitAvoidingTrump(copy, g.Trump);
   switch (style) {
-    case 0: trace.Rule(TPlayRule::RandomToWin, s); return PlayToWin(d, seat, s, trace);
-    case 2: trace.Rule(TPlayRule::RandomLow, s); return PlayLow(d, s);
-    case 3: trace.Rule(TPlayRule::RandomLowTrump, g.Trump); return PlayLow(d, g.Trump);
-    default: trace.Rule(TPlayRule::RandomCounter, s); return PlayCounter(d, s);
+    case 0: trace.Rule(TPlayRule::RandomToWin, s); return PlayToWin(g, hand, update, seat, s, trace);
+    case 2: trace.Rule(TPlayRule::RandomLow, s); return PlayLow(g, hand, update, s);
+    case 3: trace.Rule(TPlayRule::RandomLowTrump, g.Trump); return PlayLow(g, hand, update, g.Trump);
+    default: trace.Rule(TPlayRule::RandomCounter, s); return PlayCounter(g, hand, update, s);
   }
 }
 
 template <class TTrace>
-TCard Lead(TDecision& d, int seat, bool sandbag, TTrace& trace) {
-  const TGameState& g = d.g;
+TCard Lead(const TGameState& g, const THandIndex& hand, TMemoryUpdate& update, int seat, bool sandbag,
+           TTrace& trace) {
   const TTableMemory& memory = g.Memory;
   const int partner = Partner(seat);
   const int trump = g.Trump;
-  if (HasLeadableAce(g, d.hand) && !sandbag) {
+  if (HasLeadableAce(g, hand) && !sandbag) {
     trace.Rule(TPlayRule::LeadAce, kNoSuit);
-    return PlayToWin(d, seat, kNoSuit, trace);
+    return PlayToWin(g, hand, update, seat, kNoSuit, trace);
   }
-  if (d.hand.Holds(trump, kAce) && partner == g.Bidder && !sandbag) {
+  if (hand.Holds(trump, kAce) && partner == g.Bidder && !sandbag) {
     trace.Rule(TPlayRule::LeadTrumpAceForBidder, trump);
-    return PlayToWin(d, seat, trump, trace);
+    return PlayToWin(g, hand, update, seat, trump, trace);
   }
   for (TSuit s : {kSpades, kHearts, kDiamonds, kClubs}) {
     const bool signalled = memory.Signals[partner].First == s;
     if (memory.TrumpedIn[partner][s] || signalled) {
       trace.Rule(signalled ? TPlayRule::LeadCounterPartnerSignalled : TPlayRule::LeadCounterPartnerTrumps, s);
-      if (signalled) d.update.AnsweredSignalOf = partner;
-      return PlayCounter(d, s);
+      if (signalled) update.AnsweredSignalOf = partner;
+      return PlayCounter(g, hand, update, s);
     }
   }
   if (seat == g.Bidder && !memory.BidderLedTrump) {
     trace.Rule(TPlayRule::LeadBidderLowTrump, trump);
-    d.update.BidderLedTrump = true;
-    return PlayLow(d, trump);
+    update.BidderLedTrump = true;
+    return PlayLow(g, hand, update, trump);
   }
   if (!sandbag) {
     trace.Rule(TPlayRule::LeadFromLength, kNoSuit);
-    return PlayToWin(d, seat, kNoSuit, trace);
+    return PlayToWin(g, hand, update, seat, kNoSuit, trace);
   }
   uint32_t copy = g.Seed;
   const TSuit s = DrawSuitAvoidingTrump(copy, trump);
   trace.Rule(TPlayRule::LeadSandbagLow, s);
-  return PlayLow(d, s);
+  return PlayLow(g, hand, update, s);
 }
 
 template <class TTrace>
-TCard FollowTrumpLeadHoldingAce(TDecision& d, int seat, int position, TTrace& trace) {
-  const TGameState& g = d.g;
+TCard FollowTrumpLeadHoldingAce(const TGameState& g, const THandIndex& hand, TMemoryUpdate& update, int seat,
+                                int position, TTrace& trace) {
   const int led = g.LedSuit;
   const bool aceDown = position == 2 ? IsAce(g.Trick[1]) : AnyAceAmong(g, position - 1);
   if (!aceDown) {
     trace.Rule(TPlayRule::TrumpLedTakeWithAce, led);
-    return PlayToWin(d, seat, led, trace);
+    return PlayToWin(g, hand, update, seat, led, trace);
   }
   if (position == 2) {
     trace.Rule(TPlayRule::TrumpAceLedPlayLow, led);
-    return PlayLow(d, led);
+    return PlayLow(g, hand, update, led);
   }
   if (g.TrickWinner == Partner(seat)) {
     trace.Rule(TPlayRule::TrumpLedAceDownGiveCounter, led);
-    return PlayCounter(d, led);
+    return PlayCounter(g, hand, update, led);
   }
   trace.Rule(TPlayRule::TrumpLedAceDownPlayLow, led);
-  return PlayLow(d, led);
+  return PlayLow(g, hand, update, led);
 }
 
 template <class TTrace>
-TCard FollowLast(TDecision& d, int seat, TTrace& trace) {
-  const TGameState& g = d.g;
+TCard FollowLast(const TGameState& g, const THandIndex& hand, TMemoryUpdate& update, int seat,
+                 TTrace& trace) {
   const int led = g.LedSuit;
   if (g.TrickWinner == Partner(seat)) {
     trace.Rule(TPlayRule::LastPartnerWinning, led);
-    return PlayCounter(d, led);
+    return PlayCounter(g, hand, update, led);
   }
   if (g.TrumpInTrick) {
     trace.Rule(TPlayRule::LastTrickTrumped, led);
-    return PlayLow(d, led);
+    return PlayLow(g, hand, update, led);
   }
   if (IsAce(g.WinningCard)) {
     trace.Rule(TPlayRule::LastAceWinning, led);
-    return PlayLow(d, led);
+    return PlayLow(g, hand, update, led);
   }
-  if (d.hand.Holds(led, kAce)) {
+  if (hand.Holds(led, kAce)) {
     trace.Rule(TPlayRule::LastTakeWithAce, led);
-    return PlayToWin(d, seat, led, trace);
+    return PlayToWin(g, hand, update, seat, led, trace);
   }
   trace.Rule(TPlayRule::LastPlayLow, led);
-  return PlayLow(d, led);
+  return PlayLow(g, hand, update, led);
 }
 
 template <class TTrace>
-TCard FollowSecondOrThird(TDecision& d, int seat, int position, bool sandbag, TTrace& trace) {
-  const TGameState& g = d.g;
+TCard FollowSecondOrThird(const TGameState& g, const THandIndex& hand, TMemoryUpdate& update, int seat,
+                          int position, bool sandbag, TTrace& trace) {
   const int led = g.LedSuit;
   const int partner = Partner(seat);
-  const bool ace = d.hand.Holds(led, kAce);
+  const bool ace = hand.Holds(led, kAce);
   if (g.Memory.TrumpedIn[NextSeat(seat)][led]) {
     trace.Rule(TPlayRule::NextPlayerTrumps, led);
-    return PlayLow(d, led);
+    return PlayLow(g, hand, update, led);
   }
   if (g.TrickWinner == partner) {
     if (g.Leader == partner && IsAce(g.Trick[1])) {
       trace.Rule(TPlayRule::PartnerLedAce, led);
-      return PlayCounter(d, led);
+      return PlayCounter(g, hand, update, led);
     }
     if (ace && !sandbag) {
       trace.Rule(TPlayRule::PartnerWinningPlayAce, led);
-      return PlayToWin(d, seat, led, trace);
+      return PlayToWin(g, hand, update, seat, led, trace);
     }
     trace.Rule(ace ? TPlayRule::SandbagHoldAce : TPlayRule::PartnerWinningPlayLow, led);
-    return PlayLow(d, led);
+    return PlayLow(g, hand, update, led);
   }
   if (g.TrumpInTrick) {
     trace.Rule(TPlayRule::OpponentTrumped, led);
-    return PlayLow(d, led);
+    return PlayLow(g, hand, update, led);
   }
   const bool aceJustPlayed = IsAce(g.Trick[position - 1]);
   if (ace && !aceJustPlayed && !sandbag) {
     trace.Rule(TPlayRule::OpponentWinningTakeWithAce, led);
-    return PlayToWin(d, seat, led, trace);
+    return PlayToWin(g, hand, update, seat, led, trace);
   }
   trace.Rule(!ace            ? TPlayRule::OpponentWinningPlayLow
              : aceJustPlayed ? TPlayRule::AceJustPlayed
                              : TPlayRule::SandbagHoldAce,
              led);
-  return PlayLow(d, led);
+  return PlayLow(g, hand, update, led);
 }
 
 template <class TTrace>
-TCard ChooseCard(TDecision& d, const TPersonality& personality, int seat, int position, TTrace& trace) {
-  const TGameState& g = d.g;
+TCard ChooseCard(const TGameState& g, const THandIndex& hand, TMemoryUpdate& update,
+                 const TPersonality& personality, int seat, int position, TTrace& trace) {
   // Sandbag and Randomly, drawn in this order: both compare the same draw.
   const double u = ChanceDraw(g);
   const int index = PersonalityIndex(seat);
   const bool sandbag = u < personality.Sandbag[index] / 33.0;
-  if (u < personality.Randomness[index] / 33.0) return PlayAtRandom(d, seat, trace);
-  if (position == 1) return Lead(d, seat, sandbag, trace);
+  if (u < personality.Randomness[index] / 33.0) return PlayAtRandom(g, hand, update, seat, trace);
+  if (position == 1) return Lead(g, hand, update, seat, sandbag, trace);
   const int led = g.LedSuit;
-  if (led == g.Trump && d.hand.Holds(led, kAce)) return FollowTrumpLeadHoldingAce(d, seat, position, trace);
-  if (g.Memory.Void[seat][led]) return PlayWhenVoid(d, seat, position, trace);
-  if (position == 4) return FollowLast(d, seat, trace);
-  return FollowSecondOrThird(d, seat, position, sandbag, trace);
+  if (led == g.Trump && hand.Holds(led, kAce))
+    return FollowTrumpLeadHoldingAce(g, hand, update, seat, position, trace);
+  if (g.Memory.Void[seat][led]) return PlayWhenVoid(g, hand, update, seat, position, trace);
+  if (position == 4) return FollowLast(g, hand, update, seat, trace);
+  return FollowSecondOrThird(g, hand, update, seat, position, sandbag, trace);
 }
 
 }  // namespace
@@ -319,17 +317,16 @@ TPlayDecision ComputerPlay(const TGameState& g, const TPersonality& personality,
 TPlayDecision ComputerPlay(const TGameState& g, const TPersonality& personality, const THandIndex& hand,
                            int seat, int position) {
   TSilentTrace silent;
-  TDecision d{g, hand, NoUpdate(g.Memory)};
-  const TCard card = ChooseCard(d, personality, seat, position, silent);
-  return {card, d.update};
+  TMemoryUpdate update = NoUpdate(g.Memory);
+  const TCard card = ChooseCard(g, hand, update, personality, seat, position, silent);
+  return {card, update};
 }
 
 TPlayChoice ComputerPlayTraced(const TGameState& g, const TPersonality& personality, int seat, int position) {
   TPlayChoice choice;
   TKeptTrace kept{choice.Trace};
   const THandIndex hand(g.Hands[seat]);
-  TDecision d{g, hand, NoUpdate(g.Memory)};
-  choice.Card = ChooseCard(d, personality, seat, position, kept);
-  choice.Memory = d.update;
+  choice.Memory = NoUpdate(g.Memory);
+  choice.Card = ChooseCard(g, hand, choice.Memory, personality, seat, position, kept);
   return choice;
 }

@@ -36,19 +36,18 @@ TSlotSets IndexedSlots(const THandIndex& hand, int trump, int led, const TCard& 
 // `slotSets` gives the sets of the seat's hand; it is asked only when the
 // card offered is not plainly legal.
 template <class TSlotSource>
-TCard LegalizeWith(const TGameState& g, const TGameRules& rules, int seat, const TCard& card,
+TCard LegalizeWith(const TTrickToFollow& trick, const TGameRules& rules, const THand& hand, const TCard& card,
                    const TSlotSource& slotSets) {
-  const int led = g.LedSuit;
-  const int trump = g.Trump;
-  const TCard& winning = g.WinningCard;
-  const bool voidLed = g.Memory.Void[seat][led];
-  const bool voidTrump = g.Memory.Void[seat][trump];
+  const int led = trick.Led;
+  const int trump = trick.Trump;
+  const TCard& winning = trick.Winning;
+  const bool voidLed = trick.VoidLed;
+  const bool voidTrump = trick.VoidTrump;
 
   const bool legal = (card.Suit == trump && voidLed) || card.Suit == led || (voidTrump && voidLed);
-  if (legal && (BeatsInGame(g, card, winning) || (voidTrump && voidLed))) return card;
+  if (legal && (Beats(card, winning, trump) || (voidTrump && voidLed))) return card;
 
   const TSlotSets sets = slotSets();
-  const THand& hand = g.Hands[seat];
   const auto highest = [&](uint32_t set) { return hand[std::bit_width(set) - 1]; };
   // A card that takes the trick (any trump takes a trick nobody trumped);
   // a trump only when the seat cannot follow.
@@ -65,15 +64,24 @@ TCard LegalizeWith(const TGameState& g, const TGameRules& rules, int seat, const
   return required != 0 ? highest(required) : card;
 }
 
+TTrickToFollow TrickOf(const TGameState& g, int seat) {
+  return {g.Trump, g.LedSuit, g.WinningCard, g.Memory.Void[seat][g.LedSuit], g.Memory.Void[seat][g.Trump]};
+}
+
 }  // namespace
 
 TCard Legalize(const TGameState& g, const TGameRules& rules, int seat, const TCard& card) {
-  return LegalizeWith(g, rules, seat, card,
+  return LegalizeWith(TrickOf(g, seat), rules, g.Hands[seat], card,
                       [&] { return ScanSlots(g.Hands[seat], g.Trump, g.LedSuit, g.WinningCard); });
 }
 
 TCard Legalize(const TGameState& g, const TGameRules& rules, const THandIndex& hand, int seat,
                const TCard& card) {
-  return LegalizeWith(g, rules, seat, card,
+  return LegalizeWith(TrickOf(g, seat), rules, g.Hands[seat], card,
                       [&] { return IndexedSlots(hand, g.Trump, g.LedSuit, g.WinningCard); });
+}
+
+TCard Legalize(const TTrickToFollow& trick, const TGameRules& rules, const THand& hand, const TCard& card) {
+  return LegalizeWith(trick, rules, hand, card,
+                      [&] { return ScanSlots(hand, trick.Trump, trick.Led, trick.Winning); });
 }

@@ -18,10 +18,23 @@
 #include "rules/game_state.h"
 #include "rules/hand_index.h"
 
+// What the routine reads of the table besides the seat's hand: the trick so
+// far and whether the seat holds the led suit and trump.
+struct TTrickToFollow {
+  int Trump = kNoSuit;
+  int Led = kNoSuit;
+  TCard Winning;
+  bool VoidLed = false;
+  bool VoidTrump = false;
+};
+
 TCard Legalize(const TGameState& g, const TGameRules& rules, int seat, const TCard& card);
 // The same, for a seat whose hand is already indexed (unchanged since).
 TCard Legalize(const TGameState& g, const TGameRules& rules, const THandIndex& hand, int seat,
                const TCard& card);
+
+// The same, for a hand the table does not hold (a seat's possible holding).
+TCard Legalize(const TTrickToFollow& trick, const TGameRules& rules, const THand& hand, const TCard& card);
 
 // Whether the card offered is what the rules allow (the human's test).
 inline bool IsLegalPlay(const TGameState& g, const TGameRules& rules, int seat, const TCard& card) {

@@ -6,26 +6,23 @@
 
 namespace {
 
-// Kinds whose presence beside `played` in the seat's hand would have made
+// Kinds whose presence beside `played` in a seat's hand would have made
 // `played` illegal, the trick standing as it did.
-uint32_t BarredBy(const TGameState& g, const TGameRules& rules, int seat, const TCard& played,
-                  const TCard& winning, int led) {
-  TGameState probe;
-  probe.Trump = g.Trump;
-  probe.LedSuit = static_cast<uint8_t>(led);
-  probe.WinningCard = winning;
+uint32_t BarredBy(const TGameState& g, const TGameRules& rules, const TCard& played, const TCard& winning,
+                  int led) {
+  const auto isSuit = [](int suit) { return suit >= kClubs && suit <= kSpades; };
   uint32_t barred = 0;
   for (int k = 0; k < kKinds; ++k) {
-    THand& hand = probe.Hands[seat];
+    THand hand;
     for (TCard& c : hand) {
       c = EmptyCard();
       c.Played = true;
     }
     hand[1] = MakeCard(played.Suit, played.Rank);
     hand[2] = KindCard(k);
-    for (int suit = kClubs; suit <= kSpades; ++suit)
-      probe.Memory.Void[seat][suit] = CountSuitIn(hand, suit) == 0;
-    if (!IsLegalPlay(probe, rules, seat, played)) barred |= uint32_t{1} << k;
+    const TTrickToFollow trick{g.Trump, led, winning, isSuit(led) && CountSuitIn(hand, led) == 0,
+                               isSuit(g.Trump) && CountSuitIn(hand, g.Trump) == 0};
+    if (!CardEquals(Legalize(trick, rules, hand, played), played)) barred |= uint32_t{1} << k;
   }
   return barred;
 }
@@ -50,7 +47,7 @@ TSeatView ViewOfSeat(const TGameState& g, const TGameRules& rules, int seat, con
     TArray<TCard, 1, 4> trick;
     for (int p = 1; p <= position; ++p) trick[p] = g.History[i - position + p - 1];
     const TCard winning = trick[TrickWinnerIndex(trick, position, g.Trump)];
-    view.Barred[by] |= BarredBy(g, rules, by, c, winning, trick[1].Suit);
+    view.Barred[by] |= BarredBy(g, rules, c, winning, trick[1].Suit);
   }
   // Meld shown, and the cards this seat passed, less what has been played.
   for (int s = 1; s <= 4; ++s) {
