@@ -1,22 +1,5 @@
 #include "players/card_finding.h"
 
-namespace {
-
-// Bit r set: rank r is in the class.
-constexpr uint16_t Bit(int rank) { return static_cast<uint16_t>(1u << rank); }
-constexpr uint16_t kClassRanks[6] = {
-    Bit(kAce),                                                      // kClassAce
-    Bit(kTen) | Bit(kKing),                                         // kClassTenKing
-    Bit(kQueen),                                                    // kClassQueen
-    Bit(kQueen) | Bit(kJack),                                       // kClassLow
-    Bit(kAce) | Bit(kTen) | Bit(kKing) | Bit(kQueen) | Bit(kJack),  // kClassAny
-    Bit(kAce) | Bit(kTen),                                          // kClassAceTen
-};
-
-uint16_t ClassRanks(int cardClass) { return cardClass >= 0 && cardClass <= 5 ? kClassRanks[cardClass] : 0; }
-
-}  // namespace
-
 void TurnRotationRight(TSuitRotation& rotation) {
   const TSuit last = rotation[3];
   for (int i = 3; i > 0; --i) rotation[i] = rotation[i - 1];
@@ -25,16 +8,7 @@ void TurnRotationRight(TSuitRotation& rotation) {
 
 bool RankInClass(int rank, int cardClass) {
   if (cardClass == kClassAny) return true;
-  return rank >= 0 && rank <= 13 && (ClassRanks(cardClass) & Bit(rank)) != 0;
-}
-
-TCard FindIn(const THandIndex& hand, int suit, int cardClass) {
-  const uint16_t ranks = ClassRanks(cardClass);
-  // Every rank is looked at, masked rather than branched on: the class
-  // asked for changes call by call.
-  const auto slotsIf = [&](TRank rank) { return hand.RankSlots(rank) & (0u - (ranks >> rank & 1u)); };
-  const uint32_t slots = slotsIf(kAce) | slotsIf(kTen) | slotsIf(kKing) | slotsIf(kQueen) | slotsIf(kJack);
-  return hand.Highest(hand.SuitSlots(suit) & slots);
+  return rank >= 0 && rank <= 13 && (ClassRanks(cardClass) & RankBit(rank)) != 0;
 }
 
 TSuit RotateSuit(TSuitRotation& rotation, const THandIndex& hand) {
@@ -49,13 +23,10 @@ TSuit RotateSuit(const TGameState& g, TSuitRotation& rotation, int seat) {
   return RotateSuit(rotation, THandIndex(g.Hands[seat]));
 }
 
-TCard FindCard(const TGameState& g, TSuitRotation& rotation, const THandIndex& hand, int suit,
-               int cardClass) {
-  if (suit == kNoSuit) {
-    suit = RotateSuit(rotation, hand);
-    for (int calls = 1; calls < 5 && suit == g.Trump; ++calls) suit = RotateSuit(rotation, hand);
-  }
-  return FindIn(hand, suit, cardClass);
+TSuit RotatingSuit(const TGameState& g, TSuitRotation& rotation, const THandIndex& hand) {
+  TSuit suit = RotateSuit(rotation, hand);
+  for (int calls = 1; calls < 5 && suit == g.Trump; ++calls) suit = RotateSuit(rotation, hand);
+  return suit;
 }
 
 TCard FindCard(const TGameState& g, TSuitRotation& rotation, int seat, int suit, int cardClass) {

@@ -22,11 +22,34 @@ enum TCardClass : int {
   kClassAceTen = 5,   // Ace or Ten
 };
 
+// Bit r set: rank r is in the class.
+constexpr uint16_t RankBit(int rank) { return static_cast<uint16_t>(1u << rank); }
+inline constexpr uint16_t kClassRanks[6] = {
+    RankBit(kAce),                                                                      // kClassAce
+    RankBit(kTen) | RankBit(kKing),                                                     // kClassTenKing
+    RankBit(kQueen),                                                                    // kClassQueen
+    RankBit(kQueen) | RankBit(kJack),                                                   // kClassLow
+    RankBit(kAce) | RankBit(kTen) | RankBit(kKing) | RankBit(kQueen) | RankBit(kJack),  // kClassAny
+    RankBit(kAce) | RankBit(kTen),                                                      // kClassAceTen
+};
+constexpr uint16_t ClassRanks(int cardClass) {
+  return cardClass >= 0 && cardClass <= 5 ? kClassRanks[cardClass] : 0;
+}
+
 bool RankInClass(int rank, int cardClass);
 inline bool IsNoCard(const TCard& c) { return c.Suit == kNoSuit; }
 
 // What FindCard would return for a suit 0..3; no card for any other suit.
-TCard FindIn(const THandIndex& hand, int suit, int cardClass);
+// Inline, as every search is: the class is nearly always a constant, and
+// the ranks it names then fold away.
+inline TCard FindIn(const THandIndex& hand, int suit, int cardClass) {
+  const uint16_t ranks = ClassRanks(cardClass);
+  // Every rank is looked at, masked rather than branched on: where the
+  // class is not known in advance it changes call by call.
+  const auto slotsIf = [&](TRank rank) { return hand.RankSlots(rank) & (0u - (ranks >> rank & 1u)); };
+  const uint32_t slots = slotsIf(kAce) | slotsIf(kTen) | slotsIf(kKing) | slotsIf(kQueen) | slotsIf(kJack);
+  return hand.Highest(hand.SuitSlots(suit) & slots);
+}
 
 // Turns the suit order one place to the right.
 void TurnRotationRight(TSuitRotation& rotation);
@@ -39,10 +62,18 @@ void TurnRotationRight(TSuitRotation& rotation);
 // at most. Returns the first suit.
 TSuit RotateSuit(const TGameState& g, TSuitRotation& rotation, int seat);
 TSuit RotateSuit(TSuitRotation& rotation, const THandIndex& hand);
+// The suit a search of any suit takes: the rotation turned as RotateSuit
+// does, again while it gives trump, five times at most.
+TSuit RotatingSuit(const TGameState& g, TSuitRotation& rotation, const THandIndex& hand);
 // The lowest card of the suit whose rank is in the class; suit 4 takes a suit
 // from the rotation, avoiding trump unless five turns give nothing else.
 TCard FindCard(const TGameState& g, TSuitRotation& rotation, int seat, int suit, int cardClass);
-TCard FindCard(const TGameState& g, TSuitRotation& rotation, const THandIndex& hand, int suit, int cardClass);
+// Inline: a decision makes many searches, nearly all of a suit it names.
+inline TCard FindCard(const TGameState& g, TSuitRotation& rotation, const THandIndex& hand, int suit,
+                      int cardClass) {
+  if (suit == kNoSuit) suit = RotatingSuit(g, rotation, hand);
+  return FindIn(hand, suit, cardClass);
+}
 // A card of a rotating suit, else the unplayed card in the highest slot.
 TCard AnyCard(const TGameState& g, TSuitRotation& rotation, int seat);
 TCard AnyCard(const TGameState& g, TSuitRotation& rotation, const THandIndex& hand);

@@ -314,12 +314,10 @@ TPlayDecision ComputerPlay(const TGameState& g, const TPersonality& personality,
   return ComputerPlay(g, personality, THandIndex(g.Hands[seat]), seat, position);
 }
 
-TPlayDecision ComputerPlay(const TGameState& g, const TPersonality& personality, const THandIndex& hand,
-                           int seat, int position) {
+TCard ComputerCard(const TGameState& g, const TPersonality& personality, const THandIndex& hand, int seat,
+                   int position, TMemoryUpdate& update) {
   TSilentTrace silent;
-  TMemoryUpdate update = NoUpdate(g.Memory);
-  const TCard card = ChooseCard(g, hand, update, personality, seat, position, silent);
-  return {card, update};
+  return ChooseCard(g, hand, update, personality, seat, position, silent);
 }
 
 TPlayChoice ComputerPlayTraced(const TGameState& g, const TPersonality& personality, int seat, int position) {

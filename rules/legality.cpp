@@ -36,14 +36,9 @@ TSlotSets IndexedSlots(const THandIndex& hand, int trump, int led, const TCard& 
 // `slotSets` gives the sets of the seat's hand; it is asked only when the
 // card offered is not plainly legal.
 template <class TSlotSource>
-TCard LegalizeWith(const TTrickToFollow& trick, const TGameRules& rules, const THand& hand, const TCard& card,
+TCard LegalizeWith(int trump, int led, const TCard& winning, bool voidLed, bool voidTrump,
+                   const TGameRules& rules, const THand& hand, const TCard& card,
                    const TSlotSource& slotSets) {
-  const int led = trick.Led;
-  const int trump = trick.Trump;
-  const TCard& winning = trick.Winning;
-  const bool voidLed = trick.VoidLed;
-  const bool voidTrump = trick.VoidTrump;
-
   const bool legal = (card.Suit == trump && voidLed) || card.Suit == led || (voidTrump && voidLed);
   if (legal && (Beats(card, winning, trump) || (voidTrump && voidLed))) return card;
 
@@ -64,24 +59,29 @@ TCard LegalizeWith(const TTrickToFollow& trick, const TGameRules& rules, const T
   return required != 0 ? highest(required) : card;
 }
 
-TTrickToFollow TrickOf(const TGameState& g, int seat) {
-  return {g.Trump, g.LedSuit, g.WinningCard, g.Memory.Void[seat][g.LedSuit], g.Memory.Void[seat][g.Trump]};
+// The seat's turn in the game's trick.
+template <class TSlotSource>
+TCard LegalizeInGame(const TGameState& g, const TGameRules& rules, int seat, const TCard& card,
+                     const TSlotSource& slotSets) {
+  const TTableMemory& memory = g.Memory;
+  return LegalizeWith(g.Trump, g.LedSuit, g.WinningCard, memory.Void[seat][g.LedSuit],
+                      memory.Void[seat][g.Trump], rules, g.Hands[seat], card, slotSets);
 }
 
 }  // namespace
 
 TCard Legalize(const TGameState& g, const TGameRules& rules, int seat, const TCard& card) {
-  return LegalizeWith(TrickOf(g, seat), rules, g.Hands[seat], card,
-                      [&] { return ScanSlots(g.Hands[seat], g.Trump, g.LedSuit, g.WinningCard); });
+  return LegalizeInGame(g, rules, seat, card,
+                        [&] { return ScanSlots(g.Hands[seat], g.Trump, g.LedSuit, g.WinningCard); });
 }
 
 TCard Legalize(const TGameState& g, const TGameRules& rules, const THandIndex& hand, int seat,
                const TCard& card) {
-  return LegalizeWith(TrickOf(g, seat), rules, g.Hands[seat], card,
-                      [&] { return IndexedSlots(hand, g.Trump, g.LedSuit, g.WinningCard); });
+  return LegalizeInGame(g, rules, seat, card,
+                        [&] { return IndexedSlots(hand, g.Trump, g.LedSuit, g.WinningCard); });
 }
 
 TCard Legalize(const TTrickToFollow& trick, const TGameRules& rules, const THand& hand, const TCard& card) {
-  return LegalizeWith(trick, rules, hand, card,
-                      [&] { return ScanSlots(hand, trick.Trump, trick.Led, trick.Winning); });
+  return LegalizeWith(trick.Trump, trick.Led, trick.Winning, trick.VoidLed, trick.VoidTrump, rules, hand,
+                      card, [&] { return ScanSlots(hand, trick.Trump, trick.Led, trick.Winning); });
 }
