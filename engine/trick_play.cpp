@@ -209,9 +209,9 @@ void ComputerCardTurn(TGame& game) {
   const THandIndex& hand = HandIndexOf(game, seat);
   // The rules choose wherever the expert leaves the card to them.
   if (card.Suit == kNoSuit) {
-    const TPlayDecision decision = ComputerPlay(g, game.Config.Personality, hand, seat, g.TrickCount);
-    ApplyUpdate(g.Memory, decision.Memory);
-    card = decision.Card;
+    TMemoryUpdate update = NoUpdate(g.Memory);
+    card = ComputerCard(g, game.Config.Personality, hand, seat, g.TrickCount, update);
+    ApplyUpdate(g.Memory, update);
   }
   PlayCard(game, hand, seat, card);
   ++g.TrickCount;

@@ -311,7 +311,10 @@ bool Randomly(const TGameState& g, const TPersonality& personality, int seat) {
 
 // The decision only reads the hand: one index serves every search of it.
 TPlayDecision ComputerPlay(const TGameState& g, const TPersonality& personality, int seat, int position) {
-  return ComputerPlay(g, personality, THandIndex(g.Hands[seat]), seat, position);
+  TPlayDecision decision;
+  decision.Memory = NoUpdate(g.Memory);
+  decision.Card = ComputerCard(g, personality, THandIndex(g.Hands[seat]), seat, position, decision.Memory);
+  return decision;
 }
 
 TCard ComputerCard(const TGameState& g, const TPersonality& personality, const THandIndex& hand, int seat,

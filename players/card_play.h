@@ -38,19 +38,12 @@ struct TPlayDecision {
 // The seat's card at `position` in the trick (1 = the lead), and what
 // choosing it changes in the table's memory.
 TPlayDecision ComputerPlay(const TGameState& g, const TPersonality& personality, int seat, int position);
-// The card alone, for a seat whose hand is already indexed (unchanged
-// since); what choosing it changes is written to `update`, which holds no
-// change on the call.
+// The same, the engine's form: for a seat whose hand is already indexed
+// (unchanged since), the update written to `update`, which holds no change
+// on the call (NoUpdate). A decision at every card of every hand is then
+// not copied through memory on its way back.
 TCard ComputerCard(const TGameState& g, const TPersonality& personality, const THandIndex& hand, int seat,
                    int position, TMemoryUpdate& update);
-// ComputerPlay for an indexed hand. Inline: once the engine has it in place
-// the decision is not copied through memory, at every card of every hand.
-inline TPlayDecision ComputerPlay(const TGameState& g, const TPersonality& personality,
-                                  const THandIndex& hand, int seat, int position) {
-  TMemoryUpdate update = NoUpdate(g.Memory);
-  const TCard card = ComputerCard(g, personality, hand, seat, position, update);
-  return {card, update};
-}
 
 // The same choice and update, and the rule that made the choice (the hint's).
 struct TPlayChoice {
