@@ -10,8 +10,8 @@
 // with South's personality, and nothing of it is kept: the game's generator,
 // the bidders' memory and the table's memory of the play (the suit rotation,
 // the signals) stay exactly as they were, so asking for a hint never changes
-// what happens next. Asked again, it says the
-// same; asked and then answered by "Play Next", the card played is the hint.
+// what happens next. Asked again, it says the same; asked and then answered
+// by "Play Next", the card played is the hint.
 
 #include <cstdint>
 #include <string>

@@ -6,9 +6,12 @@
 // suit nobody has trumped by playing its Ace or Jack without taking the
 // lead; it keeps its last two signals, and the first lapses once its suit
 // is trumped, once the partner has led into it, or when the seat plays an
-// Ace third. The suit rotation is the
-// order in which the computer players consider suits: it only ever turns,
-// from hand to hand and game to game. The bidder leads a low trump once.
+// Ace third. The suit rotation is the order in which the computer players
+// consider suits: it only ever turns, from hand to hand and game to game.
+// The bidder leads a low trump once in a game. Taking tricks back clears
+// the signals and the marks of who trumped what and follows the voids to
+// the hands as replayed; the trumped suits, the rotation and the bidder's
+// trump lead stay, so a replayed trick may be played differently.
 //
 // The engine updates the memory after every card. A computer decision reads
 // it and returns what its choice changes (the rotation it turned, the
