@@ -53,6 +53,13 @@ void ShowBidBox(TGame& game) {
   game.Table.Show(TControl::GBDoBid);
 }
 
+void NotifyTrumpNamed(TGame& game) {
+  const TGameState& g = game.State;
+  const TContract contract{g.CurrentBid, Amounts(game).BidByTens};
+  Notify(game,
+         {.Kind = TGameEventKind::TrumpNamed, .Seat = g.Bidder, .Amount = g.Trump, .Contract = &contract});
+}
+
 bool BothPassed(const TBidderMemory& m, int a, int b) {
   // PartnerPassed[Partner(s)] is set when s has passed.
   return m.PartnerPassed[Partner(a)] && m.PartnerPassed[Partner(b)];
@@ -95,7 +102,7 @@ void EndOfBidding(TGame& game) {
   }
   if (AnyMarriage(HandCountsOf(game, g.Bidder)) || c.PassFour || !c.MarrToWinBid) {
     ComputerPickTrump(g, HandRules(game));
-    Notify(game, {TGameEventKind::TrumpNamed, g.Bidder, g.Trump});
+    NotifyTrumpNamed(game);
     game.Table.SetText(TControl::LShowTrump, SuitName(g.Trump));
     game.View.AnnounceTrump({SeatNameOf(game, g.Bidder), SuitName(g.Trump)});
     if (c.PassFour)
@@ -348,7 +355,7 @@ void PickTrump(TGame& game) {
       for (int i = 1; i <= offered; ++i)
         if (in.Offered[i].Suit == out.Suit) chosen = out.Suit;
       g.Trump = chosen;
-      Notify(game, {TGameEventKind::TrumpNamed, g.Bidder, g.Trump});
+      NotifyTrumpNamed(game);
       game.Table.SetText(TControl::LShowTrump, SuitName(g.Trump));
     }
   }

@@ -351,7 +351,7 @@ void PassCards(TGame& game) {
     game.LastExchange.ToPartner = FreshCards(game.PassedCards);
   }
   game.LastExchange.Done = true;
-  Notify(game, {TGameEventKind::CardsExchanged, bidder});
+  Notify(game, {.Kind = TGameEventKind::CardsExchanged, .Seat = bidder, .Exchange = &game.LastExchange});
   ShowHand(game);
   ShowMeld(game);
 }

@@ -29,13 +29,6 @@
 #include "rules/game_state.h"
 #include "rules/hand_index.h"
 
-// The cards that went each way in the last exchange, for the record.
-struct TExchangeRecord {
-  bool Done = false;
-  TArray<TCard, 1, 4> ToBidder;
-  TArray<TCard, 1, 4> ToPartner;
-};
-
 // One call of the auction: the bid after it, or -1 for a pass.
 struct TBidCall {
   int Seat = 0;

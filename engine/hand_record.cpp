@@ -1,91 +1,107 @@
 #include "engine/hand_record.h"
 
+namespace {
+
+// The card alone, without the marks it carries in a hand.
+TCard Plain(const TCard& c) { return MakeCard(c.Suit, c.Rank); }
+
+void CopyPlain(TFourHands& to, const TFourHands& from) {
+  for (int seat = 1; seat <= 4; ++seat)
+    for (int slot = 1; slot <= 20; ++slot) to[seat][slot] = Plain(from[seat][slot]);
+}
+
+}  // namespace
+
 void THandRecorder::OnGameEvent(const TGameEvent& event) {
   switch (event.Kind) {
-    case TGameEventKind::HandDealt: HandDealt(); break;
+    case TGameEventKind::HandDealt:
+      if (event.Deal) HandDealt(event.Seat, *event.Deal);
+      break;
     case TGameEventKind::CallMade: current_.Calls.push_back({event.Seat, event.Amount}); break;
     case TGameEventKind::TrumpNamed:
       current_.Bidder = event.Seat;
       current_.Trump = event.Amount;
       break;
     case TGameEventKind::CardsExchanged:
-      current_.Exchanged = game_.LastExchange.Done;
-      current_.ToBidder = game_.LastExchange.ToBidder;
-      current_.ToPartner = game_.LastExchange.ToPartner;
+      if (!event.Exchange) break;
+      current_.Exchanged = event.Exchange->Done;
+      current_.ToBidder = event.Exchange->ToBidder;
+      current_.ToPartner = event.Exchange->ToPartner;
       break;
-    case TGameEventKind::MeldCounted: MeldCounted(); break;
+    case TGameEventKind::MeldCounted:
+      if (event.Meld) MeldCounted(event.Seat, *event.Meld);
+      break;
+    case TGameEventKind::PlayStarted:
+      current_.Tricks.clear();
+      if (event.Hands) CopyPlain(current_.AtPlay, *event.Hands);
+      break;
     case TGameEventKind::CardPlayed: CardPlayed(event); break;
     case TGameEventKind::TrickGathered: TrickGathered(event); break;
-    case TGameEventKind::HandScored: HandScored(event); break;
+    case TGameEventKind::TricksTakenBack: TricksTakenBack(event); break;
+    case TGameEventKind::HandScored:
+      if (event.Score) HandScored(*event.Score);
+      break;
   }
 }
 
-void THandRecorder::HandDealt() {
-  const TGameState& g = game_.State;
+void THandRecorder::HandDealt(int dealer, const TDealt& deal) {
   current_ = THandRecord{};
-  current_.GameNumber = g.GameNumber;
-  current_.ByTens = Amounts(game_).BidByTens;
-  current_.Hand = g.HandsDealt;
-  current_.Dealer = g.Dealer;
-  for (int seat = 1; seat <= 4; ++seat)
-    for (int slot = 1; slot <= 20; ++slot) {
-      const TCard& c = g.Hands[seat][slot];
-      current_.Dealt[seat][slot] = MakeCard(c.Suit, c.Rank);
-    }
+  current_.Dealer = dealer;
+  current_.GameNumber = deal.GameNumber;
+  current_.ByTens = deal.ByTens;
+  current_.Hand = deal.Hand;
+  if (deal.Hands) CopyPlain(current_.Dealt, *deal.Hands);
 }
 
-void THandRecorder::MeldCounted() {
-  const TGameState& g = game_.State;
+void THandRecorder::MeldCounted(int bidder, const TMeldCounted& meld) {
   current_.MeldCounted = true;
+  current_.Bidder = bidder;
   // The hand's amounts are fixed once its auction has begun.
-  current_.ByTens = Amounts(game_).BidByTens;
-  current_.Bidder = g.Bidder;
-  current_.Trump = g.Trump;
-  current_.Contract = g.Contract;
-  current_.CountersNeeded = g.CountersNeeded;
-  current_.BidLost = g.BidLost;
-  current_.Rules = HandRules(game_);
-  current_.MeldMinimum = g.WorkingMeldTable.MeldMinimum;
-  current_.ComputerSouth = game_.ComputerSouth;
+  current_.ByTens = meld.Contract.ByTens;
+  current_.Trump = meld.Trump;
+  current_.Contract = meld.Contract.Bid;
+  current_.CountersNeeded = meld.CountersNeeded;
+  current_.BidLost = meld.BidLost;
+  if (meld.Rules) current_.Rules = *meld.Rules;
+  current_.MeldMinimum = meld.MeldMinimum;
+  current_.ComputerSouth = meld.ComputerSouth;
   for (int seat = 1; seat <= 4; ++seat) {
-    TSeatMeld& meld = current_.Meld[seat];
-    meld.Points = g.Meld[seat];
-    meld.Cards.clear();
-    for (const TCard& c : g.Hands[seat])
-      if (c.InMeld && !c.Played) meld.Cards.push_back(MakeCard(c.Suit, c.Rank));
+    TSeatMeld& seatMeld = current_.Meld[seat];
+    seatMeld.Points = meld.Points[seat];
+    seatMeld.Cards.clear();
+    if (!meld.Hands) continue;
+    for (const TCard& c : (*meld.Hands)[seat])
+      if (c.InMeld && !c.Played) seatMeld.Cards.push_back(Plain(c));
   }
-  current_.MeldNS = game_.Table.Text(TControl::LMeldNS);
-  current_.MeldEW = game_.Table.Text(TControl::LMeldEW);
+  current_.MeldNS = meld.NS;
+  current_.MeldEW = meld.EW;
 }
 
 void THandRecorder::CardPlayed(const TGameEvent& event) {
-  const TGameState& g = game_.State;
-  if (g.CardsPlayed < 1) return;
-  // Where the card stands in the hand's play, counted from the state: after
-  // an undo the replayed trick takes its old place.
-  const auto trick = static_cast<std::size_t>((g.CardsPlayed - 1) / 4);
-  const auto position = static_cast<std::size_t>((g.CardsPlayed - 1) % 4);
-  current_.Tricks.resize(trick + 1);
-  TRecordedTrick& t = current_.Tricks[trick];
-  if (position == 0) t = TRecordedTrick{event.Seat, {}, 0, 0, 0, 0};
-  t.Cards.resize(position);
-  t.Winner = 0;
-  t.Cards.push_back({event.Seat, MakeCard(event.Card.Suit, event.Card.Rank)});
+  std::vector<TRecordedTrick>& tricks = current_.Tricks;
+  if (tricks.empty() || tricks.back().Cards.size() >= 4)
+    tricks.push_back(TRecordedTrick{event.Seat, {}, 0, 0, 0, 0});
+  tricks.back().Cards.push_back({event.Seat, Plain(event.Card)});
 }
 
 void THandRecorder::TrickGathered(const TGameEvent& event) {
-  const TGameState& g = game_.State;
-  const int index = g.CardsPlayed / 4 - 1;
-  if (index < 0 || static_cast<std::size_t>(index) >= current_.Tricks.size()) return;
-  TRecordedTrick& t = current_.Tricks[static_cast<std::size_t>(index)];
+  if (current_.Tricks.empty() || current_.Tricks.back().Cards.size() != 4) return;
+  TRecordedTrick& t = current_.Tricks.back();
   t.Winner = event.Seat;
   t.Counters = event.Amount;
-  t.CountersNS = g.Counters[kNorth] + g.Counters[kSouth];
-  t.CountersEW = g.Counters[kWest] + g.Counters[kEast];
+  if (event.Trick) {
+    t.CountersNS = event.Trick->NS;
+    t.CountersEW = event.Trick->EW;
+  }
 }
 
-void THandRecorder::HandScored(const TGameEvent& event) {
-  if (event.Score) current_.Score = *event.Score;
+void THandRecorder::TricksTakenBack(const TGameEvent& event) {
+  if (event.Amount >= 0 && static_cast<std::size_t>(event.Amount) < current_.Tricks.size())
+    current_.Tricks.resize(static_cast<std::size_t>(event.Amount));
+}
+
+void THandRecorder::HandScored(const TScoreFigures& score) {
+  current_.Score = score;
   current_.Scored = true;
   finished_ = current_;
 }

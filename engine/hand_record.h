@@ -1,22 +1,19 @@
 #pragma once
 // The record of each hand as it was played, kept from the game's events, for
 // the review of a finished hand and the graph of the game's scores. It
-// holds the four hands as dealt, the auction, trump, the exchange, every
-// seat's meld as counted, the tricks card by card with their leader, winner
-// and both sides' counters so far, and the score box's lines.
+// holds the four hands as dealt and as play began, the auction, trump, the
+// exchange, every seat's meld as counted, the tricks card by card with their
+// leader, winner and both sides' counters so far, and the score's figures.
 //
-// The record reads what the events tell and the state shows at each event;
-// it never replays a rule. An undo takes back the last trick and the trick in
-// progress without an event of its own: the cards then played again take
-// their places in the record, and whatever came after them is dropped.
+// The record is a fold over the events alone: it reads no state, no table
+// and no rule. An undo's event drops the tricks it takes back; the cards then
+// played again take their places in the record.
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "engine/game.h"
 #include "engine/game_events.h"
-#include "engine/view.h"
 
 struct TRecordedCard {
   int Seat = 0;
@@ -57,23 +54,21 @@ struct THandRecord {
   TArray<TCard, 1, 4> ToPartner{};
   bool MeldCounted = false;
   TArray<TSeatMeld, 1, 4> Meld{};
-  std::string MeldNS, MeldEW;  // the meld summary's texts
+  TSideMeld MeldNS, MeldEW;  // as the meld summary shows them (MeldSummary)
   int32_t CountersNeeded = 0;
   bool BidLost = false;  // lost in the meld phase, before play
   // The options the hand was played and scored under, and its minimum meld.
   TGameRules Rules;
   int32_t MeldMinimum = 0;
   bool ComputerSouth = false;  // the computer played South's cards
+  TFourHands AtPlay{};         // the hands at the first lead; empty before it
   std::vector<TRecordedTrick> Tricks;
   bool Scored = false;
-  TScoreBoxIn Score;
+  TScoreFigures Score;  // the score box's lines: ScoreBoxOf
 };
 
 class THandRecorder : public TGameListener {
  public:
-  // Reads the game's state at each event; the game must outlive it.
-  explicit THandRecorder(const TGame& game) : game_(game) {}
-
   void OnGameEvent(const TGameEvent& event) override;
 
   // The hand being played (or the last, once scored).
@@ -82,13 +77,13 @@ class THandRecorder : public TGameListener {
   const THandRecord* LastFinished() const { return finished_.Scored ? &finished_ : nullptr; }
 
  private:
-  void HandDealt();
+  void HandDealt(int dealer, const TDealt& deal);
+  void MeldCounted(int bidder, const TMeldCounted& meld);
   void CardPlayed(const TGameEvent& event);
   void TrickGathered(const TGameEvent& event);
-  void MeldCounted();
-  void HandScored(const TGameEvent& event);
+  void TricksTakenBack(const TGameEvent& event);
+  void HandScored(const TScoreFigures& score);
 
-  const TGame& game_;
   THandRecord current_;
   THandRecord finished_;
 };

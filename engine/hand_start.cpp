@@ -62,7 +62,8 @@ void StartHand(TGame& game, const std::function<void(const TDealHooks&)>& deal) 
   t.Show(TControl::LDealer);
   HideTable(game);
   ShowHand(game);
-  Notify(game, {TGameEventKind::HandDealt, g.Dealer});
+  const TDealt dealt{g.GameNumber, g.HandsDealt, g.ScoreNS, g.ScoreEW, Amounts(game).BidByTens, &g.Hands};
+  Notify(game, {.Kind = TGameEventKind::HandDealt, .Seat = g.Dealer, .Deal = &dealt});
   if (game.Config.ShowBeginBid)
     t.Show(TControl::BBeginBid);
   else

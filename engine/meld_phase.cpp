@@ -11,23 +11,31 @@ namespace {
 int64_t SideMeld(const TGameState& g, int seat) { return int64_t{g.Meld[seat]} + g.Meld[Partner(seat)]; }
 
 // One side's meld against the minimum: the base for a side that reaches it,
-// the summary text, and only the aces kept marked for a side that does not.
-void SettleSideMeld(TGame& game, int first, int second, int baseSeat, TControl summary) {
+// and only the aces kept marked for a side that does not.
+TSideMeld SettleSideMeld(TGame& game, int first, int second, int baseSeat, TControl summary) {
   TGameState& g = game.State;
   const TMeldTable& table = g.WorkingMeldTable;
+  TSideMeld side;
   if (SideMeld(g, first) >= table.MeldMinimum) {
     g.Meld[baseSeat] = Saturate32(int64_t{g.Meld[baseSeat]} + table.MeldBase);
-    game.Table.SetText(summary, std::to_string(SideMeld(g, first)));
-    return;
+    side.Reached = true;
+    side.Points = SideMeld(g, first);
+  } else {
+    side.AcesAround = HasAcesAround(g, first) || HasAcesAround(g, second);
+    for (int seat : {first, second})
+      for (TCard& card : g.Hands[seat])
+        if (card.Rank != kAce) card.InMeld = false;
   }
-  const bool acesAround = HasAcesAround(g, first) || HasAcesAround(g, second);
-  game.Table.SetText(summary, acesAround ? "0*" : "0");
-  for (int seat : {first, second})
-    for (TCard& card : g.Hands[seat])
-      if (card.Rank != kAce) card.InMeld = false;
+  game.Table.SetText(summary, MeldSummary(side));
+  return side;
 }
 
 }  // namespace
+
+std::string MeldSummary(const TSideMeld& side) {
+  if (side.Reached) return std::to_string(side.Points);
+  return side.AcesAround ? "0*" : "0";
+}
 
 std::string SideText(int seat) { return seat == kWest || seat == kEast ? "East - West" : "North - South"; }
 
@@ -49,8 +57,9 @@ void ShowMeld(TGame& game) {
   const TGameRules rules = HandRules(game);
   for (int seat = 1; seat <= 4; ++seat) g.Meld[seat] = MeldValue(g, rules, g.Hands[seat]);
 
-  SettleSideMeld(game, kNorth, kSouth, kSouth, TControl::LMeldNS);
-  SettleSideMeld(game, kWest, kEast, kWest, TControl::LMeldEW);
+  TMeldCounted counted;
+  counted.NS = SettleSideMeld(game, kNorth, kSouth, kSouth, TControl::LMeldNS);
+  counted.EW = SettleSideMeld(game, kWest, kEast, kWest, TControl::LMeldEW);
   t.Show(TControl::GBMeld);
   g.BidLost = false;
 
@@ -87,7 +96,19 @@ void ShowMeld(TGame& game) {
     }
   }
 
-  Notify(game, {TGameEventKind::MeldCounted, g.Bidder, g.BidLost ? 1 : 0});
+  const TConfigRec rules = HandRules(game);
+  counted.Points = g.Meld;
+  counted.Hands = &g.Hands;
+  counted.Contract = {g.Contract, amounts.BidByTens};
+  counted.Trump = g.Trump;
+  counted.CountersNeeded = g.CountersNeeded;
+  counted.BidLost = g.BidLost;
+  counted.MeldMinimum = minimum;
+  counted.Rules = &rules;
+  counted.ComputerSouth = game.ComputerSouth;
+  Notify(
+      game,
+      {.Kind = TGameEventKind::MeldCounted, .Seat = g.Bidder, .Amount = g.BidLost ? 1 : 0, .Meld = &counted});
   if (!g.BidLost) {
     g.Phase = TPhase::MeldView;
     g.MeldViewSeat = kSouth;

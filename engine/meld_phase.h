@@ -25,5 +25,8 @@ void ShowSeatMeld(TGame& game, int seat);
 // Draws South's card row: South's hand, or the meld of MeldViewSeat.
 void ShowHand(TGame& game);
 
+// The meld summary's text for a side: its sum, or "0" ("0*" with aces around).
+std::string MeldSummary(const TSideMeld& side);
+
 // "North - South" or "East - West": the bidder's side.
 std::string SideText(int seat);

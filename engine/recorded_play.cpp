@@ -1,8 +1,5 @@
 #include "engine/recorded_play.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "engine/hand_scoring.h"
 
 namespace {
@@ -11,35 +8,13 @@ bool IsCard(const TCard& c) { return c.Suit >= kClubs && c.Suit <= kSpades && c.
 
 }  // namespace
 
-TArray<THand, 1, 4> HandsAtPlay(const THandRecord& hand) {
-  TArray<THand, 1, 4> hands = hand.Dealt;
-  if (!hand.Exchanged || hand.Bidder < 1 || hand.Bidder > 4) return hands;
-  // The cards taken in first: a seat may pass on a card it was given.
-  const auto swapIn = [](THand& h, const TArray<TCard, 1, 4>& out, const TArray<TCard, 1, 4>& in) {
-    std::vector<TCard> cards(h.begin(), h.end());
-    cards.insert(cards.end(), in.begin(), in.end());
-    for (const TCard& gone : out) {
-      const auto it =
-          std::find_if(cards.begin(), cards.end(), [&](const TCard& c) { return CardEquals(c, gone); });
-      if (it != cards.end()) cards.erase(it);
-    }
-    cards.resize(20);
-    std::copy(cards.begin(), cards.end(), h.begin());
-    SortHand(h);
-  };
-  swapIn(hands[hand.Bidder], hand.ToPartner, hand.ToBidder);
-  swapIn(hands[Partner(hand.Bidder)], hand.ToBidder, hand.ToPartner);
-  return hands;
-}
-
 std::optional<TRecordedHand> RecordedPlay(const THandRecord& hand) {
   if (hand.BidLost || hand.Tricks.size() != 20 || hand.Bidder < 1 || hand.Bidder > 4) return std::nullopt;
   if (hand.Trump < kClubs || hand.Trump > kSpades || hand.Tricks.front().Leader != hand.Bidder)
     return std::nullopt;
   TRecordedHand out;
-  const TArray<THand, 1, 4> hands = HandsAtPlay(hand);
   for (int seat = 1; seat <= 4; ++seat)
-    for (const TCard& c : hands[seat])
+    for (const TCard& c : hand.AtPlay[seat])
       if (IsCard(c)) ++out.FirstLead[seat][static_cast<std::size_t>(KindOf(c))];
   out.Trump = hand.Trump;
   out.Bidder = static_cast<TSeat>(hand.Bidder);

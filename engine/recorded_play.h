@@ -11,9 +11,6 @@
 #include "engine/hand_record.h"
 #include "players/solver/hand_review.h"
 
-// The hands as play began: the deal with the exchange made.
-TArray<THand, 1, 4> HandsAtPlay(const THandRecord& hand);
-
 // The hand from its first lead, every card in the order played; none when
 // the hand has no complete play (the bid lost in the meld, tricks missing).
 std::optional<TRecordedHand> RecordedPlay(const THandRecord& hand);

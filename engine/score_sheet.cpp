@@ -1,18 +1,8 @@
 #include "engine/score_sheet.h"
 
-#include <charconv>
 #include <sstream>
 
-#include "engine/hand_scoring.h"
-#include "engine/view.h"
-
 namespace {
-
-int32_t Number(const std::string& text) {
-  int32_t value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && end == text.data() + text.size() ? value : 0;
-}
 
 const char* ResultText(THandResult result) {
   switch (result) {
@@ -31,29 +21,31 @@ TScoreSheetRow* TScoreSheet::Current() {
 }
 
 void TScoreSheet::OnGameEvent(const TGameEvent& event) {
-  const TGameState& g = game_.State;
   switch (event.Kind) {
-    case TGameEventKind::HandDealt: StartHand(event.Seat); break;
+    case TGameEventKind::HandDealt:
+      if (!event.Deal) return;
+      StartHand(event.Seat, *event.Deal);
+      break;
     case TGameEventKind::TrumpNamed:
+      if (!event.Contract) return;
+      Named(event.Seat, *event.Contract, event.Amount);
+      break;
     case TGameEventKind::MeldCounted:
-      if (TScoreSheetRow* row = Current()) {
-        row->Bidder = g.Bidder;
-        row->Contract = ShownBid(game_, g.CurrentBid);
-        row->Trump = g.Trump;
-      }
+      if (!event.Meld) return;
+      Named(event.Seat, event.Meld->Contract, event.Meld->Trump);
       break;
     case TGameEventKind::HandScored:
       if (TScoreSheetRow* row = Current(); row && event.Score) {
-        const TScoreBoxIn& box = *event.Score;
+        const TScoreFigures& score = *event.Score;
         row->Scored = true;
-        row->Set = !box.SetMessage.empty();
-        row->MeldNS = Number(box.MeldNS);
-        row->MeldEW = Number(box.MeldEW);
-        row->CountersNS = Number(box.CtrsNS);
-        row->CountersEW = Number(box.CtrsEW);
-        row->ScoreNS = g.ScoreNS;
-        row->ScoreEW = g.ScoreEW;
-        result_ = ResultText(static_cast<THandResult>(event.Amount));
+        row->Set = score.Set;
+        row->MeldNS = score.MeldNS;
+        row->MeldEW = score.MeldEW;
+        row->CountersNS = score.CountersNS;
+        row->CountersEW = score.CountersEW;
+        row->ScoreNS = score.TotalNS;
+        row->ScoreEW = score.TotalEW;
+        result_ = ResultText(score.Result);
       }
       break;
     default: return;
@@ -61,41 +53,47 @@ void TScoreSheet::OnGameEvent(const TGameEvent& event) {
   if (Changed) Changed();
 }
 
-void TScoreSheet::StartHand(int dealer) {
-  const TGameState& g = game_.State;
-  const bool nextHand = g.GameNumber == gameNumber_ && !rows_.empty() &&
-                        rows_.back().Hand == g.HandsDealt - 1 &&
-                        (rows_.back().Scored || rows_.back().Carried) && result_.empty();
-  if (g.HandsDealt <= 1) {
-    gameNumber_ = g.GameNumber;
+void TScoreSheet::Named(int bidder, const TContract& contract, int trump) {
+  TScoreSheetRow* row = Current();
+  if (!row) return;
+  row->Bidder = bidder;
+  row->Contract = static_cast<int32_t>(contract.Shown());
+  row->Trump = trump;
+}
+
+void TScoreSheet::StartHand(int dealer, const TDealt& deal) {
+  const bool nextHand = deal.GameNumber == gameNumber_ && !rows_.empty() &&
+                        rows_.back().Hand == deal.Hand - 1 && (rows_.back().Scored || rows_.back().Carried) &&
+                        result_.empty();
+  if (deal.Hand <= 1) {
+    gameNumber_ = deal.GameNumber;
     rows_.clear();
     result_.clear();
   } else if (!nextHand) {
-    TakeBackOrCarry();
+    TakeBackOrCarry(deal);
   }
   TScoreSheetRow row;
-  row.Hand = g.HandsDealt;
+  row.Hand = deal.Hand;
   row.Dealer = dealer;
   rows_.push_back(row);
 }
 
-void TScoreSheet::TakeBackOrCarry() {
-  const TGameState& g = game_.State;
-  gameNumber_ = g.GameNumber;
+void TScoreSheet::TakeBackOrCarry(const TDealt& deal) {
+  gameNumber_ = deal.GameNumber;
   result_.clear();
   int32_t number = 0;
   std::vector<TScoreSheetRow> kept;
-  if (Stored && Parse(Stored(), number, kept) && number == g.GameNumber && !kept.empty() &&
-      kept.back().Hand == g.HandsDealt - 1 && kept.back().ScoreNS == g.ScoreNS &&
-      kept.back().ScoreEW == g.ScoreEW) {
+  if (Stored && Parse(Stored(), number, kept) && number == deal.GameNumber && !kept.empty() &&
+      kept.back().Hand == deal.Hand - 1 && kept.back().ScoreNS == deal.ScoreNS &&
+      kept.back().ScoreEW == deal.ScoreEW) {
     rows_ = std::move(kept);
     return;
   }
   TScoreSheetRow carried;
   carried.Carried = true;
-  carried.Hand = g.HandsDealt - 1;
-  carried.ScoreNS = g.ScoreNS;
-  carried.ScoreEW = g.ScoreEW;
+  carried.Hand = deal.Hand - 1;
+  carried.ScoreNS = deal.ScoreNS;
+  carried.ScoreEW = deal.ScoreEW;
   rows_.assign(1, carried);
 }
 

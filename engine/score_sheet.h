@@ -20,7 +20,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/game.h"
 #include "engine/game_events.h"
 
 struct TScoreSheetRow {
@@ -33,16 +32,14 @@ struct TScoreSheetRow {
   int32_t Contract = 0;  // as the table shows bids
   int Trump = kNoSuit;
   bool Scored = false;
-  bool Set = false;  // the bidding side was set
-  int32_t MeldNS = 0, MeldEW = 0, CountersNS = 0, CountersEW = 0;
-  int32_t ScoreNS = 0, ScoreEW = 0;  // after the hand
+  bool Set = false;                                                // the bidding side was set
+  int64_t MeldNS = 0, MeldEW = 0, CountersNS = 0, CountersEW = 0;  // as scored
+  int32_t ScoreNS = 0, ScoreEW = 0;                                // after the hand
   friend bool operator==(const TScoreSheetRow&, const TScoreSheetRow&) = default;
 };
 
 class TScoreSheet : public TGameListener {
  public:
-  explicit TScoreSheet(const TGame& game) : game_(game) {}
-
   void OnGameEvent(const TGameEvent& event) override;
 
   int32_t GameNumber() const { return gameNumber_; }
@@ -63,11 +60,11 @@ class TScoreSheet : public TGameListener {
   std::function<void()> Changed;
 
  private:
-  void StartHand(int dealer);
-  void TakeBackOrCarry();
+  void StartHand(int dealer, const TDealt& deal);
+  void TakeBackOrCarry(const TDealt& deal);
+  void Named(int bidder, const TContract& contract, int trump);
   TScoreSheetRow* Current();
 
-  const TGame& game_;
   int32_t gameNumber_ = 0;
   std::vector<TScoreSheetRow> rows_;
   std::string result_;

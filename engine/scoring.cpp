@@ -51,6 +51,21 @@ void DealNextHand(TGame& game) {
 
 }  // namespace
 
+TScoreBoxIn ScoreBoxOf(const TScoreFigures& figures) {
+  TScoreBoxIn box;
+  box.PrevNS = std::to_string(figures.PrevNS);
+  box.PrevEW = std::to_string(figures.PrevEW);
+  box.MeldNS = std::to_string(figures.MeldNS);
+  box.MeldEW = std::to_string(figures.MeldEW);
+  box.CtrsNS = std::to_string(figures.CountersNS);
+  box.CtrsEW = std::to_string(figures.CountersEW);
+  box.TotNS = std::to_string(figures.TotalNS);
+  box.TotEW = std::to_string(figures.TotalEW);
+  box.SetMessage = figures.Set ? kBidderSetText : "";
+  box.Message = ResultText(figures.Result);
+  return box;
+}
+
 THandResult ScoreHand(TGame& game) {
   TGameState& g = game.State;
   TTableModel& t = game.Table;
@@ -82,19 +97,20 @@ THandResult ScoreHand(TGame& game) {
   t.SetText(TControl::LShowScoreEW, std::to_string(g.ScoreEW));
   t.Hide(TControl::BScore);
 
-  TScoreBoxIn box;
-  box.PrevNS = std::to_string(prevNS);
-  box.PrevEW = std::to_string(prevEW);
-  box.MeldNS = std::to_string(score.MeldNS);
-  box.MeldEW = std::to_string(score.MeldEW);
-  box.CtrsNS = std::to_string(score.CtrNS);
-  box.CtrsEW = std::to_string(score.CtrEW);
-  box.TotNS = std::to_string(g.ScoreNS);
-  box.TotEW = std::to_string(g.ScoreEW);
-  box.SetMessage = g.BidLost ? kBidderSetText : "";
-  box.Message = ResultText(result);
-  Notify(game, {TGameEventKind::HandScored, 0, static_cast<int32_t>(result), {}, &box});
-  game.View.ShowScore(box);
+  TScoreFigures figures;
+  figures.PrevNS = prevNS;
+  figures.PrevEW = prevEW;
+  figures.MeldNS = score.MeldNS;
+  figures.MeldEW = score.MeldEW;
+  figures.CountersNS = score.CtrNS;
+  figures.CountersEW = score.CtrEW;
+  figures.TotalNS = g.ScoreNS;
+  figures.TotalEW = g.ScoreEW;
+  figures.Set = g.BidLost;
+  figures.Result = result;
+  Notify(game,
+         {.Kind = TGameEventKind::HandScored, .Amount = static_cast<int32_t>(result), .Score = &figures});
+  game.View.ShowScore(ScoreBoxOf(figures));
 
   if (!ended) {
     DealNextHand(game);

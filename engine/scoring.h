@@ -18,6 +18,9 @@ inline constexpr const char* kEastWestWonText = "Sorry, East-West won.";
 inline constexpr const char* kTiedText = "Hmmm, you tied!";
 inline constexpr const char* kBidderSetText = "Bidder was set on this hand.";
 
+// The score box's lines for the figures of a hand's score.
+TScoreBoxIn ScoreBoxOf(const TScoreFigures& figures);
+
 // "Score ...": scores the hand, shows the score box and moves on. Returns
 // the result of the hand.
 THandResult ScoreHand(TGame& game);

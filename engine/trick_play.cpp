@@ -195,6 +195,7 @@ void StartPlay(TGame& game) {
   t.Show(TControl::GBScore);
   ShowCounters(game);
 
+  Notify(game, {.Kind = TGameEventKind::PlayStarted, .Seat = g.Bidder, .Hands = &g.Hands});
   ComputerTurnsUntilSouth(game);
   g.Phase = TPhase::SouthToPlay;
 }
@@ -318,7 +319,11 @@ void CompleteTrick(TGame& game) {
     game.Table.Show(TControl::BScore);
     g.Phase = TPhase::HandOver;
   }
-  Notify(game, {TGameEventKind::TrickGathered, g.TrickWinner, g.CountersInTrick});
+  const TTrickCounters sides{g.Counters[kNorth] + g.Counters[kSouth], g.Counters[kWest] + g.Counters[kEast]};
+  Notify(game, {.Kind = TGameEventKind::TrickGathered,
+                .Seat = g.TrickWinner,
+                .Amount = g.CountersInTrick,
+                .Trick = &sides});
 }
 
 void NextTrick(TGame& game) {

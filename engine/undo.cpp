@@ -73,5 +73,6 @@ void Undo(TGame& game) {
   Repaint(game);
   g.ReplayTrick = true;
   --g.TrickNo;
+  Notify(game, {TGameEventKind::TricksTakenBack, winner, g.CardsPlayed / 4});
   NextTrick(game);
 }

@@ -65,7 +65,6 @@ struct TFormEngine {
         Timer([&form] { form.Timer1Timer(); }),
         Profiles(Dialogs, profileFolder),
         Game(Profiles.Config, Dialogs, Profiles),
-        Recorder(Game),
         Startup{Game, Profiles, ProfileWindow, ProfileWindow, Timer} {
     Game.Listeners.push_back(&Recorder);
   }

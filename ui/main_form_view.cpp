@@ -135,7 +135,7 @@ void TMainForm::BuildViewAids() {
   // The turn mark is as thick as the table's scale makes it.
   connect(table_, &TTableArea::resized, this, [this] { aids_->LayoutChanged(); });
 
-  sheet_ = std::make_unique<TScoreSheet>(Game());
+  sheet_ = std::make_unique<TScoreSheet>();
   sheet_->Stored = [this] { return view_->ScoreSheet(PlayerKey(Profiles())).toStdString(); };
   sheet_->Changed = [this] { KeepScoreSheet(); };
   Game().Listeners.push_back(sheet_.get());

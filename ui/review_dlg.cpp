@@ -14,7 +14,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/meld_phase.h"
 #include "engine/recorded_play.h"
+#include "engine/scoring.h"
 #include "ui/card_deck.h"
 #include "ui/card_painting.h"
 #include "ui/dialog_parts.h"
@@ -335,7 +337,6 @@ int TReviewDlg::LastStep() const { return static_cast<int>(hand_.Tricks.size());
 void TReviewDlg::Fill(const THandRecord& hand, const std::array<QString, 4>& seatNames, int step) {
   hand_ = hand;
   names_ = seatNames;
-  atPlay_ = HandsAtPlay(hand);
   const bool named = hand.Trump >= kClubs && hand.Trump <= kSpades;
   const QString trump = named ? QString::fromStdString(SuitName(hand.Trump)) + QStringLiteral(" trump")
                               : QStringLiteral("no trump named");
@@ -396,8 +397,7 @@ void TReviewDlg::FillMeld() {
     for (const TCard& c : m.Cards) cards << CardText(c);
     // A side below the minimum meld counts none of it (and keeps only its
     // Aces marked).
-    const std::string& side = seat == kNorth || seat == kSouth ? hand_.MeldNS : hand_.MeldEW;
-    const bool counted = !side.starts_with("0");
+    const bool counted = (seat == kNorth || seat == kSouth ? hand_.MeldNS : hand_.MeldEW).Reached;
     html += QStringLiteral("<b>%1</b> %2%3%4<br>")
                 .arg(SeatName(seat))
                 .arg(m.Points)
@@ -405,13 +405,14 @@ void TReviewDlg::FillMeld() {
                 .arg(cards.isEmpty() ? QString() : QStringLiteral(": ") + cards.join(QStringLiteral(" ")));
   }
   html += QStringLiteral("Sides: North - South %1, East - West %2")
-              .arg(QString::fromStdString(hand_.MeldNS), QString::fromStdString(hand_.MeldEW));
+              .arg(QString::fromStdString(MeldSummary(hand_.MeldNS)),
+                   QString::fromStdString(MeldSummary(hand_.MeldEW)));
   if (hand_.BidLost) html += QStringLiteral("<br><b>The bid was lost before play.</b>");
   meld_->setText(html);
 }
 
 void TReviewDlg::FillScore() {
-  const TScoreBoxIn& s = hand_.Score;
+  const TScoreBoxIn s = ScoreBoxOf(hand_.Score);
   auto q = [](const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); };
   QString html =
       QStringLiteral(
@@ -445,7 +446,7 @@ void TReviewDlg::ShowStep(int step) {
     for (const TRecordedCard& c : current)
       if (c.Seat == seat) seatNow.push_back(c);
     std::vector<THandStrip::TEntry> entries;
-    for (const TCard& c : deal ? hand_.Dealt[seat] : atPlay_[seat]) {
+    for (const TCard& c : deal ? hand_.Dealt[seat] : hand_.AtPlay[seat]) {
       if (!IsCard(c)) continue;
       THandStrip::TEntry e{c};
       auto take = [&](std::vector<TRecordedCard>& from) {

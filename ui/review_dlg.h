@@ -90,7 +90,6 @@ class TReviewDlg : public QDialog {
   THandRecord hand_;
   std::array<QString, 4> names_;
   // The hands as play began (after any exchange), in the dealt order.
-  TArray<THand, 1, 4> atPlay_{};
   int step_ = 0;
 
   QLabel* title_ = nullptr;

@@ -43,7 +43,7 @@ void ExpectWholePack(const TPackCount& pack) {
 
 class HandRecordTest : public GameTest {
  protected:
-  HandRecordTest() : Recorder(Game) {
+  HandRecordTest() {
     Game.ComputerSouth = true;
     Game.StopBeforeScoring = true;
     Game.Listeners.push_back(&Recorder);
@@ -63,7 +63,7 @@ class HandRecordTest : public GameTest {
     EXPECT_EQ(r->GameNumber, played.GameNumber);
     EXPECT_EQ(r->Calls, auction);
     ASSERT_FALSE(View.ScoreBoxes.empty());
-    EXPECT_EQ(r->Score, View.ScoreBoxes.back()) << "the score lines are the score box's";
+    EXPECT_EQ(ScoreBoxOf(r->Score), View.ScoreBoxes.back()) << "the score lines are the score box's";
 
     TPackCount dealt;
     for (int seat = 1; seat <= 4; ++seat) Count(dealt, r->Dealt[seat]);
@@ -129,7 +129,7 @@ class HandRecordTest : public GameTest {
     EXPECT_EQ(taken.NS, ns);
     EXPECT_EQ(taken.EW, ew);
     const bool nsBid = r->Bidder == kNorth || r->Bidder == kSouth;
-    EXPECT_EQ(BidMadeWith(*r, nsBid ? ns : ew), r->Score.SetMessage.empty());
+    EXPECT_EQ(BidMadeWith(*r, nsBid ? ns : ew), !r->Score.Set);
 
     for (int seat = 1; seat <= 4; ++seat) {
       TPackCount held;
@@ -142,6 +142,10 @@ class HandRecordTest : public GameTest {
       }
       std::erase_if(held, [](const auto& entry) { return entry.second == 0; });
       EXPECT_EQ(held, bySeat[static_cast<std::size_t>(seat)]) << "seat " << seat;
+      TPackCount atPlay;
+      Count(atPlay, r->AtPlay[seat]);
+      EXPECT_EQ(atPlay, bySeat[static_cast<std::size_t>(seat)])
+          << "the hand at the first lead of seat " << seat;
     }
     // The meld as counted: each seat's melded cards are cards it held.
     for (int seat = 1; seat <= 4; ++seat) {

@@ -121,7 +121,7 @@ class InvariantsTest : public GameTest {
   int PlayGame(int32_t number) {
     Config.LastGameNumber = number - 1;
     Config.DealSequential = true;
-    TScoreSheet sheet(Game);
+    TScoreSheet sheet;
     Game.Listeners.assign(1, &sheet);
     const size_t boxesBefore = View.ScoreBoxes.size();
     NewGame(Game);

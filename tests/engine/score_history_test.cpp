@@ -22,7 +22,7 @@ namespace {
 
 class ScoreHistoryTest : public GameTest {
  protected:
-  ScoreHistoryTest() : Sheet(Game) {
+  ScoreHistoryTest() {
     Game.ComputerSouth = true;
     Game.StopBeforeScoring = true;
     Game.Listeners.push_back(&Sheet);

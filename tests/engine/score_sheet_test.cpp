@@ -66,7 +66,7 @@ class ScoreSheetTest : public GameTest {
     StartHand(game, [&](const TDealHooks& hooks) { RedealSavedGame(g, game.Config, number, hands, hooks); });
   }
 
-  TScoreSheet Sheet{Game};
+  TScoreSheet Sheet;
 };
 
 // Every scored row says what its score box said; hands count up from 1 with
@@ -168,7 +168,7 @@ TEST_F(ScoreSheetTest, ARestoredGameTakesBackOnlyItsOwnRows) {
     SCOPED_TRACE(c.name);
     TFakeView view;
     TGame restored(Config, view, Store);
-    TScoreSheet sheet(restored);
+    TScoreSheet sheet;
     restored.Listeners.push_back(&sheet);
     sheet.Stored = [&c] { return c.stored; };
     Restore(restored, c.number, c.hands, c.ns, c.ew);

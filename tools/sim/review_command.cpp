@@ -22,7 +22,7 @@ int RunReview(const sim::Args& args) {
     TGame game(config, view, store);
     game.ComputerSouth = true;
     game.StopBeforeScoring = true;
-    THandRecorder recorder(game);
+    THandRecorder recorder;
     game.Listeners.push_back(&recorder);
     sim::PlayUpToHand(game, view, static_cast<int32_t>(study.Game), study.Hand);
     sim::BidHand(game, false);

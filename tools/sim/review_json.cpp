@@ -1,5 +1,7 @@
 #include "tools/sim/review_json.h"
 
+#include "engine/meld_phase.h"
+#include "engine/scoring.h"
 #include "tools/sim/sim_table.h"
 
 namespace sim {
@@ -41,7 +43,7 @@ Json ReviewJson(const THandRecord& h) {
   out["meld"] = BySeat([&](int seat) {
     return Json{{"points", h.Meld[seat].Points}, {"cards", Codes(h.Meld[seat].Cards)}};
   });
-  out["meldSummary"] = {{"NS", h.MeldNS}, {"EW", h.MeldEW}};
+  out["meldSummary"] = {{"NS", MeldSummary(h.MeldNS)}, {"EW", MeldSummary(h.MeldEW)}};
   out["countersNeeded"] = h.CountersNeeded;
   out["bidLost"] = h.BidLost;
   Json tricks = Json::array();
@@ -59,7 +61,7 @@ Json ReviewJson(const THandRecord& h) {
                       {"countersEW", t.CountersEW}});
   }
   out["tricks"] = tricks;
-  const TScoreBoxIn& s = h.Score;
+  const TScoreBoxIn s = ScoreBoxOf(h.Score);
   out["score"] = {{"previousNS", s.PrevNS}, {"previousEW", s.PrevEW}, {"meldNS", s.MeldNS},
                   {"meldEW", s.MeldEW},     {"countersNS", s.CtrsNS}, {"countersEW", s.CtrsEW},
                   {"totalNS", s.TotNS},     {"totalEW", s.TotEW},     {"setMessage", s.SetMessage},
