@@ -1,22 +1,9 @@
 #include "engine/profile_commands.h"
 
 #include "config/record.h"
-#include "config/saved_game.h"
-#include "engine/hand_cycle.h"
 
 void ChangePlayer1Click(TStartup& s) {
-  TGame& game = s.Game;
-  const TGameState& g = game.State;
-  if (g.GameInProgress()) {
-    switch (s.View.ShowSaveOrForfeitDialog()) {
-      case TSaveOrForfeit::Save:
-        SaveGame(game.Config, s.Profiles, {g.GameNumber, g.HandsDealt, g.ScoreNS, g.ScoreEW});
-        break;
-      case TSaveOrForfeit::Forfeit: ForfeitGame(game); break;
-      case TSaveOrForfeit::Cancel: return;
-    }
-  }
-  SwitchPlayer(s);
+  if (SettleGameInProgress(s)) SwitchPlayer(s);
 }
 
 void SwitchPlayer(TStartup& s) {

@@ -72,19 +72,23 @@ void RestoreSavedGameStep(TStartup& s) {
   });
 }
 
+bool SettleGameInProgress(TStartup& s) {
+  TGame& game = s.Game;
+  const TGameState& g = game.State;
+  if (!g.GameInProgress()) return true;
+  switch (s.View.ShowSaveOrForfeitDialog()) {
+    case TSaveOrForfeit::Save:
+      SaveGame(game.Config, s.Profiles, {g.GameNumber, g.HandsDealt, g.ScoreNS, g.ScoreEW});
+      return true;
+    case TSaveOrForfeit::Forfeit: ForfeitGame(game); return true;
+    case TSaveOrForfeit::Cancel: return false;
+  }
+  return false;
+}
+
 bool MainFormClose(TStartup& s) {
   TGame& game = s.Game;
-  TGameState& g = game.State;
-  bool close = true;
-  if (g.GameInProgress()) {
-    switch (s.View.ShowSaveOrForfeitDialog()) {
-      case TSaveOrForfeit::Save:
-        SaveGame(game.Config, s.Profiles, {g.GameNumber, g.HandsDealt, g.ScoreNS, g.ScoreEW});
-        break;
-      case TSaveOrForfeit::Forfeit: ForfeitGame(game); break;
-      case TSaveOrForfeit::Cancel: close = false; break;
-    }
-  }
+  const bool close = SettleGameInProgress(s);
   const TWindowBounds bounds = s.Window.Bounds();
   game.Config.WinHeight = Geometry(bounds.Height);
   game.Config.WinWidth = Geometry(bounds.Width);

@@ -39,5 +39,8 @@ void MainFormCreate(TStartup& s);
 void StartupTick(TStartup& s, int step);
 // Step 3: the saved game taken out of the profile and dealt again.
 void RestoreSavedGameStep(TStartup& s);
+// A game in progress, before the window closes or another player's profile
+// is loaded: saved, forfeited, or kept (Cancel). False when the player keeps it.
+bool SettleGameInProgress(TStartup& s);
 // True when the window may close.
 bool MainFormClose(TStartup& s);
