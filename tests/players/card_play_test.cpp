@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "players/card_finding.h"
@@ -33,23 +32,7 @@ struct Table {
   }
   // The cards already in the trick, the first led by `leader`.
   Table& Trick(int leader, const std::string& codes) {
-    std::istringstream in(codes);
-    std::string code;
-    int seat = leader;
-    g.TrickCount = 1;
-    g.Leader = static_cast<TSeat>(leader);
-    while (in >> code) {
-      TCard c = C(code);
-      c.PlayedBy = static_cast<uint8_t>(seat);
-      g.Trick[g.TrickCount] = c;
-      if (g.TrickCount == 1) g.LedSuit = static_cast<uint8_t>(c.Suit);
-      if (c.Suit == g.Trump) g.TrumpInTrick = true;
-      const int best = TrickWinnerIndex(g.Trick, g.TrickCount, g.Trump);
-      g.WinningCard = g.Trick[best];
-      g.TrickWinner = g.Trick[best].PlayedBy;
-      ++g.TrickCount;
-      seat = NextSeat(seat);
-    }
+    trickhand::PutTrick(g, leader, codes);
     return *this;
   }
   // The seat's card, its update applied to the memory as the engine does

@@ -180,10 +180,11 @@ TEST(OpenCardSolver, FindsTheLeadThatIsNotTheObviousOne) {
   EXPECT_EQ(solved.ValueNS, ExhaustiveValue(copy, rules));
   EXPECT_EQ(solved.ValueNS, 3);
   EXPECT_NE(CardCode(solved.Best), "AH");
-  for (const TCardValue& v : solver.CardValues(position))
-    if (CardCode(v.Card) == "AH") {
-      EXPECT_EQ(v.ValueNS, 5);
-    }
+  const std::vector<TCardValue> values = solver.CardValues(position);
+  const auto ace = std::find_if(values.begin(), values.end(),
+                                [](const TCardValue& v) { return CardCode(v.Card) == "AH"; });
+  ASSERT_NE(ace, values.end()) << "the Ace of Hearts is one of West's choices";
+  EXPECT_EQ(ace->ValueNS, 5);
 }
 
 TEST(OpenCardSolver, RefusesHandsThatDoNotFitTheTrick) {

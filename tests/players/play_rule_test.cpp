@@ -8,7 +8,6 @@
 
 #include <functional>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "players/card_finding.h"
@@ -42,23 +41,7 @@ struct Table {
     return *this;
   }
   Table& Trick(int leader, const std::string& codes) {
-    std::istringstream in(codes);
-    std::string code;
-    int seat = leader;
-    g.TrickCount = 1;
-    g.Leader = static_cast<TSeat>(leader);
-    while (in >> code) {
-      TCard c = C(code);
-      c.PlayedBy = static_cast<uint8_t>(seat);
-      g.Trick[g.TrickCount] = c;
-      if (g.TrickCount == 1) g.LedSuit = static_cast<uint8_t>(c.Suit);
-      if (c.Suit == g.Trump) g.TrumpInTrick = true;
-      const int best = TrickWinnerIndex(g.Trick, g.TrickCount, g.Trump);
-      g.WinningCard = g.Trick[best];
-      g.TrickWinner = g.Trick[best].PlayedBy;
-      ++g.TrickCount;
-      seat = NextSeat(seat);
-    }
+    trickhand::PutTrick(g, leader, codes);
     return *this;
   }
 };
