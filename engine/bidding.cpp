@@ -56,8 +56,10 @@ void ShowBidBox(TGame& game) {
 void NotifyTrumpNamed(TGame& game) {
   const TGameState& g = game.State;
   const TContract contract{g.CurrentBid, Amounts(game).BidByTens};
-  Notify(game,
-         {.Kind = TGameEventKind::TrumpNamed, .Seat = g.Bidder, .Amount = g.Trump, .Contract = &contract});
+  Notify(game, {.Kind = TGameEventKind::TrumpNamed,
+                .Seat = g.Bidder,
+                .Amount = g.Trump,
+                .Payload = {.Contract = &contract}});
 }
 
 bool BothPassed(const TBidderMemory& m, int a, int b) {

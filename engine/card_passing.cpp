@@ -351,7 +351,9 @@ void PassCards(TGame& game) {
     game.LastExchange.ToPartner = FreshCards(game.PassedCards);
   }
   game.LastExchange.Done = true;
-  Notify(game, {.Kind = TGameEventKind::CardsExchanged, .Seat = bidder, .Exchange = &game.LastExchange});
+  Notify(
+      game,
+      {.Kind = TGameEventKind::CardsExchanged, .Seat = bidder, .Payload = {.Exchange = &game.LastExchange}});
   ShowHand(game);
   ShowMeld(game);
 }

@@ -17,7 +17,10 @@ THandAmounts AmountsOf(const TGameRules& c) {
 
 }  // namespace
 
-THandAmounts Amounts(const TGame& game) { return game.HandAmounts.value_or(AmountsOf(game.Config)); }
+THandAmounts Amounts(const TGame& game) {
+  // Not value_or: the profile's amounts are read only before the first auction.
+  return game.HandAmounts ? *game.HandAmounts : AmountsOf(game.Config);
+}
 
 TGameRules HandRules(const TGame& game) {
   TGameRules rules = RulesOf(game.Config);

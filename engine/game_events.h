@@ -2,7 +2,7 @@
 // What happened at the table, told to the window and to whoever listens (a
 // record of the hand, a score sheet) as it happens, besides the repaint of the
 // table model. Each event names the seat that acted and, where there is one,
-// an amount or a card; an event with more to tell points at its payload:
+// an amount or a card; an event with more to tell points at its Payload:
 //
 //   HandDealt        Seat the dealer; Deal: the game, the hand, the scores and the hands as dealt.
 //   CallMade         Seat the caller, Amount the bid after the call or -1 for a pass.
@@ -12,11 +12,12 @@
 //                    seat's meld, the sides' sums, the contract and what the hand needs.
 //   PlayStarted      Seat the bidder, who leads; Hands: the four hands at the first lead.
 //   CardPlayed       Seat the player, Card the card as it left the hand.
-//   TrickGathered    Seat the winner, Amount the counter cards in the trick; Trick: both
-//                    sides' counters after it.
+//   TrickGathered    Seat the winner, Amount the counter cards in the trick; Counters:
+//                    each seat's counters after it.
 //   TricksTakenBack  An undo: Seat the leader of the trick played again, Amount the tricks
 //                    that stand (the last one gathered and the one in progress are gone).
-//   HandScored       Amount the THandResult; Score: the figures of the score box.
+//   HandScored       Amount the THandResult; Score: the figures of the score box and the
+//                    options the hand was scored under.
 //
 // A payload belongs to the code that sends the event and lives only while
 // the listeners are told: a listener copies what it keeps. Payloads point at
@@ -87,17 +88,12 @@ struct TMeldCounted {
   int32_t CountersNeeded = 0;  // as shown
   bool BidLost = false;
   int32_t MeldMinimum = 0;
-  // The options the hand is played and scored under.
-  const TConfigRec* Rules = nullptr;
   bool ComputerSouth = false;  // the computer chose South's trump and exchange
 };
 
-// Both sides' counters after a trick, in card units (the last trick's points
+// Each seat's counters after a trick, in card units (the last trick's points
 // included after the twentieth).
-struct TTrickCounters {
-  int32_t NS = 0;
-  int32_t EW = 0;
-};
+using TSeatCounters = TArray<int32_t, 1, 4>;
 
 // The score box's figures: the scores before, each side's meld and counters
 // as scored (the set rule applied), the scores after (a won game's save
@@ -112,19 +108,28 @@ struct TScoreFigures {
   friend bool operator==(const TScoreFigures&, const TScoreFigures&) = default;
 };
 
+struct THandScored {
+  TScoreFigures Figures;
+  const TConfigRec* Rules = nullptr;  // the options the hand was scored under
+};
+
 struct TGameEvent {
   TGameEventKind Kind = TGameEventKind::HandDealt;
   int Seat = 0;
   int32_t Amount = 0;
   TCard Card{};
-  // The payload of the kinds that carry one; null for every other kind.
-  const TDealt* Deal = nullptr;
-  const TContract* Contract = nullptr;
-  const TExchangeRecord* Exchange = nullptr;
-  const TMeldCounted* Meld = nullptr;
-  const TFourHands* Hands = nullptr;
-  const TTrickCounters* Trick = nullptr;
-  const TScoreFigures* Score = nullptr;
+  // The payload of the kinds that carry one, the member the kind names
+  // (read no other): one word, so that the event of every card stays cheap.
+  union TPayload {
+    const void* None = nullptr;
+    const TDealt* Deal;
+    const TContract* Contract;
+    const TExchangeRecord* Exchange;
+    const TMeldCounted* Meld;
+    const TFourHands* Hands;
+    const TSeatCounters* Counters;
+    const THandScored* Score;
+  } Payload{};
 };
 
 class TGameListener {

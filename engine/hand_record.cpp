@@ -15,7 +15,7 @@ void CopyPlain(TFourHands& to, const TFourHands& from) {
 void THandRecorder::OnGameEvent(const TGameEvent& event) {
   switch (event.Kind) {
     case TGameEventKind::HandDealt:
-      if (event.Deal) HandDealt(event.Seat, *event.Deal);
+      if (event.Payload.Deal) HandDealt(event.Seat, *event.Payload.Deal);
       break;
     case TGameEventKind::CallMade: current_.Calls.push_back({event.Seat, event.Amount}); break;
     case TGameEventKind::TrumpNamed:
@@ -23,23 +23,23 @@ void THandRecorder::OnGameEvent(const TGameEvent& event) {
       current_.Trump = event.Amount;
       break;
     case TGameEventKind::CardsExchanged:
-      if (!event.Exchange) break;
-      current_.Exchanged = event.Exchange->Done;
-      current_.ToBidder = event.Exchange->ToBidder;
-      current_.ToPartner = event.Exchange->ToPartner;
+      if (!event.Payload.Exchange) break;
+      current_.Exchanged = event.Payload.Exchange->Done;
+      current_.ToBidder = event.Payload.Exchange->ToBidder;
+      current_.ToPartner = event.Payload.Exchange->ToPartner;
       break;
     case TGameEventKind::MeldCounted:
-      if (event.Meld) MeldCounted(event.Seat, *event.Meld);
+      if (event.Payload.Meld) MeldCounted(event.Seat, *event.Payload.Meld);
       break;
     case TGameEventKind::PlayStarted:
       current_.Tricks.clear();
-      if (event.Hands) CopyPlain(current_.AtPlay, *event.Hands);
+      if (event.Payload.Hands) CopyPlain(current_.AtPlay, *event.Payload.Hands);
       break;
     case TGameEventKind::CardPlayed: CardPlayed(event); break;
     case TGameEventKind::TrickGathered: TrickGathered(event); break;
     case TGameEventKind::TricksTakenBack: TricksTakenBack(event); break;
     case TGameEventKind::HandScored:
-      if (event.Score) HandScored(*event.Score);
+      if (event.Payload.Score) HandScored(*event.Payload.Score);
       break;
   }
 }
@@ -62,7 +62,6 @@ void THandRecorder::MeldCounted(int bidder, const TMeldCounted& meld) {
   current_.Contract = meld.Contract.Bid;
   current_.CountersNeeded = meld.CountersNeeded;
   current_.BidLost = meld.BidLost;
-  if (meld.Rules) current_.Rules = *meld.Rules;
   current_.MeldMinimum = meld.MeldMinimum;
   current_.ComputerSouth = meld.ComputerSouth;
   for (int seat = 1; seat <= 4; ++seat) {
@@ -89,9 +88,9 @@ void THandRecorder::TrickGathered(const TGameEvent& event) {
   TRecordedTrick& t = current_.Tricks.back();
   t.Winner = event.Seat;
   t.Counters = event.Amount;
-  if (event.Trick) {
-    t.CountersNS = event.Trick->NS;
-    t.CountersEW = event.Trick->EW;
+  if (const TSeatCounters* counters = event.Payload.Counters) {
+    t.CountersNS = (*counters)[kNorth] + (*counters)[kSouth];
+    t.CountersEW = (*counters)[kWest] + (*counters)[kEast];
   }
 }
 
@@ -100,8 +99,9 @@ void THandRecorder::TricksTakenBack(const TGameEvent& event) {
     current_.Tricks.resize(static_cast<std::size_t>(event.Amount));
 }
 
-void THandRecorder::HandScored(const TScoreFigures& score) {
-  current_.Score = score;
+void THandRecorder::HandScored(const THandScored& scored) {
+  current_.Score = scored.Figures;
+  if (scored.Rules) current_.Rules = *scored.Rules;
   current_.Scored = true;
   finished_ = current_;
 }

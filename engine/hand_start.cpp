@@ -63,7 +63,7 @@ void StartHand(TGame& game, const std::function<void(const TDealHooks&)>& deal) 
   HideTable(game);
   ShowHand(game);
   const TDealt dealt{g.GameNumber, g.HandsDealt, g.ScoreNS, g.ScoreEW, Amounts(game).BidByTens, &g.Hands};
-  Notify(game, {.Kind = TGameEventKind::HandDealt, .Seat = g.Dealer, .Deal = &dealt});
+  Notify(game, {.Kind = TGameEventKind::HandDealt, .Seat = g.Dealer, .Payload = {.Deal = &dealt}});
   if (game.Config.ShowBeginBid)
     t.Show(TControl::BBeginBid);
   else

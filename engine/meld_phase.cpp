@@ -96,7 +96,6 @@ void ShowMeld(TGame& game) {
     }
   }
 
-  const TConfigRec rules = HandRules(game);
   counted.Points = g.Meld;
   counted.Hands = &g.Hands;
   counted.Contract = {g.Contract, amounts.BidByTens};
@@ -104,11 +103,11 @@ void ShowMeld(TGame& game) {
   counted.CountersNeeded = g.CountersNeeded;
   counted.BidLost = g.BidLost;
   counted.MeldMinimum = minimum;
-  counted.Rules = &rules;
   counted.ComputerSouth = game.ComputerSouth;
-  Notify(
-      game,
-      {.Kind = TGameEventKind::MeldCounted, .Seat = g.Bidder, .Amount = g.BidLost ? 1 : 0, .Meld = &counted});
+  Notify(game, {.Kind = TGameEventKind::MeldCounted,
+                .Seat = g.Bidder,
+                .Amount = g.BidLost ? 1 : 0,
+                .Payload = {.Meld = &counted}});
   if (!g.BidLost) {
     g.Phase = TPhase::MeldView;
     g.MeldViewSeat = kSouth;

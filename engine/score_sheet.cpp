@@ -23,20 +23,20 @@ TScoreSheetRow* TScoreSheet::Current() {
 void TScoreSheet::OnGameEvent(const TGameEvent& event) {
   switch (event.Kind) {
     case TGameEventKind::HandDealt:
-      if (!event.Deal) return;
-      StartHand(event.Seat, *event.Deal);
+      if (!event.Payload.Deal) return;
+      StartHand(event.Seat, *event.Payload.Deal);
       break;
     case TGameEventKind::TrumpNamed:
-      if (!event.Contract) return;
-      Named(event.Seat, *event.Contract, event.Amount);
+      if (!event.Payload.Contract) return;
+      Named(event.Seat, *event.Payload.Contract, event.Amount);
       break;
     case TGameEventKind::MeldCounted:
-      if (!event.Meld) return;
-      Named(event.Seat, event.Meld->Contract, event.Meld->Trump);
+      if (!event.Payload.Meld) return;
+      Named(event.Seat, event.Payload.Meld->Contract, event.Payload.Meld->Trump);
       break;
     case TGameEventKind::HandScored:
-      if (TScoreSheetRow* row = Current(); row && event.Score) {
-        const TScoreFigures& score = *event.Score;
+      if (TScoreSheetRow* row = Current(); row && event.Payload.Score) {
+        const TScoreFigures& score = event.Payload.Score->Figures;
         row->Scored = true;
         row->Set = score.Set;
         row->MeldNS = score.MeldNS;

@@ -108,8 +108,10 @@ THandResult ScoreHand(TGame& game) {
   figures.TotalEW = g.ScoreEW;
   figures.Set = g.BidLost;
   figures.Result = result;
-  Notify(game,
-         {.Kind = TGameEventKind::HandScored, .Amount = static_cast<int32_t>(result), .Score = &figures});
+  const THandScored scored{figures, &rules};
+  Notify(game, {.Kind = TGameEventKind::HandScored,
+                .Amount = static_cast<int32_t>(result),
+                .Payload = {.Score = &scored}});
   game.View.ShowScore(ScoreBoxOf(figures));
 
   if (!ended) {

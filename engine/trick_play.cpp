@@ -195,7 +195,7 @@ void StartPlay(TGame& game) {
   t.Show(TControl::GBScore);
   ShowCounters(game);
 
-  Notify(game, {.Kind = TGameEventKind::PlayStarted, .Seat = g.Bidder, .Hands = &g.Hands});
+  Notify(game, {.Kind = TGameEventKind::PlayStarted, .Seat = g.Bidder, .Payload = {.Hands = &g.Hands}});
   ComputerTurnsUntilSouth(game);
   g.Phase = TPhase::SouthToPlay;
 }
@@ -319,11 +319,10 @@ void CompleteTrick(TGame& game) {
     game.Table.Show(TControl::BScore);
     g.Phase = TPhase::HandOver;
   }
-  const TTrickCounters sides{g.Counters[kNorth] + g.Counters[kSouth], g.Counters[kWest] + g.Counters[kEast]};
   Notify(game, {.Kind = TGameEventKind::TrickGathered,
                 .Seat = g.TrickWinner,
                 .Amount = g.CountersInTrick,
-                .Trick = &sides});
+                .Payload = {.Counters = &g.Counters}});
 }
 
 void NextTrick(TGame& game) {

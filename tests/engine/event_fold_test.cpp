@@ -58,10 +58,16 @@ struct THandScript {
   TExchangeRecord Exchange;
   TConfigRec Rules;
   TMeldCounted Meld;
-  TTrickCounters AfterFirst{2, 0}, AfterSecond{2, 3}, AfterReplayed{5, 0};
-  TScoreFigures Score{0, 0, 5'000'000'000, 0, 50, -260, 2'000'000'000, -260, true, THandResult::Continue};
+  TSeatCounters AfterFirst{}, AfterSecond{}, AfterReplayed{};
+  TScoreFigures Figures{0, 0, 5'000'000'000, 0, 50, -260, 2'000'000'000, -260, true, THandResult::Continue};
+  THandScored Scored{Figures, &Rules};
 
   THandScript() {
+    AfterFirst[kSouth] = 2;
+    AfterSecond = AfterFirst;
+    AfterSecond[kWest] = 3;
+    AfterReplayed[kNorth] = 1;
+    AfterReplayed[kSouth] = 4;
     Exchange.Done = true;
     for (int i = 1; i <= 4; ++i) {
       Exchange.ToBidder[i] = Card(i % 2 ? "AH" : "TH");
@@ -83,38 +89,49 @@ struct THandScript {
     Meld.Trump = kHearts;
     Meld.CountersNeeded = 230;
     Meld.MeldMinimum = 20;
-    Meld.Rules = &Rules;
   }
 
   std::vector<TGameEvent> Events() const {
     return {
-        {.Kind = TGameEventKind::HandDealt, .Seat = kEast, .Deal = &Deal},
+        {.Kind = TGameEventKind::HandDealt, .Seat = kEast, .Payload = {.Deal = &Deal}},
         Call(kSouth, 25),
         Call(kWest, -1),
         Call(kNorth, 26),
         Call(kEast, -1),
-        {.Kind = TGameEventKind::TrumpNamed, .Seat = kSouth, .Amount = kHearts, .Contract = &Contract},
-        {.Kind = TGameEventKind::CardsExchanged, .Seat = kSouth, .Exchange = &Exchange},
-        {.Kind = TGameEventKind::MeldCounted, .Seat = kSouth, .Amount = 0, .Meld = &Meld},
-        {.Kind = TGameEventKind::PlayStarted, .Seat = kSouth, .Hands = &AtPlay},
+        {.Kind = TGameEventKind::TrumpNamed,
+         .Seat = kSouth,
+         .Amount = kHearts,
+         .Payload = {.Contract = &Contract}},
+        {.Kind = TGameEventKind::CardsExchanged, .Seat = kSouth, .Payload = {.Exchange = &Exchange}},
+        {.Kind = TGameEventKind::MeldCounted, .Seat = kSouth, .Amount = 0, .Payload = {.Meld = &Meld}},
+        {.Kind = TGameEventKind::PlayStarted, .Seat = kSouth, .Payload = {.Hands = &AtPlay}},
         Played(kSouth, "AH"),
         Played(kWest, "TH"),
         Played(kNorth, "KH"),
         Played(kEast, "QH"),
-        {.Kind = TGameEventKind::TrickGathered, .Seat = kSouth, .Amount = 2, .Trick = &AfterFirst},
+        {.Kind = TGameEventKind::TrickGathered,
+         .Seat = kSouth,
+         .Amount = 2,
+         .Payload = {.Counters = &AfterFirst}},
         Played(kSouth, "AS"),
         Played(kWest, "TS"),
         Played(kNorth, "JS"),
         Played(kEast, "AS"),
-        {.Kind = TGameEventKind::TrickGathered, .Seat = kWest, .Amount = 3, .Trick = &AfterSecond},
+        {.Kind = TGameEventKind::TrickGathered,
+         .Seat = kWest,
+         .Amount = 3,
+         .Payload = {.Counters = &AfterSecond}},
         Played(kWest, "AD"),
         {.Kind = TGameEventKind::TricksTakenBack, .Seat = kSouth, .Amount = 1},
         Played(kSouth, "AC"),
         Played(kWest, "TC"),
         Played(kNorth, "KC"),
         Played(kEast, "JC"),
-        {.Kind = TGameEventKind::TrickGathered, .Seat = kSouth, .Amount = 3, .Trick = &AfterReplayed},
-        {.Kind = TGameEventKind::HandScored, .Amount = 0, .Score = &Score},
+        {.Kind = TGameEventKind::TrickGathered,
+         .Seat = kSouth,
+         .Amount = 3,
+         .Payload = {.Counters = &AfterReplayed}},
+        {.Kind = TGameEventKind::HandScored, .Amount = 0, .Payload = {.Score = &Scored}},
     };
   }
 };
@@ -174,7 +191,7 @@ TEST(EventFold, TheHandRecordKeepsWhatTheEventsTold) {
   EXPECT_EQ(replayed.CountersNS, 5);
   EXPECT_EQ(replayed.CountersEW, 0);
 
-  EXPECT_EQ(r->Score, script.Score);
+  EXPECT_EQ(r->Score, script.Figures);
   const TScoreBoxIn box = ScoreBoxOf(r->Score);
   EXPECT_EQ(box.MeldNS, "5000000000");
   EXPECT_EQ(box.CtrsEW, "-260");
@@ -183,7 +200,7 @@ TEST(EventFold, TheHandRecordKeepsWhatTheEventsTold) {
 
   // The next deal starts a new hand; the finished one is kept.
   const TDealt next{42, 2, 0, 0, true, &script.Dealt};
-  recorder.OnGameEvent({.Kind = TGameEventKind::HandDealt, .Seat = kSouth, .Deal = &next});
+  recorder.OnGameEvent({.Kind = TGameEventKind::HandDealt, .Seat = kSouth, .Payload = {.Deal = &next}});
   EXPECT_EQ(recorder.Current().Hand, 2);
   EXPECT_TRUE(recorder.Current().Tricks.empty());
   ASSERT_NE(recorder.LastFinished(), nullptr);
@@ -231,8 +248,9 @@ TEST(EventFold, TheScoreSheetKeepsWhatTheEventsTold) {
   const TDealt second{42, 2, row.ScoreNS, row.ScoreEW, false, &script.Dealt};
   const TScoreFigures won{row.ScoreNS, row.ScoreEW, 0,    0,     0,
                           0,           4000,        -260, false, THandResult::NorthSouthWon};
-  sheet.OnGameEvent({.Kind = TGameEventKind::HandDealt, .Seat = kSouth, .Deal = &second});
-  sheet.OnGameEvent({.Kind = TGameEventKind::HandScored, .Amount = 1, .Score = &won});
+  sheet.OnGameEvent({.Kind = TGameEventKind::HandDealt, .Seat = kSouth, .Payload = {.Deal = &second}});
+  const THandScored scored{won, &script.Rules};
+  sheet.OnGameEvent({.Kind = TGameEventKind::HandScored, .Amount = 1, .Payload = {.Score = &scored}});
   ASSERT_EQ(sheet.Rows().size(), 2u);
   EXPECT_EQ(sheet.Rows()[1].Dealer, kSouth);
   EXPECT_EQ(sheet.Rows()[1].ScoreNS, 4000);
@@ -241,7 +259,7 @@ TEST(EventFold, TheScoreSheetKeepsWhatTheEventsTold) {
   // Another game dealt again at its fifth hand, with nothing kept: one row
   // carries the scores it was restored with.
   const TDealt restored{77, 5, 300, 410, false, &script.Dealt};
-  sheet.OnGameEvent({.Kind = TGameEventKind::HandDealt, .Seat = kWest, .Deal = &restored});
+  sheet.OnGameEvent({.Kind = TGameEventKind::HandDealt, .Seat = kWest, .Payload = {.Deal = &restored}});
   EXPECT_EQ(sheet.GameNumber(), 77);
   ASSERT_EQ(sheet.Rows().size(), 2u);
   EXPECT_TRUE(sheet.Rows()[0].Carried);

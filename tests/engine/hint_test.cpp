@@ -69,8 +69,9 @@ class THintWatcher : public TGameListener {
     }
     if (e.Kind == TGameEventKind::CardsExchanged && PassHintGiven) {
       ++Exchanges;
+      ASSERT_NE(e.Payload.Exchange, nullptr);
       const TArray<TCard, 1, 4>& passed =
-          g.Bidder == kSouth ? game_.LastExchange.ToPartner : game_.LastExchange.ToBidder;
+          e.Seat == kSouth ? e.Payload.Exchange->ToPartner : e.Payload.Exchange->ToBidder;
       EXPECT_EQ(Codes(HintPass), Codes(passed)) << "the pass hint is the four passed";
     }
   }
