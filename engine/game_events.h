@@ -16,8 +16,7 @@
 //                    each seat's counters after it.
 //   TricksTakenBack  An undo: Seat the leader of the trick played again, Amount the tricks
 //                    that stand (the last one gathered and the one in progress are gone).
-//   HandScored       Amount the THandResult; Score: the figures of the score box and the
-//                    options the hand was scored under.
+//   HandScored       Amount the THandResult; Score: the figures of the score box.
 //
 // A payload belongs to the code that sends the event and lives only while
 // the listeners are told: a listener copies what it keeps. Payloads point at
@@ -29,7 +28,7 @@
 #include "engine/hand_scoring.h"
 #include "rules/array1.h"
 #include "rules/cards.h"
-#include "rules/config_rec.h"
+#include "rules/game_rules.h"
 
 enum class TGameEventKind {
   HandDealt,
@@ -88,6 +87,8 @@ struct TMeldCounted {
   int32_t CountersNeeded = 0;  // as shown
   bool BidLost = false;
   int32_t MeldMinimum = 0;
+  // The rules the hand is played and scored under, its amounts fixed.
+  const TGameRules* Rules = nullptr;
   bool ComputerSouth = false;  // the computer chose South's trump and exchange
 };
 
@@ -108,11 +109,6 @@ struct TScoreFigures {
   friend bool operator==(const TScoreFigures&, const TScoreFigures&) = default;
 };
 
-struct THandScored {
-  TScoreFigures Figures;
-  const TConfigRec* Rules = nullptr;  // the options the hand was scored under
-};
-
 struct TGameEvent {
   TGameEventKind Kind = TGameEventKind::HandDealt;
   int Seat = 0;
@@ -128,7 +124,7 @@ struct TGameEvent {
     const TMeldCounted* Meld;
     const TFourHands* Hands;
     const TSeatCounters* Counters;
-    const THandScored* Score;
+    const TScoreFigures* Score;
   } Payload{};
 };
 

@@ -62,6 +62,7 @@ void THandRecorder::MeldCounted(int bidder, const TMeldCounted& meld) {
   current_.Contract = meld.Contract.Bid;
   current_.CountersNeeded = meld.CountersNeeded;
   current_.BidLost = meld.BidLost;
+  if (meld.Rules) current_.Rules = *meld.Rules;
   current_.MeldMinimum = meld.MeldMinimum;
   current_.ComputerSouth = meld.ComputerSouth;
   for (int seat = 1; seat <= 4; ++seat) {
@@ -99,9 +100,8 @@ void THandRecorder::TricksTakenBack(const TGameEvent& event) {
     current_.Tricks.resize(static_cast<std::size_t>(event.Amount));
 }
 
-void THandRecorder::HandScored(const THandScored& scored) {
-  current_.Score = scored.Figures;
-  if (scored.Rules) current_.Rules = *scored.Rules;
+void THandRecorder::HandScored(const TScoreFigures& score) {
+  current_.Score = score;
   current_.Scored = true;
   finished_ = current_;
 }

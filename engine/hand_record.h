@@ -82,7 +82,7 @@ class THandRecorder : public TGameListener {
   void CardPlayed(const TGameEvent& event);
   void TrickGathered(const TGameEvent& event);
   void TricksTakenBack(const TGameEvent& event);
-  void HandScored(const THandScored& scored);
+  void HandScored(const TScoreFigures& score);
 
   THandRecord current_;
   THandRecord finished_;

@@ -103,6 +103,7 @@ void ShowMeld(TGame& game) {
   counted.CountersNeeded = g.CountersNeeded;
   counted.BidLost = g.BidLost;
   counted.MeldMinimum = minimum;
+  counted.Rules = &rules;
   counted.ComputerSouth = game.ComputerSouth;
   Notify(game, {.Kind = TGameEventKind::MeldCounted,
                 .Seat = g.Bidder,

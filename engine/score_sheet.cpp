@@ -36,7 +36,7 @@ void TScoreSheet::OnGameEvent(const TGameEvent& event) {
       break;
     case TGameEventKind::HandScored:
       if (TScoreSheetRow* row = Current(); row && event.Payload.Score) {
-        const TScoreFigures& score = event.Payload.Score->Figures;
+        const TScoreFigures& score = *event.Payload.Score;
         row->Scored = true;
         row->Set = score.Set;
         row->MeldNS = score.MeldNS;

@@ -108,10 +108,9 @@ THandResult ScoreHand(TGame& game) {
   figures.TotalEW = g.ScoreEW;
   figures.Set = g.BidLost;
   figures.Result = result;
-  const THandScored scored{figures, &rules};
   Notify(game, {.Kind = TGameEventKind::HandScored,
                 .Amount = static_cast<int32_t>(result),
-                .Payload = {.Score = &scored}});
+                .Payload = {.Score = &figures}});
   game.View.ShowScore(ScoreBoxOf(figures));
 
   if (!ended) {

@@ -56,11 +56,10 @@ struct THandScript {
   TDealt Deal{42, 1, 0, 0, true, &Dealt};
   TContract Contract{26, true};
   TExchangeRecord Exchange;
-  TConfigRec Rules;
+  TGameRules Rules;
   TMeldCounted Meld;
   TSeatCounters AfterFirst{}, AfterSecond{}, AfterReplayed{};
   TScoreFigures Figures{0, 0, 5'000'000'000, 0, 50, -260, 2'000'000'000, -260, true, THandResult::Continue};
-  THandScored Scored{Figures, &Rules};
 
   THandScript() {
     AfterFirst[kSouth] = 2;
@@ -77,7 +76,6 @@ struct THandScript {
     AtMeld[kSouth][2].Played = true;  // played cards are no meld
     AtMeld[kSouth][2].InMeld = true;
     AtPlay[kNorth][1] = Card("AH");
-    ResetConfig(Rules);
     Rules.CountersToSave = 230;
     Meld.Points[kWest] = 10;
     Meld.Points[kNorth] = 20;
@@ -89,6 +87,7 @@ struct THandScript {
     Meld.Trump = kHearts;
     Meld.CountersNeeded = 230;
     Meld.MeldMinimum = 20;
+    Meld.Rules = &Rules;
   }
 
   std::vector<TGameEvent> Events() const {
@@ -131,7 +130,7 @@ struct THandScript {
          .Seat = kSouth,
          .Amount = 3,
          .Payload = {.Counters = &AfterReplayed}},
-        {.Kind = TGameEventKind::HandScored, .Amount = 0, .Payload = {.Score = &Scored}},
+        {.Kind = TGameEventKind::HandScored, .Amount = 0, .Payload = {.Score = &Figures}},
     };
   }
 };
@@ -249,8 +248,7 @@ TEST(EventFold, TheScoreSheetKeepsWhatTheEventsTold) {
   const TScoreFigures won{row.ScoreNS, row.ScoreEW, 0,    0,     0,
                           0,           4000,        -260, false, THandResult::NorthSouthWon};
   sheet.OnGameEvent({.Kind = TGameEventKind::HandDealt, .Seat = kSouth, .Payload = {.Deal = &second}});
-  const THandScored scored{won, &script.Rules};
-  sheet.OnGameEvent({.Kind = TGameEventKind::HandScored, .Amount = 1, .Payload = {.Score = &scored}});
+  sheet.OnGameEvent({.Kind = TGameEventKind::HandScored, .Amount = 1, .Payload = {.Score = &won}});
   ASSERT_EQ(sheet.Rows().size(), 2u);
   EXPECT_EQ(sheet.Rows()[1].Dealer, kSouth);
   EXPECT_EQ(sheet.Rows()[1].ScoreNS, 4000);
