@@ -33,8 +33,10 @@ void TTableAids::OnGameEvent(const TGameEvent& event) {
       break;
     case TGameEventKind::CallMade:
     case TGameEventKind::TrumpNamed: logStale_ = true; break;
+    case TGameEventKind::PlayStarted:
     case TGameEventKind::CardPlayed:
-    case TGameEventKind::TrickGathered: marksStale_ = true; break;
+    case TGameEventKind::TrickGathered:
+    case TGameEventKind::TricksTakenBack: marksStale_ = true; break;
     default: break;
   }
 }
