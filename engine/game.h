@@ -16,6 +16,7 @@
 
 #include "config/config_rec.h"
 #include "config/profile_store.h"
+#include "config/saved_game.h"
 #include "engine/keyboard_choice.h"
 #include "engine/table_model.h"
 #include "engine/view.h"
@@ -113,6 +114,14 @@ struct TGame {
   TArray<TKeptHandCounts, 1, 4> KeptCounts{};
   // Told every event after the view; not owned.
   std::vector<TGameListener*> Listeners;
+
+  // The game in progress as a save would keep it at this moment: the hand
+  // being played with the scores before it, or, once a hand is scored, the
+  // hand that comes next with the scores after it. The state alone does not
+  // say so while an operation is under way: between the score box and the
+  // next deal it holds the new scores with the old count of hands, and while
+  // a saved game is dealt again a count still rising.
+  TSavedGame ResumePoint;
 };
 
 // The window's "let pending messages run".

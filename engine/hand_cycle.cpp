@@ -43,6 +43,7 @@ void NewGame(TGame& game) {
   t.SetText(TControl::Caption, GameCaption(g, game.Config));
 
   g.ScoreNS = g.ScoreEW = 0;
+  game.ResumePoint = {g.GameNumber, 1, 0, 0};
   ResetGameTable(game);
   t.SetText(TControl::LDealer, "Dealer: " + SeatNameOf(game, g.Dealer));
   t.Show(TControl::LDealer);

@@ -58,6 +58,7 @@ void StartHand(TGame& game, const std::function<void(const TDealHooks&)>& deal) 
   hooks.LetMessagesRun = [&game] { Repaint(game); };
   deal(hooks);
 
+  game.ResumePoint = {g.GameNumber, g.HandsDealt, g.ScoreNS, g.ScoreEW};
   t.SetText(TControl::LDealer, "Dealer: " + SeatNameOf(game, g.Dealer));
   t.Show(TControl::LDealer);
   HideTable(game);

@@ -89,6 +89,7 @@ THandResult ScoreHand(TGame& game) {
 
   const THandResult result = GameResult(g.ScoreNS, g.ScoreEW, g.Bidder, rules);
   const bool ended = result != THandResult::Continue;
+  if (!ended) game.ResumePoint = {g.GameNumber, g.HandsDealt + 1, g.ScoreNS, g.ScoreEW};
   if (ended) {
     for (int seat = 1; seat <= 4; ++seat) t.SetCard(TrickCard(seat), 0, 0);
     EndGame(game, result);

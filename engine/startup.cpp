@@ -19,6 +19,19 @@ int16_t Geometry(int value) {
       std::clamp<int>(value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
 }
 
+// The end of every close: the window's place and size in the profile, which
+// is then written and compacted.
+void StoreWindowAndWrite(TStartup& s) {
+  TConfigRec& config = s.Game.Config;
+  const TWindowBounds bounds = s.Window.Bounds();
+  config.WinHeight = Geometry(bounds.Height);
+  config.WinWidth = Geometry(bounds.Width);
+  config.WinTop = Geometry(bounds.Top);
+  config.WinLeft = Geometry(bounds.Left);
+  s.Profiles.WriteConfig();
+  s.Profiles.CompressConfig();
+}
+
 }  // namespace
 
 void MainFormCreate(TStartup& s) {
@@ -56,6 +69,7 @@ void RestoreSavedGameStep(TStartup& s) {
   TGameState& g = game.State;
   TTableModel& t = game.Table;
   const TSavedGame saved = RestoreSavedGame(game.Config, s.Profiles);
+  game.ResumePoint = saved;
   g.GameNumber = saved.GameNumber;
   g.HandsDealt = 0;
   g.ScoreNS = saved.ScoreNS;
@@ -87,14 +101,13 @@ bool SettleGameInProgress(TStartup& s) {
 }
 
 bool MainFormClose(TStartup& s) {
-  TGame& game = s.Game;
   const bool close = SettleGameInProgress(s);
-  const TWindowBounds bounds = s.Window.Bounds();
-  game.Config.WinHeight = Geometry(bounds.Height);
-  game.Config.WinWidth = Geometry(bounds.Width);
-  game.Config.WinTop = Geometry(bounds.Top);
-  game.Config.WinLeft = Geometry(bounds.Left);
-  s.Profiles.WriteConfig();
-  s.Profiles.CompressConfig();
+  StoreWindowAndWrite(s);
   return close;
+}
+
+void SessionEndSave(TStartup& s) {
+  TGame& game = s.Game;
+  if (game.State.GameInProgress()) SaveGame(game.Config, s.Profiles, game.ResumePoint);
+  StoreWindowAndWrite(s);
 }

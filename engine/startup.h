@@ -7,7 +7,8 @@
 // configuration (and may arm 1 or 3), 1 starts a new game, 3 deals a saved
 // game again up to its interrupted hand. Closing the window with a game in
 // progress asks to save or forfeit it, or to stay; in every case the window
-// geometry is stored and the profile written and compressed.
+// geometry is stored and the profile written and compressed. The end of the
+// session does the same as "Save" without asking.
 
 #include "config/profile_view.h"
 #include "config/profile_window.h"
@@ -44,3 +45,9 @@ void RestoreSavedGameStep(TStartup& s);
 bool SettleGameInProgress(TStartup& s);
 // True when the window may close.
 bool MainFormClose(TStartup& s);
+// The session ends, or the program is told to stop: the game in progress is
+// kept as "&Save" at exit keeps it and the profile written as at exit, with
+// no question asked. It may come in the middle of any operation (from within
+// a dialog, or while the computers' cards are shown one by one), so the game
+// kept is the game's resume point, never a half-changed state.
+void SessionEndSave(TStartup& s);

@@ -11,8 +11,13 @@
 
 #include "config/config_codec.h"
 #include "config/dialogs/player_dialog.h"
+#include "engine/auto_play.h"
+#include "engine/bidding.h"
 #include "engine/fake_view_fixture.h"
+#include "engine/meld_phase.h"
 #include "engine/profile_commands.h"
+#include "engine/scoring.h"
+#include "engine/trick_play.h"
 
 namespace {
 
@@ -28,8 +33,19 @@ class TStartupView : public TFakeView, public TProfileView, public TProfileWindo
   std::deque<TLoadGameChoice> LoadGameAnswers;
   std::deque<TSaveOrForfeit> SaveOrForfeitAnswers;
   TWindowBounds CurrentBounds{30, 40, 800, 600};
+  // Run in the middle of an operation: at a repaint, in the score box.
+  std::function<void()> AtRepaint;
+  std::function<void()> InScoreBox;
 
   void Arm(int step) override { Armed.push_back(step); }
+  void Repaint() override {
+    TFakeView::Repaint();
+    if (AtRepaint) AtRepaint();
+  }
+  void ShowScore(const TScoreBoxIn& in) override {
+    TFakeView::ShowScore(in);
+    if (InScoreBox) InScoreBox();
+  }
 
   void ShowPlayerDialog(TPlayerDialog& dialog) override {
     ++PlayerDialogs;
@@ -118,6 +134,29 @@ struct TRun {
       view.Armed.erase(view.Armed.begin());
       StartupTick(startup, step);
     }
+  }
+  // Plays on, the computer choosing for South and South passing, until the
+  // table shows "Score ..." for the hand.
+  void PlayToScoreButton() {
+    game.ComputerSouth = true;
+    TTableModel& t = game.Table;
+    for (int step = 0; step < 2000 && !t.Visible(TControl::BScore); ++step) {
+      if (t.Visible(TControl::GBDoBid)) {
+        t.SetText(TControl::LBid, kPassText);
+        BidOK(game);
+      } else if (t.Visible(TControl::BBeginBid)) {
+        BeginBidding(game);
+      } else if (t.Visible(TControl::BPlay)) {
+        StartPlay(game);
+      } else if (game.State.WaitNextTrick()) {
+        NextTrick(game);
+      } else if (game.State.SouthToPlay()) {
+        PlayNext(game);
+      } else {
+        FAIL() << "the table waits for nothing";
+      }
+    }
+    ASSERT_TRUE(t.Visible(TControl::BScore));
   }
   TConfigRec Stored(const std::string& name) const {
     for (const auto& r : ReadRecords(profiles.FilePath()))
@@ -303,6 +342,134 @@ TEST_F(Startup, ChangePlayerSavesForTheOldPlayerAndForfeitsNothingExtraForTheNew
   EXPECT_EQ(stored.GamesLost, 1);
   EXPECT_EQ(stored.CumulNS, 1000);
   EXPECT_FALSE(run.game.State.GameInProgress());
+}
+
+TConfigRec SavedAt(int32_t number, int16_t hands, int32_t ns, int32_t ew) {
+  TConfigRec south = Profile("South");
+  south.ConfirmPass = false;
+  south.GameSaved = true;
+  south.SavedGameNumber = number;
+  south.SavedHandsDealt = hands;
+  south.SavedScoreNS = ns;
+  south.SavedScoreEW = ew;
+  return south;
+}
+
+void ExpectSaved(const TConfigRec& stored, int32_t number, int16_t hands, int32_t ns, int32_t ew) {
+  EXPECT_TRUE(stored.GameSaved);
+  EXPECT_EQ(stored.SavedGameNumber, number);
+  EXPECT_EQ(stored.SavedHandsDealt, hands);
+  EXPECT_EQ(stored.SavedScoreNS, ns);
+  EXPECT_EQ(stored.SavedScoreEW, ew);
+}
+
+// The end of the session keeps the game as "Save" at exit would, asks
+// nothing (the scripted window fails the test on any question), and the
+// next start deals the same hand again.
+TEST_F(Startup, SessionEndKeepsTheGameInProgressWithoutAsking) {
+  WriteRecords(File(), {SavedAt(1234, 3, 120, 85)});
+  THand dealt;
+  {
+    TRun run(dir);
+    run.view.LoadGameAnswers = {TLoadGameChoice::Load};
+    run.Start();
+    ASSERT_TRUE(run.game.State.GameInProgress());
+    dealt = run.game.State.Hands[kSouth];
+    EXPECT_FALSE(run.Stored("South").GameSaved);  // taken out when it was taken up
+    BeginBidding(run.game);
+    run.view.CurrentBounds = {7, 8, 900, 700};
+    SessionEndSave(run.startup);
+    const TConfigRec stored = run.Stored("South");
+    ExpectSaved(stored, 1234, 3, 120, 85);
+    EXPECT_EQ(stored.WinWidth, 900);
+    EXPECT_EQ(stored.WinTop, 8);
+    EXPECT_EQ(stored.GamesPlayed, 0);
+  }
+  TRun next(dir);
+  next.view.LoadGameAnswers = {TLoadGameChoice::Load};
+  next.Start();
+  EXPECT_EQ(next.game.State.HandsDealt, 3);
+  EXPECT_EQ(next.game.State.ScoreNS, 120);
+  EXPECT_EQ(next.game.State.Hands[kSouth], dealt);
+}
+
+// Mid-operation moments where the state's own count and scores disagree: a
+// save there keeps what a restore can deal again without counting a hand
+// twice or losing one.
+TEST_F(Startup, SessionEndInTheScoreBoxKeepsTheNextHandWithTheNewScores) {
+  WriteRecords(File(), {SavedAt(1234, 3, 120, 85)});
+  TRun run(dir);
+  run.view.LoadGameAnswers = {TLoadGameChoice::Load};
+  run.Start();
+  run.PlayToScoreButton();
+  int32_t ns = 0, ew = 0;
+  run.view.InScoreBox = [&] {
+    ns = run.game.State.ScoreNS;
+    ew = run.game.State.ScoreEW;
+    SessionEndSave(run.startup);
+  };
+  ASSERT_EQ(ScoreHand(run.game), THandResult::Continue);
+  EXPECT_NE(ns + ew, 120 + 85) << "the hand scored nothing";
+  ExpectSaved(run.Stored("South"), 1234, 4, ns, ew);
+  // The hand the score box's OK dealt is the one the saved game deals again.
+  ASSERT_EQ(run.game.State.HandsDealt, 4);
+  const THand fourth = run.game.State.Hands[kSouth];
+  TRun next(dir);
+  next.view.LoadGameAnswers = {TLoadGameChoice::Load};
+  next.Start();
+  EXPECT_EQ(next.game.State.HandsDealt, 4);
+  EXPECT_EQ(next.game.State.ScoreNS, ns);
+  EXPECT_EQ(next.game.State.ScoreEW, ew);
+  EXPECT_EQ(next.game.State.Hands[kSouth], fourth);
+}
+
+TEST_F(Startup, SessionEndWhileASavedGameIsDealtAgainKeepsThatGame) {
+  WriteRecords(File(), {SavedAt(1234, 3, 120, 85)});
+  TRun run(dir);
+  run.view.LoadGameAnswers = {TLoadGameChoice::Load};
+  int saves = 0;
+  run.view.AtRepaint = [&] {
+    // The first repaint of the deal, with the count still below the hand.
+    if (saves > 0 || !run.game.State.GameInProgress() || run.game.State.HandsDealt >= 3) return;
+    ++saves;
+    SessionEndSave(run.startup);
+  };
+  run.Start();
+  ASSERT_EQ(saves, 1);
+  ExpectSaved(run.Stored("South"), 1234, 3, 120, 85);
+}
+
+TEST_F(Startup, SessionEndWhileANewGameIsDealtKeepsItsFirstHand) {
+  TConfigRec south = Profile("South");
+  south.NewAtStart = true;
+  WriteRecords(File(), {south});
+  TRun run(dir);
+  int saves = 0;
+  run.view.AtRepaint = [&] {
+    if (saves > 0 || !run.game.State.GameInProgress() || run.game.State.HandsDealt >= 1) return;
+    ++saves;
+    SessionEndSave(run.startup);
+  };
+  run.Start();
+  ASSERT_EQ(saves, 1);
+  ExpectSaved(run.Stored("South"), run.game.State.GameNumber, 1, 0, 0);
+}
+
+TEST_F(Startup, SessionEndWithoutAGameKeepsTheSavedOneAndWritesTheGeometry) {
+  WriteRecords(File(), {SavedAt(1234, 3, 120, 85)});
+  TRun run(dir);
+  run.view.LoadGameAnswers = {TLoadGameChoice::Load};
+  MainFormCreate(run.startup);
+  // The load-game question is still open: nothing has been taken up.
+  run.view.Armed.clear();
+  run.profiles.LoadConfigFile();
+  ASSERT_TRUE(run.profiles.GetConfigFor("South", false));
+  run.view.CurrentBounds = {1, 2, 640, 480};
+  SessionEndSave(run.startup);
+  const TConfigRec stored = run.Stored("South");
+  ExpectSaved(stored, 1234, 3, 120, 85);
+  EXPECT_EQ(stored.WinHeight, 480);
+  EXPECT_EQ(stored.GamesPlayed, 0);
 }
 
 }  // namespace
