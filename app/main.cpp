@@ -2,7 +2,8 @@
 //
 // Exit status: 0 when the window has closed; 1 when the user's data folder
 // cannot be made or used; 2 for a bad command line (an unknown option, a
-// missing value, a named folder that is not there).
+// missing value, a named folder that is not there). Stopped by SIGTERM or
+// SIGHUP, it keeps the game first and then ends by that signal.
 
 #include <QApplication>
 #include <QIcon>
@@ -13,6 +14,7 @@
 
 #include "app/command_line.h"
 #include "app/network_wiring.h"
+#include "app/session_end.h"
 #include "config/profile_folder.h"
 #include "ui/main_form.h"
 #include "ui/splash.h"
@@ -97,6 +99,7 @@ int main(int argc, char** argv) {
 
   TMainForm form(nullptr, folder.Folder);
   TNetworkWiring network(form);
+  TSessionEnd sessionEnd(form);
   form.show();
   form.FinishCreation(splash);
   return QApplication::exec();

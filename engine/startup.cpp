@@ -111,3 +111,12 @@ void SessionEndSave(TStartup& s) {
   if (game.State.GameInProgress()) SaveGame(game.Config, s.Profiles, game.ResumePoint);
   StoreWindowAndWrite(s);
 }
+
+void CommitSessionData(TStartup& s) {
+  SessionEndSave(s);
+  if (!s.Game.State.GameInProgress()) return;  // a saved game not yet taken up stays
+  TConfigRec& config = s.Game.Config;
+  config.GameSaved = false;
+  config.SavedScoreNS = 0;
+  config.SavedScoreEW = 0;
+}

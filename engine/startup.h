@@ -51,3 +51,9 @@ bool MainFormClose(TStartup& s);
 // a dialog, or while the computers' cards are shown one by one), so the game
 // kept is the game's resume point, never a half-changed state.
 void SessionEndSave(TStartup& s);
+// The session manager's request to save, after which the session may go on
+// (a logout can still be cancelled): the game is kept on disk as at the
+// session's end and goes on as before. The profile in memory holds no saved
+// game again, so a game played on is not also offered at the next start
+// once the profile is next written.
+void CommitSessionData(TStartup& s);

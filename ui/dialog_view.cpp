@@ -1,6 +1,7 @@
 #include "ui/dialog_view.h"
 
 #include <QMessageBox>
+#include <cstdio>
 
 #include "engine/hand_record.h"
 #include "ui/bid_lost_dlg.h"
@@ -47,6 +48,12 @@ void TDialogView::Repaint() { form_.Repaint(); }
 void TDialogView::Notify(const TGameEvent& event) { form_.PaceFor(event); }
 
 TMsgResult TDialogView::ShowMessage(const std::string& text, TMsgKind kind, TMsgButtons buttons) {
+  if (quiet_) {
+    std::fprintf(stderr, "velmoran: %s\n", text.c_str());
+    return buttons == TMsgButtons::Ok      ? TMsgResult::Ok
+           : buttons == TMsgButtons::YesNo ? TMsgResult::No
+                                           : TMsgResult::Cancel;
+  }
   return ShowMessageBox(&form_, text, kind, buttons);
 }
 

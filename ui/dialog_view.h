@@ -33,6 +33,12 @@ class TDialogView : public TView {
   void ShowLastTrick(const TLastTrickIn& in) override;
   void ShowScore(const TScoreBoxIn& in) override;
 
+  // While set, a message goes to standard error with the answer that
+  // refuses, instead of into a box: nobody is there to answer it (the
+  // session is ending).
+  void SetQuiet(bool quiet) { quiet_ = quiet; }
+
  private:
   TMainForm& form_;
+  bool quiet_ = false;
 };

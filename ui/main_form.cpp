@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <cstdio>
 
 #include "config/apply_config.h"
 #include "config/profiles.h"
@@ -155,6 +156,7 @@ void TMainForm::RunEngine(const std::function<void()>& op) {
   // A click or key that arrives while an operation runs (it can, through a
   // pause or a repaint) must not start another on the half-changed state.
   if (busy_ > 0) return;
+  sessionSaved_ = false;
   // A hint is for the moment it was asked in; whatever is done next ends it.
   ClearHint();
   {
@@ -422,13 +424,36 @@ void TMainForm::closeEvent(QCloseEvent* e) {
     return;
   }
   bool close = false;
-  RunEngine([this, &close] { close = MainFormClose(engine_->Startup); });
+  if (sessionSaved_) {
+    // The session that asked for the save now ends it.
+    SaveForSessionEnd(false);
+    close = true;
+  } else {
+    RunEngine([this, &close] { close = MainFormClose(engine_->Startup); });
+  }
   if (close) {
     if (help_) help_->close();
     e->accept();
   } else {
     e->ignore();
   }
+}
+
+void TMainForm::SaveForSessionEnd(bool goingOn) {
+  // Not through RunEngine: this may come while an operation waits in a
+  // dialog, and the engine saves the game's resume point, not its state.
+  DialogView().SetQuiet(true);
+  try {
+    if (goingOn) {
+      CommitSessionData(engine_->Startup);
+    } else {
+      SessionEndSave(engine_->Startup);
+    }
+  } catch (const std::exception& ex) {
+    std::fprintf(stderr, "velmoran: the game could not be kept: %s\n", ex.what());
+  }
+  DialogView().SetQuiet(false);
+  sessionSaved_ = goingOn;
 }
 
 void TMainForm::contextMenuEvent(QContextMenuEvent* e) {

@@ -223,6 +223,13 @@ class TMainForm : public QMainWindow {
   void ShowHelp(int context);
   bool CompactLayout() const { return compact_; }
 
+  // The session ends or the program is told to stop: the game in progress is
+  // kept and the profile written as "Save" at exit does, with no question and
+  // no message box, also from within an operation or under an open dialog.
+  // After the session manager's request (goingOn) the game goes on, and a
+  // close that comes before anything else is done closes without asking.
+  void SaveForSessionEnd(bool goingOn);
+
   // Learning from the game: the hint for South's decision and the review of
   // the last finished hand (the graph of the game is the score sheet's).
   void HintClick();
@@ -299,6 +306,7 @@ class TMainForm : public QMainWindow {
   TPlayDialogs dialogs_;
   int busy_ = 0;
   bool closePending_ = false;
+  bool sessionSaved_ = false;  // kept for the session; nothing done since
   bool closing_ = false;
   int pacingOverride_ = -1;
   std::unique_ptr<TViewSettings> view_;

@@ -1,7 +1,6 @@
 // Runs the built velmoran program: its command line, and where it keeps the
 // profile file for each way of starting it.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -19,74 +18,16 @@
 #include <thread>
 #include <vector>
 
+#include "app/app_process_fixture.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-class TTempDir {
- public:
-  TTempDir() {
-    std::string pattern = (fs::temp_directory_path() / "velmoran-app-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
-  }
-  ~TTempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  TTempDir(const TTempDir&) = delete;
-  TTempDir& operator=(const TTempDir&) = delete;
-  const fs::path& Path() const { return path_; }
-  fs::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  fs::path path_;
-};
-
-struct Run {
-  std::vector<std::string> Args;
-  std::map<std::string, std::string> Env;  // set in the child; "" unsets
-  fs::path Folder;                         // the child's current folder
-};
 
 struct Ended {
   int Status = -1;
   std::string Out, Err;
 };
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-pid_t Start(const Run& run, const fs::path& out, const fs::path& err) {
-  std::vector<std::string> argv = {VELMORAN_APP};
-  argv.insert(argv.end(), run.Args.begin(), run.Args.end());
-  std::vector<char*> cargs;
-  for (std::string& a : argv) cargs.push_back(a.data());
-  cargs.push_back(nullptr);
-  std::fflush(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (outFd < 0 || errFd < 0 || (!run.Folder.empty() && ::chdir(run.Folder.c_str()) != 0)) _exit(126);
-    dup2(outFd, STDOUT_FILENO);
-    dup2(errFd, STDERR_FILENO);
-    for (const auto& [name, value] : run.Env) {
-      if (value.empty()) {
-        ::unsetenv(name.c_str());
-      } else {
-        ::setenv(name.c_str(), value.c_str(), 1);
-      }
-    }
-    execv(cargs[0], cargs.data());
-    _exit(127);
-  }
-  return pid;
-}
 
 // Runs the program to its end.
 Ended RunToEnd(Run run, const TTempDir& scratch) {

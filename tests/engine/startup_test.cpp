@@ -472,4 +472,24 @@ TEST_F(Startup, SessionEndWithoutAGameKeepsTheSavedOneAndWritesTheGeometry) {
   EXPECT_EQ(stored.GamesPlayed, 0);
 }
 
+// The session manager's request may be followed by more play: the file
+// keeps the game meanwhile, but the next write is of the game going on.
+TEST_F(Startup, CommittedSessionDataKeepsTheGameOnDiskAndPlayGoesOn) {
+  WriteRecords(File(), {SavedAt(1234, 3, 120, 85)});
+  TRun run(dir);
+  run.view.LoadGameAnswers = {TLoadGameChoice::Load};
+  run.Start();
+  CommitSessionData(run.startup);
+  ExpectSaved(run.Stored("South"), 1234, 3, 120, 85);
+  EXPECT_TRUE(run.game.State.GameInProgress());
+  EXPECT_FALSE(run.game.Config.GameSaved);
+  run.profiles.WriteConfig();
+  EXPECT_FALSE(run.Stored("South").GameSaved);
+  // Exit asks as always.
+  run.view.SaveOrForfeitAnswers = {TSaveOrForfeit::Forfeit};
+  EXPECT_TRUE(MainFormClose(run.startup));
+  EXPECT_FALSE(run.Stored("South").GameSaved);
+  EXPECT_EQ(run.Stored("South").GamesLost, 1);
+}
+
 }  // namespace
