@@ -433,6 +433,7 @@ void TProfiles::RepairBlankNames(const std::vector<TBlankRepair>& repairs) {
 }
 
 void TProfiles::LoadConfigFile() {
+  fileLoaded_ = true;
   if (FileExists(FilePath())) {
     uint8_t first = 0;
     bool readable = false;

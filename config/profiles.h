@@ -87,6 +87,10 @@ class TProfiles : public TProfileStore {
   void CreateConfigFile();
   void LoadNameList();
   void LoadConfigFile();
+  // Once the file has been loaded: before that, Config is a blank record
+  // under the default name, and writing it would put blank options over
+  // that player's.
+  bool FileLoaded() const { return fileLoaded_; }
   void LoadLastPlayer();
   void CompressConfig();
   // A seat's display name (1 West .. 4 South), UTF-8.
@@ -125,6 +129,7 @@ class TProfiles : public TProfileStore {
   // Cleared when a damaged file could not be moved aside: the session then
   // runs on defaults and never writes over that file.
   bool fileUsable_ = true;
+  bool fileLoaded_ = false;
 };
 
 // SeatName for any record: seat 4 is the player's name while NameSouth is

@@ -20,8 +20,10 @@ int16_t Geometry(int value) {
 }
 
 // The end of every close: the window's place and size in the profile, which
-// is then written and compacted.
+// is then written and compacted. A program stopped before it has loaded a
+// profile has nothing of a player's to write.
 void StoreWindowAndWrite(TStartup& s) {
+  if (!s.Profiles.FileLoaded()) return;
   TConfigRec& config = s.Game.Config;
   const TWindowBounds bounds = s.Window.Bounds();
   config.WinHeight = Geometry(bounds.Height);

@@ -492,4 +492,24 @@ TEST_F(Startup, CommittedSessionDataKeepsTheGameOnDiskAndPlayGoesOn) {
   EXPECT_EQ(run.Stored("South").GamesLost, 1);
 }
 
+// Stopped or closed before the profile is loaded (the first second of a
+// start), the program has nothing of a player's to write: the file stays as
+// it was, not overwritten by a blank record of the same name.
+TEST_F(Startup, AnEndBeforeTheProfileIsLoadedLeavesTheFileAlone) {
+  const std::function<void(TStartup&)> ends[] = {SessionEndSave, CommitSessionData,
+                                                 [](TStartup& s) { EXPECT_TRUE(MainFormClose(s)); }};
+  for (const auto& end : ends) {
+    TConfigRec south = SavedAt(1234, 3, 120, 85);
+    south.GamesPlayed = 9;
+    WriteRecords(File(), {south});
+    TRun run(dir);
+    MainFormCreate(run.startup);
+    end(run.startup);
+    const std::vector<TConfigRec> records = ReadRecords(File());
+    ASSERT_EQ(records.size(), 1u);
+    ExpectSaved(records[0], 1234, 3, 120, 85);
+    EXPECT_EQ(records[0].GamesPlayed, 9);
+  }
+}
+
 }  // namespace
