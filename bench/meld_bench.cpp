@@ -34,11 +34,11 @@ void BM_MeldValue(benchmark::State& state) {
   TConfigRec config;
   TGameState g;
   LoadMeldTable(g, config.MeldTable);
-  g.MeldMode = state.range(1) != 0;
-  g.Trump = g.MeldMode ? kSpades : kNoSuit;
+  const TMeldMode mode = state.range(1) != 0 ? TMeldMode::Declared : TMeldMode::Estimate;
+  g.Trump = mode == TMeldMode::Declared ? kSpades : kNoSuit;
   THand hand = HoldingOf<THand>(kHands[state.range(0)]);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(MeldValue(g, config, hand));
+    benchmark::DoNotOptimize(MeldValue(g, config, hand, mode));
     benchmark::ClobberMemory();
   }
 }
@@ -58,7 +58,7 @@ void BM_PassMeldValue(benchmark::State& state) {
   g.Trump = kSpades;
   TPassHand holding = HoldingOf<TPassHand>(std::string(kHands[1]) + " QS JD AH TH");
   for (auto _ : state) {
-    benchmark::DoNotOptimize(PassMeldValue(g, config, holding));
+    benchmark::DoNotOptimize(PassMeldValue(g, config, holding, TMeldMode::Estimate));
     benchmark::ClobberMemory();
   }
 }

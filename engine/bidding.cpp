@@ -206,9 +206,8 @@ void BeginBidding(TGame& game) {
   FixHandAmounts(game);
   const TGameRules rules = HandRules(game);
   g.Trump = kNoSuit;
-  g.MeldMode = false;
   for (int seat = 1; seat <= 4; ++seat) {
-    g.Meld[seat] = MeldValue(g, rules, g.Hands[seat]);
+    g.Meld[seat] = MeldValue(g, rules, g.Hands[seat], TMeldMode::Estimate);
     g.Memory.Signals[seat] = TSignals{};
     game.BidMarriage[seat] = AnyMarriage(HandCountsOf(game, seat));
   }

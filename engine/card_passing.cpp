@@ -307,23 +307,7 @@ void PassCards(TGame& game) {
   g.Phase = TPhase::Exchange;
   game.LastExchange = TExchangeRecord{};
 
-  if (humanSouth && bidder == kNorth) {
-    const TExchangeOut out = AskExchange(game, WithHint(game, FillExchangeDialog(game, kSouth, false)));
-    for (int i = 1; i <= 20; ++i) game.PassHand[i] = Fresh(g.Hands[kNorth][i]);
-    for (int i = 1; i <= 4; ++i) game.PassHand[20 + i] = Fresh(out.Passed[i]);
-    for (int i = 1; i <= 20; ++i) g.Hands[kSouth][i] = Fresh(out.Kept[i]);
-    game.LastExchange.ToBidder = FreshCards(out.Passed);
-    SortHolding(g.ReferenceDeck, game.PassHand);
-    g.MeldMode = false;
-    g.Meld[kNorth] = PassMeldValue(g, HandRules(game), game.PassHand);
-    ChooseBidderReturn(game);
-    FillOpenSlots(g.Hands[kSouth], game.PassedCards);
-    SortHand(g.Hands[kSouth]);
-    TakeRemainingHolding(g.Hands[kNorth], game.PassHand);
-    SortHand(g.Hands[kNorth]);
-    game.LastExchange.ToPartner = FreshCards(game.PassedCards);
-    game.View.Receive({game.PassedCards});
-  } else if (humanSouth && bidder == kSouth) {
+  if (humanSouth && bidder == kSouth) {
     ChoosePartnerPass(game, kNorth);
     game.View.Receive({game.PassedCards});
     const TExchangeOut out = AskExchange(game, WithHint(game, FillExchangeDialog(game, kSouth, true)));
@@ -335,20 +319,29 @@ void PassCards(TGame& game) {
     game.LastExchange.ToBidder = FreshCards(game.PassedCards);
     game.LastExchange.ToPartner = game.ReturnedCards;
   } else {
+    // A computer bidder: the partner's four (South's, chosen in the dialog),
+    // then the bidder's four back from its 24.
     const int p = Partner(bidder);
-    ChoosePartnerPass(game, p);
+    const bool southGives = humanSouth && p == kSouth;
+    if (southGives) {
+      const TExchangeOut out = AskExchange(game, WithHint(game, FillExchangeDialog(game, kSouth, false)));
+      game.PassedCards = FreshCards(out.Passed);
+      for (int i = 1; i <= 20; ++i) g.Hands[kSouth][i] = Fresh(out.Kept[i]);
+    } else {
+      ChoosePartnerPass(game, p);
+    }
     game.LastExchange.ToBidder = FreshCards(game.PassedCards);
     for (int i = 1; i <= 20; ++i) game.PassHand[i] = Fresh(g.Hands[bidder][i]);
     for (int i = 1; i <= 4; ++i) game.PassHand[20 + i] = game.PassedCards[i];
     SortHolding(g.ReferenceDeck, game.PassHand);
-    g.MeldMode = false;
-    g.Meld[bidder] = PassMeldValue(g, HandRules(game), game.PassHand);
+    g.Meld[bidder] = PassMeldValue(g, HandRules(game), game.PassHand, TMeldMode::Estimate);
     ChooseBidderReturn(game);
     FillOpenSlots(g.Hands[p], game.PassedCards);
     SortHand(g.Hands[p]);
     TakeRemainingHolding(g.Hands[bidder], game.PassHand);
     SortHand(g.Hands[bidder]);
     game.LastExchange.ToPartner = FreshCards(game.PassedCards);
+    if (southGives) game.View.Receive({game.PassedCards});
   }
   game.LastExchange.Done = true;
   Notify(

@@ -9,17 +9,6 @@
 
 namespace {
 
-const char* RankWord(int rank) {
-  switch (rank) {
-    case kAce: return "Ace";
-    case kTen: return "Ten";
-    case kKing: return "King";
-    case kQueen: return "Queen";
-    case kJack: return "Jack";
-    default: return "";
-  }
-}
-
 // The first slot of the hand holding an unplayed card equal to the card, as
 // the computer's card leaves the hand; 0 when none does.
 int FirstSlotOf(const THand& hand, const TCard& card) {
@@ -44,7 +33,7 @@ std::string Sentence(std::string text) {
 }  // namespace
 
 std::string CardWords(const TCard& card) {
-  return std::string("the ") + RankWord(card.Rank) + " of " + SuitName(card.Suit);
+  return "the " + RankName(card.Rank) + " of " + SuitName(card.Suit);
 }
 
 THint CardHint(const TGame& game) {
@@ -118,8 +107,7 @@ THint PassHint(const TGame& game) {
     for (int i = 1; i <= 20; ++i) holding[i] = MakeCard(g.Hands[kSouth][i].Suit, g.Hands[kSouth][i].Rank);
     for (int i = 1; i <= 4; ++i) holding[20 + i] = game.PassedCards[i];
     SortPassHolding(g.ReferenceDeck, holding);
-    g.MeldMode = false;
-    PassMeldValue(g, HandRules(game), holding);
+    PassMeldValue(g, HandRules(game), holding, TMeldMode::Estimate);
     PickBidderReturn(g.Trump, holding, hint.Pass, &hint.PassReasons);
   } else {
     THand hand = g.Hands[kSouth];
@@ -134,7 +122,7 @@ THint PassHint(const TGame& game) {
     std::string why = PassReasonText(hint.PassReasons[i]);
     if (!why.empty()) why[0] = static_cast<char>(why[0] - 'a' + 'A');
     reason +=
-        std::string(i == 1 ? "" : " ") + RankWord(c.Rank) + " of " + SuitName(c.Suit) + ": " + why + ".";
+        std::string(i == 1 ? "" : " ") + RankName(c.Rank) + " of " + SuitName(c.Suit) + ": " + why + ".";
   }
   hint.Reason = reason + note;
   return hint;

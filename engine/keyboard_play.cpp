@@ -34,17 +34,6 @@ int SuitOfKey(char key) {
   }
 }
 
-const char* RankText(int rank) {
-  switch (rank) {
-    case kAce: return "Ace";
-    case kTen: return "Ten";
-    case kKing: return "King";
-    case kQueen: return "Queen";
-    case kJack: return "Jack";
-    default: return kNoneText;
-  }
-}
-
 int SeatOfMeldKey(char key) {
   switch (key) {
     case 'S': return kSouth;
@@ -83,7 +72,7 @@ int GuessSuit(const TGame& game, int rank) {
 void ChooseRank(TGame& game, int rank) {
   TKeyboardChoice& k = game.Keyboard;
   k.KbdRank = static_cast<int16_t>(rank);
-  game.Table.SetText(TControl::LKbdRank, RankText(rank));
+  game.Table.SetText(TControl::LKbdRank, RankName(rank));
   if (k.KbdSuit == kNoSuit) {
     const int guess = GuessSuit(game, rank);
     if (guess != kNoSuit) ChooseSuit(game, guess);

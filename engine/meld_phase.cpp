@@ -53,9 +53,9 @@ void ShowMeld(TGame& game) {
 
   for (int seat = 1; seat <= 4; ++seat)
     for (TCard& card : g.Hands[seat]) card.InMeld = false;
-  g.MeldMode = true;
   const TGameRules rules = HandRules(game);
-  for (int seat = 1; seat <= 4; ++seat) g.Meld[seat] = MeldValue(g, rules, g.Hands[seat]);
+  for (int seat = 1; seat <= 4; ++seat)
+    g.Meld[seat] = MeldValue(g, rules, g.Hands[seat], TMeldMode::Declared);
 
   TMeldCounted counted;
   counted.NS = SettleSideMeld(game, kNorth, kSouth, kSouth, TControl::LMeldNS);

@@ -120,12 +120,12 @@ int32_t PlayEstimate(const TGameState& g, const TGameRules& rules, const THandCo
 
 int32_t PairStrength(TGameState& g, const TGameRules& rules, int seat) {
   const int partnerSeat = seat == kNorth ? kSouth : kNorth;
-  g.MeldMode = true;
   const THandCounts own = CountHand(g.Hands[seat]);  // counting melds marks cards but plays none
   int64_t best = 0;
   for (int t = kClubs; t <= kSpades; ++t) {
     g.Trump = t;
-    int64_t m = int64_t{MeldValue(g, rules, g.Hands[seat])} + MeldValue(g, rules, g.Hands[partnerSeat]);
+    int64_t m = int64_t{MeldValue(g, rules, g.Hands[seat], TMeldMode::Declared)} +
+                MeldValue(g, rules, g.Hands[partnerSeat], TMeldMode::Declared);
     int len = CountSuit(g, seat, t) + CountSuit(g, partnerSeat, t);
     if (!HasRun(own, t)) len = 0;
     if (len > 12 && m >= 20) m += 2 * len;

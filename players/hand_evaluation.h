@@ -36,5 +36,6 @@ double ScoreFactor(double a, double b, double scoreToWin, bool eastWest, bool pa
 
 // Best meld of the seat's hand and its would-be partner's (South's for North,
 // North's otherwise) over the four trumps, with a bonus for long trumps
-// behind a run. Leaves MeldMode true, Trump 3 and InMeld marks on both hands.
+// behind a run, counted as declared meld. Leaves Trump 3 and InMeld marks on
+// both hands.
 int32_t PairStrength(TGameState& g, const TGameRules& rules, int seat);

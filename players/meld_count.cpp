@@ -87,7 +87,8 @@ std::array<std::array<int, 2>, 4> Around(int rank) {
 }
 
 template <class THolding>
-int32_t CountMeld(const TGameState& g, const TGameRules& rules, THolding& holding, bool skipPlayed) {
+int32_t CountMeld(const TGameState& g, const TGameRules& rules, THolding& holding, TMeldMode mode,
+                  bool skipPlayed) {
   const TMeldTable& table = g.WorkingMeldTable;
   TPerCard held{};
   int suit = 0, rank = 0;
@@ -108,7 +109,7 @@ int32_t CountMeld(const TGameState& g, const TGameRules& rules, THolding& holdin
 
   // The run's K and Q were scored above as trump marriages, so the run adds
   // only what it is worth beyond them. Runs are shown whatever they add.
-  if (g.MeldMode && g.Trump >= kClubs && g.Trump <= kSpades) {
+  if (mode == TMeldMode::Declared && g.Trump >= kClubs && g.Trump <= kSpades) {
     const int t = g.Trump;
     const std::array<std::array<int, 2>, 5> run = {{{t, kA}, {t, kT}, {t, kK}, {t, kQ}, {t, kJ}}};
     const int runs = meld.Sets(run);
@@ -145,7 +146,7 @@ int32_t CountMeld(const TGameState& g, const TGameRules& rules, THolding& holdin
   }
 
   int64_t total = meld.Total();
-  if (!g.MeldMode) {
+  if (mode == TMeldMode::Estimate) {
     // Kings and queens around make marriages in every suit, the future trump
     // included; above they were valued as other-suit marriages only.
     const int m = std::min(kingsAround, queensAround);
@@ -160,12 +161,12 @@ int32_t CountMeld(const TGameState& g, const TGameRules& rules, THolding& holdin
 
 void LoadMeldTable(TGameState& g, const TMeldTable& table) { g.WorkingMeldTable = table; }
 
-int32_t MeldValue(const TGameState& g, const TGameRules& rules, THand& hand) {
-  return CountMeld(g, rules, hand, /*skipPlayed=*/true);
+int32_t MeldValue(const TGameState& g, const TGameRules& rules, THand& hand, TMeldMode mode) {
+  return CountMeld(g, rules, hand, mode, /*skipPlayed=*/true);
 }
 
-int32_t PassMeldValue(const TGameState& g, const TGameRules& rules, TPassHand& holding) {
-  return CountMeld(g, rules, holding, /*skipPlayed=*/false);
+int32_t PassMeldValue(const TGameState& g, const TGameRules& rules, TPassHand& holding, TMeldMode mode) {
+  return CountMeld(g, rules, holding, mode, /*skipPlayed=*/false);
 }
 
 void MarkInMeld(THand& hand, const TCard& card, int n) { MarkCopies(hand, card, n); }

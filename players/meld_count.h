@@ -6,14 +6,14 @@
 // of every card of the kind. The table's entry for n sets is the whole value
 // of those n sets. Kinds: the five "arounds" (A, 10, K, Q, J of every suit),
 // a marriage per suit (K and Q; trump or other value), the run (A 10 K Q J of
-// trumps, counted only when MeldMode is true, worth Runs[n] less the trump
+// trumps, counted only for the meld declared, worth Runs[n] less the trump
 // marriages its K and Q already score), the pinochle (Q of spades and J of
 // diamonds) and four of a kind (all four copies of one card; trump or other
 // value by rank). Cards serve in several melds at once.
 //
 // Counting marks the cards of every kind that scores (a kind whose value is
 // 0 marks nothing, except that a run is always marked) and never clears a
-// mark. While estimating (MeldMode false), kings and queens around also stand
+// mark. While estimating (the bidding and the exchange), kings and queens around also stand
 // for marriages in the future trump suit, and with "Bid by 10's" the total is
 // brought to bid units by dividing by 10. The total is exact for any table
 // and stays at the nearest 32-bit value when it lies beyond.
@@ -35,11 +35,16 @@ using TPassHand = TArray<TCard, 1, 24>;
 void LoadMeldTable(TGameState& g, const TMeldTable& table);
 inline const TMeldTable& WorkingMeldTable(const TGameState& g) { return g.WorkingMeldTable; }
 
-// The meld total of the hand for g.Trump and g.MeldMode, with the meld table
-// in use; sets InMeld on the melded cards. Only rules.BidByTens is read.
-int32_t MeldValue(const TGameState& g, const TGameRules& rules, THand& hand);
+// What a count is for: an estimate (the bidding's, and the exchange's with
+// trump named) or the meld declared once trump is named (the meld phase, and
+// what the deal's best-hand swap compares).
+enum class TMeldMode : bool { Estimate, Declared };
+
+// The meld total of the hand for g.Trump, with the meld table in use; sets
+// InMeld on the melded cards. Only rules.BidByTens is read.
+int32_t MeldValue(const TGameState& g, const TGameRules& rules, THand& hand, TMeldMode mode);
 // The same for the 24-card holding of the exchange.
-int32_t PassMeldValue(const TGameState& g, const TGameRules& rules, TPassHand& holding);
+int32_t PassMeldValue(const TGameState& g, const TGameRules& rules, TPassHand& holding, TMeldMode mode);
 
 // Marks the first n cards equal to the card, from slot 1 upward, whatever
 // their flags.

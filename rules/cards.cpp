@@ -19,6 +19,17 @@ std::string SuitName(int suit) {
   }
 }
 
+std::string RankName(int rank) {
+  switch (rank) {
+    case kAce: return "Ace";
+    case kTen: return "Ten";
+    case kKing: return "King";
+    case kQueen: return "Queen";
+    case kJack: return "Jack";
+    default: return "";
+  }
+}
+
 TCard CardFromNumber(int n) {
   static constexpr TSuit kSuitOrder[4] = {kSpades, kHearts, kClubs, kDiamonds};
   static constexpr TRank kRankOrder[5] = {kAce, kTen, kKing, kQueen, kJack};

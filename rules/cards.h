@@ -72,6 +72,8 @@ TSeat NextSeat(int p);
 TSeat Partner(int p);
 // "Clubs", "Diamonds", "Hearts", "Spades"; empty for anything else.
 std::string SuitName(int suit);
+// "Ace", "Ten", "King", "Queen", "Jack"; empty for anything else.
+std::string RankName(int rank);
 // The small card tests are inline: every search of a hand runs them.
 inline bool CardEquals(const TCard& a, const TCard& b) { return a.Suit == b.Suit && a.Rank == b.Rank; }
 // Unplayed cards of the hand equal to the card.

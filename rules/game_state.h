@@ -56,7 +56,6 @@ struct TGameState {
 
   // Meld.
   TArray<int32_t, 1, 4> Meld;
-  bool MeldMode = false;
   // Counters the bidding side must take, in display units (times 10 with
   // "Bid by 10's"); play reduces the shown value by the side's counters.
   int32_t CountersNeeded = 0;

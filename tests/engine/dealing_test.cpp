@@ -257,7 +257,6 @@ TEST(Deal, HandsBelowAMillionDoNotDependOnEarlierPlay) {
     EXPECT_EQ(played.g.Hands, hands[static_cast<std::size_t>(h)]) << h + 1;
     for (TCard& c : played.g.Hands[kSouth]) c.Played = true;
     played.g.Trump = kHearts;
-    played.g.MeldMode = true;
     for (int i = 0; i < 97; ++i) RandomReal(played.g.Seed);
     ReseedFromClock(played.g.Seed);
     played.g.SavedDeck[1] = played.g.SavedDeck[80];

@@ -253,9 +253,9 @@ TEST_F(ExtremeMeld, CountingIsExactAndStaysInItsField) {
     Config.MeldTable.TrumpMarriages = {{0, 0, 0, 0}};
     Config.BidByTens = c.ByTens;
     Deal(kAcesAndKings, kAcesAndKings);
-    G.MeldMode = !c.Estimate;
     G.Trump = c.Estimate ? kNoSuit : kSpades;
-    EXPECT_EQ(MeldValue(G, Config, G.Hands[kSouth]), c.Total);
+    EXPECT_EQ(MeldValue(G, Config, G.Hands[kSouth], c.Estimate ? TMeldMode::Estimate : TMeldMode::Declared),
+              c.Total);
   }
 }
 

@@ -102,7 +102,9 @@ TEST_F(HandCycleTest, NewGameDealsAndWaitsOnBeginBidding) {
 
   ClickAnywhere(Game);
   EXPECT_FALSE(Shows(TControl::BBeginBid));
-  EXPECT_TRUE(Shows(TControl::GBDoBid) || Shows(TControl::BPickTrump) || G.MeldMode);
+  // South's call, South's trump, or the meld counted.
+  EXPECT_TRUE(Shows(TControl::GBDoBid) || Shows(TControl::BPickTrump) || G.Phase == TPhase::MeldView ||
+              G.Phase == TPhase::HandOver);
 }
 
 TEST_F(HandCycleTest, WithoutBeginBidTheComputersBeforeSouthBidAtOnce) {
@@ -133,7 +135,7 @@ TEST_F(HandCycleTest, HandsAreDrivenThroughAuctionTrumpExchangeAndMeld) {
           BidOK(Game);
         }
         if (Shows(TControl::BPickTrump)) ClickAnywhere(Game);
-        ASSERT_TRUE(G.MeldMode) << number;
+        ASSERT_TRUE(G.Phase == TPhase::MeldView || G.Phase == TPhase::HandOver) << number;
         EXPECT_EQ(G.PassCount, 3);
         std::map<std::string, int> pack;
         for (int seat = 1; seat <= 4; ++seat) {

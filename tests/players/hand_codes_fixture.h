@@ -49,13 +49,12 @@ std::string Marked(const THolding& holding) {
   return out;
 }
 
-// A game with a new profile's meld table loaded, no trump and the estimate mode.
+// A game with a new profile's meld table loaded and no trump.
 inline TGameState FreshGame() {
   TGameState g;
   LoadMeldTable(g, TGameRules().MeldTable);
   FillNamedCards(g);
   g.Trump = kNoSuit;
-  g.MeldMode = false;
   return g;
 }
 

@@ -198,7 +198,6 @@ TEST(PairStrengthTest, BestMeldOfThePairWithTheLongTrumpBonus) {
   g.Hands[kSouth] = HandOf(kPlainHand);
   // Spades: 15 + 12 meld and 15 spades behind West's run: 27 + 2 x 15.
   EXPECT_EQ(PairStrength(g, rules, kWest), 57);
-  EXPECT_TRUE(g.MeldMode);
   EXPECT_EQ(g.Trump, kSpades);
   EXPECT_EQ(Marked(g.Hands[kWest]), "AS TS KS QS JS");
   EXPECT_EQ(Marked(g.Hands[kNorth]), "AS AH AC AD KH QH");

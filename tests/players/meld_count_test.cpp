@@ -20,14 +20,14 @@ using testhands::HandOf;
 using testhands::Marked;
 using testhands::PassHandOf;
 
-constexpr bool kTable = true;      // MeldMode: the meld phase
-constexpr bool kEstimate = false;  // MeldMode: the bidding estimate
+constexpr TMeldMode kTable = TMeldMode::Declared;     // the meld phase
+constexpr TMeldMode kEstimate = TMeldMode::Estimate;  // the bidding estimate
 
 struct MeldCase {
   const char* what;
   const char* cards;
   int trump;
-  bool meldMode;
+  TMeldMode mode;
   bool bidByTens;
   int32_t total;
   const char* marked;
@@ -111,9 +111,8 @@ TEST(MeldValueTest, CountsEveryKindByTheTable) {
     TGameRules rules;
     rules.BidByTens = c.bidByTens;
     g.Trump = c.trump;
-    g.MeldMode = c.meldMode;
     THand hand = HandOf(c.cards);
-    EXPECT_EQ(MeldValue(g, rules, hand), c.total);
+    EXPECT_EQ(MeldValue(g, rules, hand, c.mode), c.total);
     EXPECT_EQ(Marked(hand), c.marked);
   }
 }
@@ -121,7 +120,7 @@ TEST(MeldValueTest, CountsEveryKindByTheTable) {
 // The counting procedure read step by step, card by card, for comparison
 // with the counter on hands nobody wrote by hand.
 template <class THolding>
-int32_t ReferenceMeld(const TGameState& g, bool bidByTens, THolding& hand, bool skipPlayed) {
+int32_t ReferenceMeld(const TGameState& g, TMeldMode mode, bool bidByTens, THolding& hand, bool skipPlayed) {
   const TMeldTable& t = g.WorkingMeldTable;
   auto copies = [&](TSuit suit, TRank rank) {
     int n = 0;
@@ -162,7 +161,7 @@ int32_t ReferenceMeld(const TGameState& g, bool bidByTens, THolding& hand, bool 
   for (TSuit s : {kSpades, kHearts, kClubs, kDiamonds})
     total += kindValue({MakeCard(s, kKing), MakeCard(s, kQueen)},
                        s == g.Trump ? t.TrumpMarriages : t.OtherMarriages, n);
-  if (g.MeldMode) {
+  if (mode == TMeldMode::Declared) {
     const auto trump = static_cast<TSuit>(g.Trump);
     const std::vector<TCard> run = {MakeCard(trump, kAce), MakeCard(trump, kTen), MakeCard(trump, kKing),
                                     MakeCard(trump, kQueen), MakeCard(trump, kJack)};
@@ -183,7 +182,7 @@ int32_t ReferenceMeld(const TGameState& g, bool bidByTens, THolding& hand, bool 
       if (add != 0) MarkInMeld(hand, MakeCard(s, ranks[i - 1]), 4);
     }
   }
-  if (!g.MeldMode) {
+  if (mode == TMeldMode::Estimate) {
     const int m = std::min(nK, nQ);
     if (nK >= 1 && nQ >= 1) total += t.TrumpMarriages[m] - t.OtherMarriages[m];
     if (bidByTens) total /= 10;
@@ -220,7 +219,7 @@ TEST(MeldValueTest, AgreesWithAStepByStepReadingOnRandomHands) {
     }
     LoadMeldTable(g, table);
     g.Trump = trump(rng);
-    g.MeldMode = coin(rng) == 1;
+    const TMeldMode mode = coin(rng) == 1 ? TMeldMode::Declared : TMeldMode::Estimate;
     TGameRules rules;
     rules.BidByTens = coin(rng) == 1;
     SCOPED_TRACE(round);
@@ -228,15 +227,15 @@ TEST(MeldValueTest, AgreesWithAStepByStepReadingOnRandomHands) {
     THand hand;
     DealRandomly(rng, hand, cards(rng));
     THand expected = hand;
-    const int32_t want = ReferenceMeld(g, rules.BidByTens, expected, true);
-    ASSERT_EQ(MeldValue(g, rules, hand), want);
+    const int32_t want = ReferenceMeld(g, mode, rules.BidByTens, expected, true);
+    ASSERT_EQ(MeldValue(g, rules, hand, mode), want);
     ASSERT_EQ(hand, expected);
 
     TPassHand holding;
     DealRandomly(rng, holding, 24);
     TPassHand expectedHolding = holding;
-    const int32_t wantHolding = ReferenceMeld(g, rules.BidByTens, expectedHolding, false);
-    ASSERT_EQ(PassMeldValue(g, rules, holding), wantHolding);
+    const int32_t wantHolding = ReferenceMeld(g, mode, rules.BidByTens, expectedHolding, false);
+    ASSERT_EQ(PassMeldValue(g, rules, holding, mode), wantHolding);
     ASSERT_EQ(holding, expectedHolding);
   }
 }
@@ -245,27 +244,26 @@ TEST(MeldValueTest, TwentyFourCardHoldingCountsEverySlot) {
   TGameState g = FreshGame();
   TGameRules rules;
   g.Trump = kSpades;
-  g.MeldMode = false;  // the exchange counts with the trump named, estimating
+  // The exchange counts with the trump named, estimating.
   const char* twenty = "QS QS AS AH AC TS TS TH TH TC TC TD TD JS JS JH JH JC JC KH";
   THand hand = HandOf(twenty);
-  EXPECT_EQ(MeldValue(g, rules, hand), 0);
+  EXPECT_EQ(MeldValue(g, rules, hand, kEstimate), 0);
 
   TPassHand holding = PassHandOf(std::string(twenty) + " JD JD AD KD");
   holding[21].Played = true;  // nothing is played during the exchange; the flag is not looked at
   // Aces around 10, jacks around twice 40, double pinochle 30.
-  EXPECT_EQ(PassMeldValue(g, rules, holding), 80);
+  EXPECT_EQ(PassMeldValue(g, rules, holding, kEstimate), 80);
   EXPECT_EQ(Marked(holding), "QS QS AS AH AC JS JS JH JH JC JC JD JD AD");
 }
 
 TEST(MeldValueTest, PlayedCardsAreNotCounted) {
   TGameState g = FreshGame();
   TGameRules rules;
-  g.MeldMode = true;
   g.Trump = kHearts;
   THand hand = HandOf("AS AH AC AD KH QH QS JD");
-  hand[4].Played = true;                    // AD
-  hand[7].Played = true;                    // QS
-  EXPECT_EQ(MeldValue(g, rules, hand), 4);  // only the heart marriage is left
+  hand[4].Played = true;                            // AD
+  hand[7].Played = true;                            // QS
+  EXPECT_EQ(MeldValue(g, rules, hand, kTable), 4);  // only the heart marriage is left
   EXPECT_EQ(Marked(hand), "KH QH");
 }
 
@@ -274,7 +272,7 @@ TEST(MeldValueTest, CountingNeverClearsAMark) {
   TGameRules rules;
   THand hand = HandOf("AS TH JC");
   hand[2].InMeld = true;
-  EXPECT_EQ(MeldValue(g, rules, hand), 0);
+  EXPECT_EQ(MeldValue(g, rules, hand, kEstimate), 0);
   EXPECT_EQ(Marked(hand), "TH");
 }
 
@@ -287,28 +285,27 @@ TEST(MeldValueTest, FourOfAKindUsesTheTrumpOrOtherValueOfItsRank) {
   struct Case {
     const char* cards;
     int trump;
-    bool meldMode;
+    TMeldMode mode;
     int32_t total;
     const char* marked;
   } cases[] = {
-      {"AS AS AS AS", kSpades, true, 100, "AS AS AS AS"},
-      {"AS AS AS AS", kHearts, true, 50, "AS AS AS AS"},
-      {"AS AS AS AS", kNoSuit, false, 50, "AS AS AS AS"},
-      {"AS AS AS JS", kSpades, true, 0, ""},
-      {"AS AS AS AS AD AD AD AD", kDiamonds, true, 150, "AS AS AS AS AD AD AD AD"},
-      {"JH JH JH JH", kSpades, true, 0, ""},
-      {"JH JH JH JH", kHearts, true, 40, "JH JH JH JH"},
+      {"AS AS AS AS", kSpades, kTable, 100, "AS AS AS AS"},
+      {"AS AS AS AS", kHearts, kTable, 50, "AS AS AS AS"},
+      {"AS AS AS AS", kNoSuit, kEstimate, 50, "AS AS AS AS"},
+      {"AS AS AS JS", kSpades, kTable, 0, ""},
+      {"AS AS AS AS AD AD AD AD", kDiamonds, kTable, 150, "AS AS AS AS AD AD AD AD"},
+      {"JH JH JH JH", kSpades, kTable, 0, ""},
+      {"JH JH JH JH", kHearts, kTable, 40, "JH JH JH JH"},
       // Four aces of spades also make aces around once with the other aces.
-      {"AS AS AS AS AH AC AD", kClubs, true, 60, "AS AS AS AS AH AC AD"},
+      {"AS AS AS AS AH AC AD", kClubs, kTable, 60, "AS AS AS AS AH AC AD"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cards);
     TGameState g = FreshGame();
     LoadMeldTable(g, table);
     g.Trump = c.trump;
-    g.MeldMode = c.meldMode;
     THand hand = HandOf(c.cards);
-    EXPECT_EQ(MeldValue(g, rules, hand), c.total);
+    EXPECT_EQ(MeldValue(g, rules, hand, c.mode), c.total);
     EXPECT_EQ(Marked(hand), c.marked);
   }
 }
@@ -322,9 +319,8 @@ TEST(MeldValueTest, RunIsShownEvenWhenItAddsNothing) {
   LoadMeldTable(g, table);
   TGameRules rules;
   g.Trump = kSpades;
-  g.MeldMode = true;
   THand hand = HandOf("AS TS KS QS JS JD KH QH");
-  EXPECT_EQ(MeldValue(g, rules, hand), 2);  // the heart marriage
+  EXPECT_EQ(MeldValue(g, rules, hand, kTable), 2);  // the heart marriage
   // The run is shown although it scores 0; the pinochle worth 0 is not.
   EXPECT_EQ(Marked(hand), "AS TS KS QS JS KH QH");
 }
@@ -332,14 +328,13 @@ TEST(MeldValueTest, RunIsShownEvenWhenItAddsNothing) {
 TEST(MeldValueTest, ALoadedTableCountsFromTheNextCountOn) {
   TGameState g = FreshGame();
   TGameRules rules;
-  g.MeldMode = true;
   THand hand = HandOf("QS JD");
-  EXPECT_EQ(MeldValue(g, rules, hand), 4);
+  EXPECT_EQ(MeldValue(g, rules, hand, kTable), 4);
   TMeldTable table = g.WorkingMeldTable;
   table.Pinochles[1] = 7;
   LoadMeldTable(g, table);
   EXPECT_EQ(WorkingMeldTable(g).Pinochles[1], 7);
-  EXPECT_EQ(MeldValue(g, rules, hand), 7);
+  EXPECT_EQ(MeldValue(g, rules, hand, kTable), 7);
 }
 
 TEST(MarkInMeldTest, MarksTheFirstCopiesFromSlotOneWhateverTheirFlags) {

@@ -25,12 +25,15 @@ TEST(Seats, NextSeatAndPartner) {
   EXPECT_EQ(Partner(4), 2);
 }
 
-TEST(Cards, SuitNamesAndRankPower) {
+TEST(Cards, SuitAndRankNamesAndRankPower) {
   EXPECT_EQ(SuitName(kClubs), "Clubs");
   EXPECT_EQ(SuitName(kDiamonds), "Diamonds");
   EXPECT_EQ(SuitName(kHearts), "Hearts");
   EXPECT_EQ(SuitName(kSpades), "Spades");
   EXPECT_EQ(SuitName(kNoSuit), "");
+  const std::vector<std::pair<int, const char*>> names = {
+      {kAce, "Ace"}, {kTen, "Ten"}, {kKing, "King"}, {kQueen, "Queen"}, {kJack, "Jack"}, {0, ""}, {-1, ""}};
+  for (auto [rank, name] : names) EXPECT_EQ(RankName(rank), name) << rank;
   const std::vector<std::pair<int, int>> powers = {{kAce, 1},  {kTen, 2}, {kKing, 3}, {kQueen, 4},
                                                    {kJack, 5}, {0, 6},    {-1, 6}};
   for (auto [rank, power] : powers) EXPECT_EQ(RankPower(rank), power) << rank;

@@ -94,17 +94,17 @@ int RunMeld(const sim::Args& args) {
   LoadMeldTable(g, config.MeldTable);
   FillNamedCards(g);
   g.Trump = trump;
-  g.MeldMode = !estimate;
+  const TMeldMode mode = estimate ? TMeldMode::Estimate : TMeldMode::Declared;
 
   // More than twenty cards can only be the bidder's holding during the exchange.
   if (static_cast<int>(cards.size()) > kHandCards) {
     TPassHand holding;
     FillHolding(holding, cards);
-    PrintResult(PassMeldValue(g, config, holding), holding);
+    PrintResult(PassMeldValue(g, config, holding, mode), holding);
   } else {
     THand hand;
     FillHolding(hand, cards);
-    PrintResult(MeldValue(g, config, hand), hand);
+    PrintResult(MeldValue(g, config, hand, mode), hand);
   }
   return 0;
 }
