@@ -1,8 +1,6 @@
 #include "engine/bidding.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -35,7 +33,11 @@ const THandCounts& HandCountsOf(TGame& game, int seat) {
 
 std::string ShownText(const TGame& game, int64_t held) { return std::to_string(ShownBid(game, held)); }
 
-void SetBidField(TGame& game, int64_t held) { game.Table.SetText(TControl::LBid, ShownText(game, held)); }
+// The bid box offers the bid, or "Pass", and its field shows it.
+void OfferBid(TGame& game, std::optional<int64_t> held) {
+  game.State.PendingBid = held;
+  game.Table.SetText(TControl::LBid, held ? ShownText(game, *held) : kPassText);
+}
 
 // The card backs at the four table positions and the seat names, as the
 // table shows them while the human is to bid.
@@ -49,7 +51,7 @@ void ShowBiddingTable(TGame& game) {
 
 void ShowBidBox(TGame& game) {
   ShowBiddingTable(game);
-  game.Table.SetText(TControl::LBid, kPassText);
+  OfferBid(game, std::nullopt);
   game.Table.Show(TControl::GBDoBid);
 }
 
@@ -221,6 +223,7 @@ void BeginBidding(TGame& game) {
   for (int seat = 1; seat <= 4; ++seat) g.Counters[seat] = 0;
 
   g.SouthPassed = false;
+  g.PendingBid.reset();
   g.SouthHasMarriage = AnyMarriage(HandCountsOf(game, kSouth));
 
   while (g.ToBid != kSouth) {
@@ -234,14 +237,10 @@ void BeginBidding(TGame& game) {
   ShowBidBox(game);
 }
 
-std::optional<int64_t> BidFieldValue(const TGame& game) {
-  const std::string& text = game.Table.Text(TControl::LBid);
-  if (text == kPassText) return std::nullopt;
-  errno = 0;
-  char* end = nullptr;
-  const long long v = std::strtoll(text.c_str(), &end, 10);
-  if (errno != 0 || end == text.c_str() || *end != '\0') return std::nullopt;
-  return Amounts(game).BidByTens ? v / 10 : v;
+void TypeBid(TGame& game, std::optional<int64_t> shown) {
+  if (game.State.Phase != TPhase::Bidding) return;
+  if (shown && Amounts(game).BidByTens) *shown /= 10;
+  OfferBid(game, shown);
 }
 
 void BidUp(TGame& game) {
@@ -256,10 +255,10 @@ void BidUp(TGame& game) {
     return;
   }
   const int64_t min = Minimum(game);
-  int64_t v = BidFieldValue(game).value_or(int64_t{g.CurrentBid} - (game.Bidding.OpeningPending ? 1 : 0));
+  int64_t v = g.PendingBid.value_or(int64_t{g.CurrentBid} - (game.Bidding.OpeningPending ? 1 : 0));
   v += v < min + 10 ? 1 : 5;
   // Never more than a bid can hold.
-  SetBidField(game, Saturate32(v));
+  OfferBid(game, Saturate32(v));
 }
 
 void BidDown(TGame& game) {
@@ -269,25 +268,24 @@ void BidDown(TGame& game) {
     game.View.ShowMessage("Can't bid after passing.", TMsgKind::Information, TMsgButtons::Ok);
     return;
   }
-  const auto shown = BidFieldValue(game);
-  if (!shown) return;
-  int64_t v = *shown;
+  if (!g.PendingBid) return;
+  int64_t v = *g.PendingBid;
   const int64_t min = Minimum(game);
   const bool opening = game.Bidding.OpeningPending;
   v -= v > min + 10 ? 5 : 1;
   if (!opening && v < min) v = min;
   if (opening && v < min)
-    game.Table.SetText(TControl::LBid, kPassText);
+    OfferBid(game, std::nullopt);
   else if (v > g.CurrentBid || opening)
-    SetBidField(game, v);
+    OfferBid(game, v);
   else
-    game.Table.SetText(TControl::LBid, kPassText);
+    OfferBid(game, std::nullopt);
 }
 
 void BidOK(TGame& game) {
   TGameState& g = game.State;
   if (g.Phase != TPhase::Bidding) return;
-  const auto v = BidFieldValue(game);
+  const std::optional<int64_t> v = g.PendingBid;
   if (!v) {
     if (!g.SouthPassed && game.Config.ConfirmPass &&
         game.View.ShowMessage("Are you sure you want to pass?", TMsgKind::Confirmation, TMsgButtons::YesNo) !=

@@ -47,10 +47,13 @@ inline constexpr std::size_t kMaxAuctionCalls = 400;
 
 // "Begin Bidding ...", or straight after the deal.
 void BeginBidding(TGame& game);
-// The spin button's up and down on the human's bid field.
+// The spin button's up and down on the bid the box offers (PendingBid).
 void BidUp(TGame& game);
 void BidDown(TGame& game);
-// The bid box's OK: the human bids what the field shows, or passes.
+// A bid typed into the human's bid field, in the units shown (ten times the
+// held bid with "Bid by 10's"); nothing for "Pass". Used as typed.
+void TypeBid(TGame& game, std::optional<int64_t> shown);
+// The bid box's OK: the human bids what the box offers, or passes.
 void BidOK(TGame& game);
 
 // The register: a bid (raise >= 0, added to the current bid) or a pass
@@ -68,6 +71,3 @@ void ContinueBidding(TGame& game);
 
 // "Continue ...": the human bidder names trump.
 void PickTrump(TGame& game);
-
-// The number shown in the human's bid field, in held units; nothing for "Pass".
-std::optional<int64_t> BidFieldValue(const TGame& game);

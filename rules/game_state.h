@@ -5,6 +5,7 @@
 // held in one TGameState owned by the application and passed by reference.
 
 #include <cstdint>
+#include <optional>
 
 #include "rules/array1.h"
 #include "rules/cards.h"
@@ -50,6 +51,9 @@ struct TGameState {
   int32_t PassCount = 0;
   bool SouthPassed = false;
   bool SouthHasMarriage = false;
+  // South's bid as the bid box offers it, in held units; none while it
+  // offers "Pass". The box's field only shows it.
+  std::optional<int64_t> PendingBid;
   TSeat Bidder = kWest;
   int32_t Contract = 0;
   int32_t Trump = kNoSuit;

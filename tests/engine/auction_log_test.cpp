@@ -96,7 +96,7 @@ TEST_F(AuctionLogTest, ReadableFromTheFirstCallToTheScoreOfTheHand) {
         EXPECT_FALSE(log.Over);
         EXPECT_EQ(log.Bid,
                   high < 0 ? "No bid yet" : "High bid: " + shown + ", " + SeatNameOf(Game, highSeat));
-        t.SetText(TControl::LBid, kPassText);
+        TypeBid(Game, std::nullopt);
         BidOK(Game);
         continue;
       }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/fake_view_fixture.h"
 #include "engine/hand_cycle.h"
 #include "engine/meld_phase.h"
@@ -24,7 +26,9 @@ class BiddingTest : public GameTest {
     G.Eldest = NextSeat(dealer);
     Game.StopBeforeScoring = true;
   }
-  void Field(const std::string& text) { Game.Table.SetText(TControl::LBid, text); }
+  // A bid typed into the field, in the units shown.
+  void Type(int64_t shown) { TypeBid(Game, shown); }
+  // What the field shows.
   std::string Field() const { return Game.Table.Text(TControl::LBid); }
   bool Shows(TControl c) const { return Game.Table.Visible(c); }
 };
@@ -176,7 +180,7 @@ TEST_F(BiddingTest, SpinButtonStepsByOneThenByFive) {
   ASSERT_TRUE(Game.Bidding.OpeningPending);
   BidUp(Game);
   EXPECT_EQ(Field(), "50");  // the minimum, nobody having opened
-  Field("59");
+  Type(59);
   BidUp(Game);
   EXPECT_EQ(Field(), "60");
   BidUp(Game);
@@ -185,7 +189,7 @@ TEST_F(BiddingTest, SpinButtonStepsByOneThenByFive) {
   EXPECT_EQ(Field(), "60");
   BidDown(Game);
   EXPECT_EQ(Field(), "59");
-  Field("50");
+  Type(50);
   BidDown(Game);
   EXPECT_EQ(Field(), "Pass");
   BidDown(Game);  // "Pass" stays
@@ -202,7 +206,7 @@ TEST_F(BiddingTest, SpinButtonAfterAnOpeningNeverOffersTheCurrentBid) {
   BidDown(Game);
   EXPECT_EQ(Field(), "Pass");
   G.CurrentBid = 50;
-  Field("51");
+  Type(51);
   BidDown(Game);  // 50 is no raise
   EXPECT_EQ(Field(), "Pass");
 }
@@ -215,7 +219,7 @@ TEST_F(BiddingTest, BidByTensShowsAndReadsTenTimesTheHeldBid) {
   EXPECT_EQ(Field(), "500");
   BidUp(Game);
   EXPECT_EQ(Field(), "510");
-  Field("600");
+  Type(600);
   BidOK(Game);
   EXPECT_EQ(G.Bidder, kSouth);
   EXPECT_EQ(G.CurrentBid, 60);
@@ -226,13 +230,30 @@ TEST_F(BiddingTest, BidByTensShowsAndReadsTenTimesTheHeldBid) {
 TEST_F(BiddingTest, HumanBidIsRegisteredAsTypedAndTheOthersFollow) {
   Deal(kWest);
   BeginBidding(Game);
-  Field("58");
+  Type(58);
   BidOK(Game);
   EXPECT_EQ(G.CurrentBid, 58);  // no computer adjustment for the human
   EXPECT_EQ(G.Bidder, kSouth);
   EXPECT_FALSE(Shows(TControl::GBDoBid));
   EXPECT_TRUE(Shows(TControl::BPickTrump));
   EXPECT_EQ(Game.Bidding.BidsMade[kSouth], 1);
+}
+
+// The field shows the bid the box offers and nothing reads it back: OK
+// bids what the spin buttons offered whatever text the field holds.
+TEST_F(BiddingTest, OKBidsTheOfferedBidNotTheFieldsText) {
+  Deal(kWest);
+  BeginBidding(Game);
+  ASSERT_EQ(G.PendingBid, std::nullopt);
+  BidUp(Game);
+  BidUp(Game);
+  EXPECT_EQ(G.PendingBid, 51);
+  EXPECT_EQ(Field(), "51");
+  Game.Table.SetText(TControl::LBid, "70");
+  BidOK(Game);
+  EXPECT_EQ(G.CurrentBid, 51);
+  EXPECT_EQ(G.Bidder, kSouth);
+  EXPECT_NE(std::ranges::find(Game.Auction, TBidCall{kSouth, 51}), Game.Auction.end());
 }
 
 TEST_F(BiddingTest, MarriageNeededToBid) {

@@ -134,7 +134,7 @@ class InvariantsTest : public GameTest {
     for (int step = 0; step < 20000 && G.GameInProgress(); ++step) {
       TTableModel& t = Game.Table;
       if (t.Visible(TControl::GBDoBid)) {
-        t.SetText(TControl::LBid, kPassText);
+        TypeBid(Game, std::nullopt);
         BidOK(Game);
       } else if (t.Visible(TControl::BBeginBid)) {
         BeginBidding(Game);

@@ -49,7 +49,7 @@ TEST_F(MidHandTest, ABidShownStaysThatBidWhenTheStyleChanges) {
   G.Eldest = kSouth;
   BeginBidding(Game);
   ASSERT_TRUE(Game.Table.Visible(TControl::GBDoBid));
-  Game.Table.SetText(TControl::LBid, "51");
+  TypeBid(Game, 51);
   Config.BidByTens = true;  // Options ... OK during the auction
   Config.MinimumBid = 5;
   OptionsChanged(Game);

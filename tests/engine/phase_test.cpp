@@ -35,6 +35,7 @@ struct TSnapshot {
   TTableModel Table;
   std::vector<std::string> Calls;
   int32_t CardsPlayed, TrickNo, CurrentBid, PassCount, Trump, ScoreNS, ScoreEW, HandsDealt;
+  std::optional<int64_t> PendingBid;
   TSeat MeldViewSeat;
   TArray<THand, 1, 4> Hands;
 
@@ -50,6 +51,7 @@ struct TSnapshot {
         ScoreNS(game.State.ScoreNS),
         ScoreEW(game.State.ScoreEW),
         HandsDealt(game.State.HandsDealt),
+        PendingBid(game.State.PendingBid),
         MeldViewSeat(game.State.MeldViewSeat),
         Hands(game.State.Hands) {}
   bool operator==(const TSnapshot&) const = default;
@@ -120,6 +122,7 @@ const std::vector<TRow>& Operations() {
       {"BidUp", BidUp, {P::Bidding}},
       {"BidDown", BidDown, {P::Bidding}},
       {"BidOK", BidOK, {P::Bidding}},
+      {"TypeBid", [](TGame& g) { TypeBid(g, 70); }, {P::Bidding}},
       {"ContinueBidding", ContinueBidding, {P::Bidding}},
       {"PickTrump", PickTrump, {P::ChooseTrump}},
       {"ShowSeatMeld", [](TGame& g) { ShowSeatMeld(g, kNorth); }, {P::MeldView}},
@@ -147,7 +150,7 @@ TEST(PhaseTest, EachOperationActsOnlyInThePhasesThatCallForIt) {
       TTable fresh;
       ASSERT_NO_FATAL_FAILURE(fresh.Reach(phase)) << PhaseName(phase);
       // A bid field the spin buttons can move either way.
-      if (phase == TPhase::Bidding) fresh.Game.Table.SetText(TControl::LBid, "60");
+      if (phase == TPhase::Bidding) TypeBid(fresh.Game, 60);
       const TSnapshot before(fresh.Game, fresh.View);
       row.Run(fresh.Game);
       const bool changed = !(TSnapshot(fresh.Game, fresh.View) == before);

@@ -39,7 +39,7 @@ TEST_F(PlayableCardsTest, MarkedCardsAreTheOnesTheTableTakes) {
           for (bool p : playable) ASSERT_FALSE(p) << PhaseName(G.Phase);
         }
         if (t.Visible(TControl::GBDoBid)) {
-          t.SetText(TControl::LBid, kPassText);
+          TypeBid(Game, std::nullopt);
           BidOK(Game);
         } else if (t.Visible(TControl::BPickTrump)) {
           PickTrump(Game);

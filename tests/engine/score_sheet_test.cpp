@@ -32,7 +32,7 @@ class ScoreSheetTest : public GameTest {
     for (int step = 0; step < 20000 && G.GameInProgress() && View.ScoreBoxes.size() < target; ++step) {
       TTableModel& t = Game.Table;
       if (t.Visible(TControl::GBDoBid)) {
-        t.SetText(TControl::LBid, kPassText);
+        TypeBid(Game, std::nullopt);
         BidOK(Game);
       } else if (t.Visible(TControl::BBeginBid)) {
         BeginBidding(Game);
@@ -123,7 +123,7 @@ TEST_F(ScoreSheetTest, TheHandInPlayHasItsRowBeforeItIsScored) {
   EXPECT_FALSE(Sheet.Rows()[0].Scored);
   BeginBidding(Game);
   while (Game.Table.Visible(TControl::GBDoBid)) {
-    Game.Table.SetText(TControl::LBid, kPassText);
+    TypeBid(Game, std::nullopt);
     BidOK(Game);
   }
   ASSERT_EQ(G.Phase, TPhase::MeldView) << "the bid is not lost in this game";

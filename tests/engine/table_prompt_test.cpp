@@ -89,7 +89,7 @@ class TablePromptTest : public ::testing::Test {
         if (!G.SouthPassed && step % 3 == 0)
           BidUp(Game);
         else
-          t.SetText(TControl::LBid, kPassText);
+          TypeBid(Game, std::nullopt);
         BidOK(Game);
       } else if (t.Visible(TControl::BPickTrump)) {
         PickTrump(Game);
@@ -196,7 +196,7 @@ TEST_F(TablePromptTest, TheMarkerMovesOnAsEachCallAndCardIsShown) {
     game.State.RequestedGameNumber = number;
     NewGame(game);
     while (game.Table.Visible(TControl::GBDoBid)) {
-      game.Table.SetText(TControl::LBid, kPassText);
+      TypeBid(game, std::nullopt);
       BidOK(game);
     }
     if (!game.Table.Visible(TControl::BPlay)) continue;
