@@ -4,7 +4,9 @@
 
 namespace {
 
-bool AuctionStarted(TPhase phase) { return phase != TPhase::NoGame && phase != TPhase::Dealt; }
+bool AuctionStarted(TPhase phase) {
+  return phase != TPhase::NoGame && phase != TPhase::Dealing && phase != TPhase::Dealt;
+}
 
 bool AuctionOver(const TGameState& g) { return g.Phase != TPhase::Bidding || g.PassCount >= 3; }
 

@@ -33,7 +33,7 @@ void HideTable(TGame& game) {
 void NewGame(TGame& game) {
   TGameState& g = game.State;
   TTableModel& t = game.Table;
-  g.Phase = TPhase::Dealt;
+  g.Phase = TPhase::Dealing;
   g.Memory.BidderLedTrump = false;
 
   ChooseGameNumber(g, game.Config);

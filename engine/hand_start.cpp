@@ -46,7 +46,7 @@ void ResetGameTable(TGame& game) {
 void StartHand(TGame& game, const std::function<void(const TDealHooks&)>& deal) {
   TGameState& g = game.State;
   TTableModel& t = game.Table;
-  g.Phase = TPhase::Dealt;
+  g.Phase = TPhase::Dealing;
   g.AutoSouth = false;
   g.FinishAll = false;
   // The last trick shown is one of this hand's, once one has been gathered.
@@ -63,6 +63,7 @@ void StartHand(TGame& game, const std::function<void(const TDealHooks&)>& deal) 
   t.Show(TControl::LDealer);
   HideTable(game);
   ShowHand(game);
+  g.Phase = TPhase::Dealt;
   const TDealt dealt{g.GameNumber, g.HandsDealt, g.ScoreNS, g.ScoreEW, Amounts(game).BidByTens, &g.Hands};
   Notify(game, {.Kind = TGameEventKind::HandDealt, .Seat = g.Dealer, .Payload = {.Deal = &dealt}});
   if (game.Config.ShowBeginBid)

@@ -93,6 +93,9 @@ THandResult ScoreHand(TGame& game) {
   if (ended) {
     for (int seat = 1; seat <= 4; ++seat) t.SetCard(TrickCard(seat), 0, 0);
     EndGame(game, result);
+  } else {
+    // The score box shows this hand's score, then the next is dealt.
+    g.Phase = TPhase::Dealing;
   }
   t.SetText(TControl::LShowScoreNS, std::to_string(g.ScoreNS));
   t.SetText(TControl::LShowScoreEW, std::to_string(g.ScoreEW));

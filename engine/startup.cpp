@@ -76,7 +76,7 @@ void RestoreSavedGameStep(TStartup& s) {
   g.HandsDealt = 0;
   g.ScoreNS = saved.ScoreNS;
   g.ScoreEW = saved.ScoreEW;
-  g.Phase = TPhase::Dealt;
+  g.Phase = TPhase::Dealing;
   g.Memory.BidderLedTrump = false;
 
   t.SetText(TControl::Caption, GameCaption(g, game.Config));

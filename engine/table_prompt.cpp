@@ -17,8 +17,8 @@ TTablePrompt PromptFor(const TGame& game) {
   const TGameState& g = game.State;
   switch (g.Phase) {
     case TPhase::NoGame: return {kPromptNoGame, 0};
-    case TPhase::Dealt:
-      return game.Table.Visible(TControl::BBeginBid) ? TTablePrompt{kPromptBeginBidding, 0} : TTablePrompt{};
+    case TPhase::Dealing: return {};
+    case TPhase::Dealt: return {kPromptBeginBidding, 0};
     case TPhase::Bidding:
       // Three passes after a bid end the auction; the phase moves on once
       // trump is named.
@@ -38,7 +38,8 @@ TTablePrompt PromptFor(const TGame& game) {
     case TPhase::SouthToPlay: return {kPromptPlayACard, kSouth};
     case TPhase::TrickDone: return {kPromptNextTrick, 0};
     case TPhase::HandOver:
-      return game.Table.Visible(TControl::BScore) ? TTablePrompt{kPromptPressScore, 0} : TTablePrompt{};
+      // A bid lost in the meld is scored at once, with nothing to press.
+      return g.BidLost ? TTablePrompt{} : TTablePrompt{kPromptPressScore, 0};
   }
   return {};
 }

@@ -4,7 +4,7 @@
 // due), never from the controls on show.
 //
 //   no game                 "Choose New Game (Ctrl+G) to begin"
-//   dealt, button showing   "Press Begin Bidding"
+//   dealt                   "Press Begin Bidding"
 //   South's call            "Your bid"; another seat's call: that seat's turn
 //   South names trump       "Choose trump"
 //   South is to pass four   "Choose 4 cards to pass"
@@ -12,10 +12,11 @@
 //   South's card            "Your turn: play a card"; while the others play,
 //                           the turn of the seat after the card last shown
 //   trick complete          "Click for the next trick"
-//   hand over, Score shows  "Press Score"
+//   tricks over, not scored "Press Score"
 //
-// Everywhere else (the computers acting, an announcement on show) there are
-// no words and, unless a seat is to call or play, no seat's turn.
+// Everywhere else (dealing, the computers acting, a bid lost in the meld,
+// an announcement or the score box on show) there are no words and, unless
+// a seat is to call or play, no seat's turn.
 
 #include <string>
 

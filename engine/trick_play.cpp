@@ -188,7 +188,6 @@ void StartPlay(TGame& game) {
   g.CountersInTrick = 0;
   g.TrumpInTrick = false;
   g.TrickCount = 1;
-  g.ReplayTrick = false;
   HideLeadLabels(game);
   t.SetText(TControl::LShowScoreNS, std::to_string(g.ScoreNS));
   t.SetText(TControl::LShowScoreEW, std::to_string(g.ScoreEW));
@@ -325,17 +324,20 @@ void CompleteTrick(TGame& game) {
                 .Payload = {.Counters = &g.Counters}});
 }
 
-void NextTrick(TGame& game) {
+namespace {
+
+// Clears the table and has the seats before South play to the trick that
+// TrickWinner leads. A trick taken back is led again: its number and leader
+// stay, and no trick gathered is there to be shown as the last.
+void BeginTrick(TGame& game, bool again) {
   TGameState& g = S(game);
-  // Only from a gathered trick, or from an undo's replay.
-  if (g.Phase != TPhase::TrickDone && !g.ReplayTrick) return;
   HideLeadLabels(game);
   g.Phase = TPhase::Playing;
   game.Table.Hide(TControl::PNextTrick);
   g.NextToPlay = g.TrickWinner;
   HideWinLabels(game);
   Repaint(game);
-  if (!g.ReplayTrick) {
+  if (!again) {
     g.Leader = g.TrickWinner;
     ++g.TrickNo;
   }
@@ -345,14 +347,25 @@ void NextTrick(TGame& game) {
   g.TrumpInTrick = false;
   g.TrickCount = 1;
   g.LastTrick = g.TrickBySeat;
-  g.LastTrickValid = !g.ReplayTrick;
-  g.ReplayTrick = false;
+  g.LastTrickValid = !again;
   ComputerTurnsUntilSouth(game);
   g.Phase = TPhase::SouthToPlay;
   if (g.FinishAll) {
     ShowHand(game);
     PlayNext(game);
   }
+}
+
+}  // namespace
+
+void NextTrick(TGame& game) {
+  if (S(game).Phase != TPhase::TrickDone) return;
+  BeginTrick(game, /*again=*/false);
+}
+
+void PlayTrickAgain(TGame& game) {
+  if (S(game).Phase != TPhase::SouthToPlay) return;
+  BeginTrick(game, /*again=*/true);
 }
 
 void ShowLastTrick(TGame& game) {

@@ -33,9 +33,11 @@ void PlayCard(TGame& game, const THandIndex& hand, int seat, TCard card);
 void ComputerCardTurn(TGame& game);
 // After the fourth card: the winner takes the trick.
 void CompleteTrick(TGame& game);
-// The next-trick panel: clears the table and starts the next trick (or, after
-// an undo, the trick again).
+// The next-trick panel: clears the table and starts the next trick.
 void NextTrick(TGame& game);
+// Undo's last step, while South is to play: the trick taken back is played
+// again from its leader (TrickWinner), under the same number.
+void PlayTrickAgain(TGame& game);
 void ShowCounters(TGame& game);
 // "Show Last Trick": the last trick gathered, or its not-available form.
 void ShowLastTrick(TGame& game);

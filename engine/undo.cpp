@@ -67,12 +67,11 @@ void Undo(TGame& game) {
   for (int slot = 1; slot <= 20; ++slot)
     game.Table.SetVisible(SouthControlForSlot(game, slot), !g.Hands[kSouth][slot].Played);
   g.NextToPlay = g.Leader = static_cast<TSeat>(winner);
-  // The replayed trick is led from here: NextTrick takes its leader from it.
+  // The replayed trick is led from here: PlayTrickAgain takes its leader from it.
   g.TrickWinner = static_cast<TSeat>(winner);
   g.TrickCount = 4;
   Repaint(game);
-  g.ReplayTrick = true;
   --g.TrickNo;
   Notify(game, {TGameEventKind::TricksTakenBack, winner, g.CardsPlayed / 4});
-  NextTrick(game);
+  PlayTrickAgain(game);
 }

@@ -89,8 +89,6 @@ struct TGameState {
   TArray<int32_t, 1, 4> Counters;
   bool SouthToPlay() const { return Phase == TPhase::SouthToPlay; }
   bool WaitNextTrick() const { return Phase == TPhase::TrickDone; }
-  // Undo is replaying the trick it took back.
-  bool ReplayTrick = false;
 
   // What the table has learnt of the play, for the computer players.
   TTableMemory Memory;

@@ -3,6 +3,7 @@
 const char* PhaseName(TPhase phase) {
   switch (phase) {
     case TPhase::NoGame: return "NoGame";
+    case TPhase::Dealing: return "Dealing";
     case TPhase::Dealt: return "Dealt";
     case TPhase::Bidding: return "Bidding";
     case TPhase::ChooseTrump: return "ChooseTrump";

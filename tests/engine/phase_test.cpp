@@ -1,8 +1,8 @@
 // Every operation of the table against every phase a game rests in: where the
 // phase does not call for it, an operation changes nothing at all (state,
-// table, dialogs); where it does, it acts. Exchange and Playing exist only
-// inside an engine step (a dialog or a repaint, while the window holds input
-// back), so no operation can reach them from the table.
+// table, dialogs); where it does, it acts. Dealing, Exchange and Playing
+// exist only inside an engine step (a dialog or a repaint, while the window
+// holds input back), so no operation can reach them from the table.
 
 #include <gtest/gtest.h>
 

@@ -45,9 +45,31 @@ class TPromptView : public TFakeView {
     Note("ScoreBox");
     TFakeView::ShowScore(in);
   }
+  void ShowBidLost(const TBidLostIn& in) override {
+    Note("BidLost");
+    TFakeView::ShowBidLost(in);
+  }
+  // Repaints come in the middle of operations too: while the cards are
+  // dealt, the computers call and play, the score box is up.
+  void Repaint() override {
+    TFakeView::Repaint();
+    CheckButtonWords("repaint");
+  }
 
  private:
-  void Note(const char* name) { AtDialogs.emplace_back(name, PromptFor(*Game)); }
+  void Note(const char* name) {
+    AtDialogs.emplace_back(name, PromptFor(*Game));
+    CheckButtonWords(name);
+  }
+  // The words that name a button are on show exactly while the button is,
+  // though the prompt is read from the state alone.
+  void CheckButtonWords(const char* where) const {
+    const TTablePrompt prompt = PromptFor(*Game);
+    const TTableModel& t = Game->Table;
+    const char* phase = PhaseName(Game->State.Phase);
+    EXPECT_EQ(prompt.Text == kPromptBeginBidding, t.Visible(TControl::BBeginBid)) << where << " in " << phase;
+    EXPECT_EQ(prompt.Text == kPromptPressScore, t.Visible(TControl::BScore)) << where << " in " << phase;
+  }
 };
 
 class TablePromptTest : public ::testing::Test {
@@ -158,6 +180,7 @@ TEST_F(TablePromptTest, EachDialogOpensUnderTheWordsThatFitIt) {
   EXPECT_EQ(seen["Exchange"], (std::set<std::string>{kPromptPassFour}));
   EXPECT_EQ(seen["AnnounceTrump"], (std::set<std::string>{""}));
   EXPECT_EQ(seen["ScoreBox"], (std::set<std::string>{"", kPromptNoGame}));
+  EXPECT_EQ(seen["BidLost"], (std::set<std::string>{""}));
   // Cards come to South before it passes (South bid) and after (North bid).
   EXPECT_EQ(seen["Receive"], (std::set<std::string>{"", kPromptPassFour}));
 }

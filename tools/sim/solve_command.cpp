@@ -62,7 +62,8 @@ int RunSolve(const sim::Args& args) {
       return Refuse("game " + std::to_string(table.Game) + " ended with hand " + std::to_string(hand));
   }
   sim::BidHand(game, table.SouthPasses);
-  if (!game.Table.Visible(TControl::BPlay))
+  // The meld is on show unless the bid was lost in it.
+  if (game.State.Phase != TPhase::MeldView)
     return Refuse("hand " + std::to_string(handNo) + " was lost in the meld phase");
 
   TGameState& g = game.State;
