@@ -94,6 +94,14 @@ std::optional<std::string> Utf8ToCp1252(std::string_view utf8) {
 
 bool Cp1252CanStore(char32_t codePoint) { return ByteOf(codePoint).has_value(); }
 
+bool Cp1252Printable(std::string_view stored) {
+  for (const char c : stored) {
+    const char32_t cp = CodePointOf(static_cast<uint8_t>(c));
+    if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) return false;
+  }
+  return true;
+}
+
 std::optional<int> Cp1252Length(std::string_view utf8) {
   const auto bytes = Utf8ToCp1252(utf8);
   if (!bytes) return std::nullopt;

@@ -23,6 +23,11 @@ std::optional<std::string> Utf8ToCp1252(std::string_view utf8);
 // Whether a character (a Unicode code point) can be stored.
 bool Cp1252CanStore(char32_t codePoint);
 
+// Whether every stored byte is a character a player can read: no control
+// character (C0, DEL, nor the five undefined bytes). Names are made of
+// these; a name with any other byte is damage.
+bool Cp1252Printable(std::string_view stored);
+
 // The number of stored bytes the text takes (one per character), or nothing
 // when it cannot be stored. Limits such as "12 characters" count these.
 std::optional<int> Cp1252Length(std::string_view utf8);

@@ -7,11 +7,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "config/config_codec.h"
 #include "config/cp1252.h"
+#include "config/profile_soundness.h"
 
 namespace {
 
@@ -37,6 +40,11 @@ class TFd {
   explicit TFd(int fd = -1) : fd_(fd) {}
   TFd(const TFd&) = delete;
   TFd& operator=(const TFd&) = delete;
+  TFd(TFd&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  TFd& operator=(TFd&& other) noexcept {
+    std::swap(fd_, other.fd_);
+    return *this;
+  }
   ~TFd() {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -53,11 +61,44 @@ class TFd {
   int fd_;
 };
 
-bool Fails(const TFaultHook& fault, std::string_view step) { return fault && fault(step); }
+// An injected failure leaves the error the system would give for it.
+bool Fails(const TFaultHook& fault, std::string_view step, int error = EIO) {
+  if (!fault || !fault(step)) return false;
+  errno = error;
+  return true;
+}
 
-TFd OpenFile(const TFaultHook& fault, const fs::path& path, int flags, std::string_view step = "open") {
-  if (Fails(fault, step)) return TFd();
-  return TFd(::open(path.c_str(), flags | O_CLOEXEC, 0644));
+std::string SystemReason(int error) { return std::strerror(error); }
+
+// Why a file of this type is not a profile file.
+std::string NotRegularReason(mode_t mode) {
+  if (S_ISDIR(mode)) return SystemReason(EISDIR);
+  if (S_ISFIFO(mode)) return "a named pipe (FIFO), not a regular file";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device, not a regular file";
+  if (S_ISSOCK(mode)) return "a socket, not a regular file";
+  return "not a regular file";
+}
+
+// Opens only a regular file (or a symlink to one), never waiting: a FIFO in
+// the file's place would otherwise hold the program until a writer comes,
+// and a device is not opened at all. On failure, problem (when given) gets
+// the system's reason; a failure injected by the hook reads as a refused
+// permission, the commonest real one.
+TFd OpenFile(const TFaultHook& fault, const fs::path& path, int flags, std::string_view step = "open",
+             std::string* problem = nullptr) {
+  const auto refuse = [&](const std::string& why) {
+    if (problem) *problem = why;
+    return TFd();
+  };
+  if (Fails(fault, step, EACCES)) return refuse(SystemReason(EACCES));
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return refuse(NotRegularReason(st.st_mode));
+  TFd fd(::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644));
+  if (!fd.Valid()) return refuse(SystemReason(errno));
+  // The name may have changed hands between the look and the opening.
+  if (::fstat(fd.Get(), &st) != 0) return refuse(SystemReason(errno));
+  if (!S_ISREG(st.st_mode)) return refuse(NotRegularReason(st.st_mode));
+  return fd;
 }
 
 bool WriteAt(const TFaultHook& fault, const TFd& fd, off_t offset, const uint8_t* data, std::size_t size) {
@@ -78,6 +119,7 @@ bool ReadAt(const TFaultHook& fault, const TFd& fd, off_t offset, uint8_t* data,
   while (size > 0) {
     const ssize_t n = ::pread(fd.Get(), data, size, offset);
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = EIO;  // the file shrank under the reader
     if (n <= 0) return false;
     data += n;
     size -= static_cast<std::size_t>(n);
@@ -133,9 +175,17 @@ bool Live(const TConfigRec& r) { return !r.Deleted; }
 
 struct TProfiles::TFileScan {
   bool Exists = false;
-  bool Opened = false;    // every whole record was read (or the visit stopped)
-  bool TooLarge = false;  // more records than a profile file holds
-  std::size_t Count = 0;  // whole records in the file
+  bool Opened = false;      // every whole record was read (or the visit stopped)
+  bool TooLarge = false;    // more records than a profile file holds
+  std::size_t Count = 0;    // whole records in the file
+  std::size_t Unsound = 0;  // whole records read that are no sound profile
+  off_t Size = 0;
+  // Why a file that is there could not be read (the system's reason);
+  // empty when it was read or is merely too large.
+  std::string Problem;
+
+  off_t Tail() const { return Size % kConfigRecordSize; }
+  bool Damaged() const { return TooLarge || Count == 0 || Unsound > 0 || Tail() != 0; }
 };
 
 struct TProfiles::TBlankRepair {
@@ -151,7 +201,7 @@ constexpr std::size_t kRecordsPerBlock = 64;
 
 // Reads records [0, count) a block at a time; false when a read fails.
 bool ReadRecords(const TFaultHook& fault, const TFd& fd, std::size_t count,
-                 const std::function<bool(std::size_t, const TConfigRec&)>& visit) {
+                 const std::function<bool(std::size_t, const TRecordBytes&)>& visit) {
   std::vector<uint8_t> block(std::min(count, kRecordsPerBlock) * kConfigRecordSize);
   for (std::size_t first = 0; first < count; first += kRecordsPerBlock) {
     const std::size_t n = std::min(kRecordsPerBlock, count - first);
@@ -162,7 +212,7 @@ bool ReadRecords(const TFaultHook& fault, const TFd& fd, std::size_t count,
       TRecordBytes record;
       std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(i * kConfigRecordSize), kConfigRecordSize,
                   record.begin());
-      if (!visit(first + i, DecodeConfig(record))) return true;
+      if (!visit(first + i, record)) return true;
     }
   }
   return true;
@@ -200,6 +250,40 @@ std::string FreeUnnamedName(std::set<std::string>& taken) {
   return name;
 }
 
+// The file as the player would find it.
+std::string Shown(const fs::path& path) {
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(path, ec);
+  return (ec ? path : absolute).string();
+}
+
+// A message box's text: the program's own line, and below it what happened.
+std::string WithDetail(const std::string& text, const std::string& detail) {
+  return detail.empty() ? text : text + "\n\n" + detail;
+}
+
+// Copies every byte of a file into a new file of that name (never over an
+// existing one), flushed; for file systems that cannot link.
+bool CopyFile(const TFaultHook& fault, const TFd& from, const fs::path& to, bool& targetExists) {
+  targetExists = false;
+  TFd out = OpenFile(fault, to, O_WRONLY | O_CREAT | O_EXCL, "create");
+  if (!out.Valid()) {
+    targetExists = errno == EEXIST;
+    return false;
+  }
+  std::vector<uint8_t> buffer(std::size_t{64} * 1024);
+  for (off_t at = 0;;) {
+    if (Fails(fault, "read")) return false;
+    const ssize_t n = ::pread(from.Get(), buffer.data(), buffer.size(), at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    if (!WriteAt(fault, out, at, buffer.data(), static_cast<std::size_t>(n))) return false;
+    at += n;
+  }
+  return SyncAndClose(fault, out);
+}
+
 }  // namespace
 
 TProfiles::TProfiles(TMessageSink& messages, std::filesystem::path folder)
@@ -211,44 +295,84 @@ void TProfiles::Warn(const std::string& text) {
 
 TProfiles::TFileScan TProfiles::ScanFile(const TRecordVisit& visit) const {
   TFileScan scan;
-  // A damaged file that could not be moved aside is not read as profiles.
+  // A file this session may not use is not read as profiles.
   scan.Exists = fileUsable_ && FileExists(FilePath());
   if (!scan.Exists) return scan;
-  TFd fd = OpenFile(fault_, FilePath(), O_RDONLY);
+  TFd fd = OpenFile(fault_, FilePath(), O_RDONLY, "open", &scan.Problem);
   if (!fd.Valid()) return scan;
   const auto size = FileSize(fd);
-  if (!size) return scan;
+  if (!size) {
+    scan.Problem = SystemReason(errno);
+    return scan;
+  }
+  scan.Size = *size;
   scan.Count = WholeRecords(*size);
   if (TooManyRecords(scan.Count)) {
     scan.TooLarge = true;
     return scan;
   }
-  scan.Opened = ReadRecords(fault_, fd, scan.Count, visit);
+  // A record that is no sound profile is not shown as one, nor found.
+  scan.Opened = ReadRecords(fault_, fd, scan.Count, [&](std::size_t index, const TRecordBytes& bytes) {
+    if (!IsSoundProfile(bytes)) {
+      ++scan.Unsound;
+      return true;
+    }
+    return visit(index, DecodeConfig(bytes));
+  });
+  if (!scan.Opened) scan.Problem = SystemReason(errno);
   return scan;
 }
 
-TProfiles::TReadStatus TProfiles::VisitRecords(const std::function<void(const TConfigRec&)>& visit) const {
-  bool foreign = false;
-  const TFileScan scan = ScanFile([&](std::size_t index, const TConfigRec& r) {
-    if (index == 0 && r.FormatTag != kConfigFormatTag) {
-      foreign = true;
-      return false;
-    }
+TProfiles::TReadStatus TProfiles::VisitRecords(const std::function<void(const TConfigRec&)>& visit,
+                                               std::string* why) const {
+  const TFileScan scan = ScanFile([&](std::size_t, const TConfigRec& r) {
     visit(r);
     return true;
   });
+  const auto say = [&](std::string text) {
+    if (why) *why = std::move(text);
+  };
   if (!scan.Exists) return TReadStatus::Missing;
-  if (!scan.Opened) return TReadStatus::Unreadable;
-  if (scan.Count == 0 || foreign) return TReadStatus::Foreign;
+  if (!scan.Problem.empty()) {
+    say(Shown(FilePath()) + " cannot be read: " + scan.Problem);
+    return TReadStatus::Unreadable;
+  }
+  if (scan.Damaged()) {
+    say(DamageReport(scan, true));
+    return TReadStatus::Damaged;
+  }
   return TReadStatus::Ok;
 }
 
+std::string TProfiles::DamageReport(const TFileScan& scan, bool counts) const {
+  const std::string file = Shown(FilePath());
+  if (scan.Size == 0) return file + " is empty.";
+  if (scan.TooLarge)
+    return file + " is damaged: at " + std::to_string(scan.Size) +
+           " bytes it is too large for a profile file.";
+  std::string report = file + " is damaged.";
+  if (counts)
+    report += " Records that read as profiles: " + std::to_string(scan.Count - scan.Unsound) +
+              ". Records that do not: " + std::to_string(scan.Unsound) + ".";
+  if (scan.Tail() != 0)
+    report += "\nIts last " + std::to_string(scan.Tail()) +
+              " bytes are not a whole profile (the file's tail is damaged).";
+  return report;
+}
+
+void TProfiles::LeaveAlone(const std::string& text, const std::string& why) {
+  fileUsable_ = false;
+  unusable_ = why;
+  Warn(WithDetail(text, why + "\nThe file was left as it is: nothing is moved or written, and this session "
+                              "uses the default settings."));
+}
+
 bool TProfiles::WriteConfigChecked() {
-  const auto fail = [this] {
-    messages_.ShowMessage(kErrorWriting, TMsgKind::Error, TMsgButtons::Ok);
+  const auto fail = [this](const std::string& why = {}) {
+    messages_.ShowMessage(WithDetail(kErrorWriting, why), TMsgKind::Error, TMsgButtons::Ok);
     return false;
   };
-  if (!fileUsable_) return fail();
+  if (!fileUsable_) return fail(unusable_.empty() ? std::string() : unusable_ + "\nNothing was saved.");
   const std::string name = Config.PlayerName.Str();
   std::optional<std::size_t> target;
   const TFileScan scan = ScanFile([&](std::size_t index, const TConfigRec& r) {
@@ -258,8 +382,9 @@ bool TProfiles::WriteConfigChecked() {
   bool created = false;
   if (scan.TooLarge) return fail();
   if (scan.Exists) {
-    // A file that could not be read is appended to.
-    if (!scan.Opened) target.reset();
+    // A file that cannot be read is never written: what it holds is unknown.
+    if (!scan.Problem.empty())
+      return fail(Shown(FilePath()) + " cannot be read: " + scan.Problem + "\nNothing was saved.");
   } else {
     // Without a profile there is nothing to make a file of; that is a
     // failed write too.
@@ -291,6 +416,18 @@ bool TProfiles::WriteConfigChecked() {
 
 void TProfiles::WriteConfig() { WriteConfigChecked(); }
 
+bool TProfiles::SettleUnreadable(const TFileScan& scan, bool showErrors) {
+  if (!scan.Exists || scan.Problem.empty()) return false;
+  const std::string why = Shown(FilePath()) + " cannot be read: " + scan.Problem;
+  if (showErrors) {
+    LeaveAlone(kErrorReadingOld, why);
+  } else {
+    fileUsable_ = false;
+    unusable_ = why;
+  }
+  return true;
+}
+
 bool TProfiles::GetConfigFor(std::string_view name, bool showErrors) {
   std::optional<TConfigRec> found;
   std::optional<TConfigRec> lastLive;
@@ -304,7 +441,7 @@ bool TProfiles::GetConfigFor(std::string_view name, bool showErrors) {
     return true;
   });
   if (!scan.Exists || !scan.Opened) {
-    if (scan.Exists && showErrors) Warn(kErrorReadingOld);
+    if (!SettleUnreadable(scan, showErrors) && scan.Exists && showErrors) Warn(kErrorReadingOld);
     ResetConfig(Config);
     WriteConfig();
     return false;
@@ -323,53 +460,120 @@ bool TProfiles::GetConfigFor(std::string_view name, bool showErrors) {
   return false;
 }
 
-TProfiles::TWholeFileResult TProfiles::WriteWholeFile(const std::vector<TConfigRec>& records) {
-  const fs::path temp = folder_ / kCompressTempName;
+TProfiles::TWholeFileResult TProfiles::WriteWholeFile(const std::vector<TConfigRec>& records,
+                                                      const fs::path& live, std::optional<unsigned> mode) {
+  const fs::path temp = live.parent_path() / kCompressTempName;
   TFd fd = OpenFile(fault_, temp, O_WRONLY | O_CREAT | O_TRUNC, "create");
   if (!fd.Valid()) return TWholeFileResult::NotCreated;
-  bool ok = true;
+  bool ok = !mode || ::fchmod(fd.Get(), static_cast<mode_t>(*mode)) == 0;
   for (std::size_t i = 0; ok && i < records.size(); ++i) ok = WriteRecordAt(fault_, fd, i, records[i]);
   ok = ok && SyncAndClose(fault_, fd);
   // The one rename that replaces a file: the complete copy takes the live
   // file's place atomically, so one of the two is always there in full.
-  ok = ok && !Fails(fault_, "rename") && ::rename(temp.c_str(), FilePath().c_str()) == 0;
+  ok = ok && !Fails(fault_, "rename") && ::rename(temp.c_str(), live.c_str()) == 0;
   if (!ok) {
+    const int error = errno;
     std::error_code ec;
     fs::remove(temp, ec);
+    errno = error;
     return TWholeFileResult::Failed;
   }
-  SyncFolder(folder_);
+  SyncFolder(live.parent_path());
   return TWholeFileResult::Written;
 }
 
 void TProfiles::CreateConfigFile() {
   if (!fileUsable_) return;
   Config.FormatTag = kConfigFormatTag;
-  WriteWholeFile({Config});
+  WriteWholeFile({Config}, FilePath(), std::nullopt);
 }
 
-bool TProfiles::MoveAside() {
+std::optional<fs::path> TProfiles::KeepDamagedCopy(const fs::path& live, bool mayCopy) {
+  // A second name for the damaged file: the live name keeps it until the
+  // salvaged file replaces it, so a crash at any moment leaves it readable
+  // under one name or both. Where names cannot be linked, a copy does; a
+  // file too large to copy is moved aside instead.
+  TFd from;
   for (int i = 1; i <= kMovedAsideTries; ++i) {
     std::string name = kMovedAsideName;
     if (i > 1) name += std::to_string(i);
+    const fs::path aside = folder_ / name;
     bool taken = false;
-    if (RenameNoReplace(fault_, FilePath(), folder_ / name, taken)) {
+    // A refused link (injected) reads as a file system without links.
+    const bool linked = !Fails(fault_, "link", EPERM) && ::link(live.c_str(), aside.c_str()) == 0;
+    if (linked) {
       SyncFolder(folder_);
-      return true;
+      return aside;
     }
-    if (!taken) return false;
+    if (errno == EEXIST) continue;
+    if (mayCopy) {
+      if (!from.Valid()) from = OpenFile(fault_, live, O_RDONLY);
+      if (from.Valid() && CopyFile(fault_, from, aside, taken)) {
+        SyncFolder(folder_);
+        return aside;
+      }
+      if (taken) continue;
+      const int error = errno;
+      std::error_code ec;
+      fs::remove(aside, ec);
+      errno = error;
+      return std::nullopt;
+    }
+    if (RenameNoReplace(fault_, FilePath(), aside, taken)) {
+      SyncFolder(folder_);
+      return aside;
+    }
+    if (!taken) return std::nullopt;
   }
-  return false;
+  errno = EEXIST;
+  return std::nullopt;
 }
 
-bool TProfiles::ReplaceByFreshFile() {
-  if (FileExists(FilePath()) && !MoveAside()) {
-    // The damaged file stays as it is; this session runs on defaults.
-    fileUsable_ = false;
-    return false;
+void TProfiles::Salvage(const TFileScan& scan, std::vector<TConfigRec> kept, bool firstKept) {
+  ResetConfig(Config);
+  Config.PlayerName = "South";
+  const std::size_t keptCount = kept.size();
+  if (kept.empty()) {
+    kept.push_back(Config);
+  } else if (!firstKept) {
+    // Record 0 is gone: the first profile kept names itself as the next start's.
+    kept[0].LastPlayer = kept[0].PlayerName.Str();
   }
-  CreateConfigFile();
-  return true;
+
+  std::error_code ec;
+  fs::path live = FilePath();
+  if (fs::is_symlink(live, ec)) live = fs::canonical(live, ec);
+  struct stat st {};
+  const bool known = !ec && ::stat(live.c_str(), &st) == 0;
+  const std::string report = DamageReport(scan, false);
+  const auto giveUp = [&](const std::string& what) {
+    fileUsable_ = false;
+    unusable_ = Shown(FilePath()) + " is damaged and " + what + ": " + SystemReason(errno);
+    Warn(WithDetail(kErrorReadingFile, report + "\n" + what + ": " + SystemReason(errno) +
+                                           ".\nThe file was left as it is, and this session uses the "
+                                           "default settings."));
+    PlayerNames = {Config.PlayerName.Str()};
+  };
+  const auto aside = known ? KeepDamagedCopy(live, !scan.TooLarge) : std::nullopt;
+  if (!aside) return giveUp("could not be kept aside");
+  // A file moved aside (too large to copy) leaves no live file to replace.
+  const bool movedAway = !FileExists(FilePath());
+  const auto written = WriteWholeFile(kept, movedAway ? FilePath() : live, unsigned{st.st_mode & 07777});
+  if (written != TWholeFileResult::Written) {
+    if (!movedAway) return giveUp("the repaired file could not be written");
+    // Moved aside already: the session starts on its own, the profiles
+    // kept stay in the damaged copy.
+    PlayerNames = {Config.PlayerName.Str()};
+    return Warn(
+        WithDetail(kErrorReadingFile, report + "\nThe damaged file is kept as " + Shown(*aside) + "."));
+  }
+  std::string detail = report;
+  detail += "\nProfiles kept: " + std::to_string(keptCount) +
+            ". Profiles lost: " + std::to_string(scan.Unsound) + ".";
+  if (keptCount == 0) detail += "\nA new file was started with the profile \"South\".";
+  detail += "\nThe damaged file is kept as " + Shown(*aside) + ".";
+  Warn(WithDetail(kErrorReadingFile, detail));
+  LoadNameList();
 }
 
 void TProfiles::LoadNameList() {
@@ -398,9 +602,13 @@ void TProfiles::LoadNameList() {
   }
   if (!scan.Opened) {
     PlayerNames.clear();
-    Warn(kErrorReadingOld);
     ResetConfig(Config);
-    ReplaceByFreshFile();
+    if (SettleUnreadable(scan, true)) {
+      PlayerNames = {Config.PlayerName.Str()};
+      return;
+    }
+    // Grown past what a profile file holds since the start-up check.
+    Salvage(scan, {}, false);
     return;
   }
   for (std::size_t i = 0; i < blanks.size(); ++i) {
@@ -435,30 +643,31 @@ void TProfiles::RepairBlankNames(const std::vector<TBlankRepair>& repairs) {
 void TProfiles::LoadConfigFile() {
   fileLoaded_ = true;
   if (FileExists(FilePath())) {
-    uint8_t first = 0;
-    bool readable = false;
-    {
-      // A file too short for one record holds no profile: as good as empty;
-      // one far too long for profiles is no profile file either.
-      const TFd fd = OpenFile(fault_, FilePath(), O_RDONLY);
-      const auto size = fd.Valid() ? FileSize(fd) : std::nullopt;
-      readable = size && *size >= kConfigRecordSize && !TooManyRecords(WholeRecords(*size)) &&
-                 ReadAt(fault_, fd, 0, &first, 1);
+    // Every sound live profile, in file order: what a damaged file keeps.
+    std::vector<TConfigRec> sound;
+    bool firstKept = false;
+    const TFileScan scan = ScanFile([&](std::size_t index, const TConfigRec& r) {
+      if (Live(r)) {
+        if (index == 0) firstKept = true;
+        sound.push_back(r);
+      }
+      return true;
+    });
+    if (scan.Exists && !scan.Problem.empty()) {
+      // There but not readable: not damage. Nothing is moved or written.
+      ResetConfig(Config);
+      Config.PlayerName = "South";
+      LeaveAlone(kErrorReadingFile, Shown(FilePath()) + " cannot be read: " + scan.Problem);
+      PlayerNames = {Config.PlayerName.Str()};
+      return;
     }
-    if (readable && first == kConfigFormatTag) {
+    if (!scan.Damaged()) {
       ResetConfig(Config);
       PlayerNames.clear();
       LoadNameList();
       return;
     }
-    Warn(kErrorReadingFile);
-    ResetConfig(Config);
-    Config.PlayerName = "South";
-    if (ReplaceByFreshFile()) {
-      LoadNameList();
-    } else {
-      PlayerNames = {Config.PlayerName.Str()};
-    }
+    Salvage(scan, std::move(sound), firstKept);
     return;
   }
   const fs::path old = folder_ / kOldConfigFileName;
@@ -487,7 +696,7 @@ void TProfiles::LoadLastPlayer() {
     return !firstLive;
   });
   if (!scan.Exists || !scan.Opened) {
-    if (scan.Exists) Warn(kErrorReadingOld);
+    if (!SettleUnreadable(scan, true) && scan.Exists) Warn(kErrorReadingOld);
     ResetConfig(Config);
     WriteConfig();
     return;
@@ -530,7 +739,8 @@ void TProfiles::CompressConfig() {
   if (::fchown(out.Get(), st.st_uid, st.st_gid) != 0) errno = 0;
   bool copied = true;
   std::size_t written = 0;
-  ok = ok && ReadRecords(fault_, in, WholeRecords(st.st_size), [&](std::size_t, const TConfigRec& r) {
+  ok = ok && ReadRecords(fault_, in, WholeRecords(st.st_size), [&](std::size_t, const TRecordBytes& bytes) {
+         const TConfigRec r = DecodeConfig(bytes);
          if (Live(r)) copied = WriteRecordAt(fault_, out, written++, r);
          return copied;
        });

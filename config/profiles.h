@@ -13,9 +13,19 @@
 //   puts it in place with one atomic rename;
 // - every write is checked, and a failed one is reported, never taken for
 //   success;
-// - an unreadable or foreign file is moved aside under a name not in use
-//   before a fresh file replaces it, and nothing is replaced when that move
-//   fails;
+// - a file that is there but cannot be read (its permissions, another
+//   owner's, a read error, no regular file in its place) is not damage: the
+//   player is told which file and why, nothing is moved or written, and the
+//   session runs on defaults;
+// - only regular files are opened, never waiting (a FIFO in the file's
+//   place does not hold the program);
+// - a damaged file (no whole record, a record that is no sound profile, a
+//   tail that is not a whole record, far too large) keeps a second name
+//   beside it (".bad", ".bad2", ...) before a fresh file holding every
+//   sound live profile, in file order, replaces it atomically; the player is
+//   told how many profiles were kept and lost and where the damaged copy is,
+//   and nothing is replaced when the copy cannot be made;
+// - a record that is no sound profile is never listed nor loaded;
 // - no rename ever replaces an existing file, except that final atomic
 //   replacement of the live file;
 // - a lookup that fails never adopts a record marked deleted.
@@ -24,9 +34,10 @@
 // short to hold one record counts as damaged, as an empty one, and so does
 // one of more than kMaxConfigRecords records.
 // A trailing part-record (a file length that is not a multiple of 764) is
-// not a record: lookups ignore it, the next appended record overwrites it,
-// and the compression drops it. Every live record is listed, also past the
-// hundredth; New and Copy refuse to add more once there are 100.
+// not a record: the start-up check takes it for damage; lookups ignore it,
+// the next appended record overwrites it, and the compression drops it.
+// Every live record is listed, also past the hundredth; New and Copy refuse
+// to add more once there are 100.
 //
 // Every write is flushed to disk before it counts as done. The blank-name
 // repair gives each blank-named profile a name no live profile has
@@ -37,6 +48,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,9 +68,11 @@ inline constexpr char kUnnamedPlayer[] = "---unnamed---";
 inline constexpr int kMaxConfigRecords = 10000;
 
 // Called before each step of a file operation with the step's name ("open",
-// "create", "write", "sync", "close", "rename", "read"); returning true makes
-// that step fail as the system would. Tests use it to inject failures, or
-// throw from it to stop an operation dead, as a crash would.
+// "create", "write", "sync", "close", "rename", "link", "read"); returning
+// true makes that step fail as the system would (an opening as refused
+// permission, a read or write as an input/output error). Tests use it to
+// inject failures, or throw from it to stop an operation dead, as a crash
+// would.
 using TFaultHook = std::function<bool(std::string_view step)>;
 
 class TProfiles : public TProfileStore {
@@ -99,8 +113,12 @@ class TProfiles : public TProfileStore {
   // Reads the file without changing anything, for tools that only look:
   // hands every whole record to visit in file order, or tells why there
   // are none to read (visit has then seen nothing, or records to forget).
-  enum class TReadStatus { Ok, Missing, Unreadable, Foreign };
-  TReadStatus VisitRecords(const std::function<void(const TConfigRec&)>& visit) const;
+  // Only sound profiles are visited. Damaged: some records (or the tail)
+  // are not sound profiles, or there is none; why (when given) says what is
+  // wrong for Unreadable and Damaged, naming the file.
+  enum class TReadStatus { Ok, Missing, Unreadable, Damaged };
+  TReadStatus VisitRecords(const std::function<void(const TConfigRec&)>& visit,
+                           std::string* why = nullptr) const;
 
   std::filesystem::path FilePath() const { return folder_ / kConfigFileName; }
   const std::filesystem::path& Folder() const { return folder_; }
@@ -115,20 +133,36 @@ class TProfiles : public TProfileStore {
   TFileScan ScanFile(const TRecordVisit& visit) const;
   struct TBlankRepair;
   void RepairBlankNames(const std::vector<TBlankRepair>& repairs);
-  bool ReplaceByFreshFile();
-  bool MoveAside();
+  // What is wrong with a damaged file, naming it; counts adds how many
+  // records read as profiles and how many do not.
+  std::string DamageReport(const TFileScan& scan, bool counts) const;
+  // A file that cannot be read: says so below text, and the session leaves
+  // the file alone from now on.
+  void LeaveAlone(const std::string& text, const std::string& why);
+  // The same for a scan that found the file unreadable (said only when
+  // showErrors); false when it was not.
+  bool SettleUnreadable(const TFileScan& scan, bool showErrors);
+  // A second name (or a copy, or a move when mayCopy is false) for the
+  // damaged file; nothing when none could be made.
+  std::optional<std::filesystem::path> KeepDamagedCopy(const std::filesystem::path& live, bool mayCopy);
+  // Replaces the damaged file by one holding the sound live profiles kept
+  // (firstKept: record 0 is among them), after keeping the damaged copy.
+  void Salvage(const TFileScan& scan, std::vector<TConfigRec> kept, bool firstKept);
   enum class TWholeFileResult { Written, NotCreated, Failed };
-  // Writes a complete new file beside the live one, flushes it and puts it
-  // in the live file's place.
-  TWholeFileResult WriteWholeFile(const std::vector<TConfigRec>& records);
+  // Writes a complete new file beside live, flushes it and puts it in
+  // live's place; mode, when given, is the new file's.
+  TWholeFileResult WriteWholeFile(const std::vector<TConfigRec>& records, const std::filesystem::path& live,
+                                  std::optional<unsigned> mode);
   void Warn(const std::string& text);
 
   TMessageSink& messages_;
   std::filesystem::path folder_;
   TFaultHook fault_;
-  // Cleared when a damaged file could not be moved aside: the session then
-  // runs on defaults and never writes over that file.
+  // Cleared when the file could not be read, or a damaged file could not be
+  // kept aside: the session then runs on defaults and never writes over that
+  // file. unusable_ says why, naming the file.
   bool fileUsable_ = true;
+  std::string unusable_;
   bool fileLoaded_ = false;
 };
 

@@ -12,7 +12,8 @@
 
 QValidator::State TStorableNameValidator::validate(QString& input, int&) const {
   for (const QChar c : input)
-    if (c.isSurrogate() || !Cp1252CanStore(c.unicode())) return Invalid;
+    if (c.isSurrogate() || !Cp1252CanStore(c.unicode()) || c.category() == QChar::Other_Control)
+      return Invalid;
   return Acceptable;
 }
 

@@ -40,10 +40,11 @@ bool ReadMinimumBid(const std::string& text, bool inTens, int32_t& field, TMessa
 }
 
 // A seat name box into its 12-character field. A name the file could not
-// store is not stored (the box refuses such characters as they are typed).
+// store, or one with a control character, is not stored (the box refuses
+// such characters as they are typed).
 template <int N>
 void ReadName(const std::string& text, TText<N>& field) {
-  if (const auto stored = Utf8ToCp1252(text)) field = *stored;
+  if (const auto stored = Utf8ToCp1252(text); stored && Cp1252Printable(*stored)) field = *stored;
 }
 
 void SetBidStyle(TOptionsControls& c, int item, TProfileView& view) {

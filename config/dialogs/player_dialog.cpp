@@ -31,9 +31,11 @@ bool Listed(const std::vector<std::string>& names, const std::string& name) {
 }
 
 // A typed name as stored: cut to the field's 20 characters. Nothing when it
-// holds a character the file cannot store (the name box refuses those).
+// holds a character the file cannot store or a control character (the name
+// box refuses those).
 std::optional<std::string> StoredName(const std::string& typed) {
   auto stored = Utf8ToCp1252(typed);
+  if (stored && !Cp1252Printable(*stored)) return std::nullopt;
   if (stored && stored->size() > static_cast<std::size_t>(decltype(TConfigRec::PlayerName)::kCapacity))
     stored->resize(static_cast<std::size_t>(decltype(TConfigRec::PlayerName)::kCapacity));
   return stored;

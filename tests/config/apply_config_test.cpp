@@ -41,7 +41,7 @@ TEST_F(ApplyConfigTest, TheChosenProfileIsAppliedToTheWindow) {
   ann.WinWidth = 800;
   ann.WinHeight = 600;
   ann.Windows95Mode = true;
-  ann.CardBack = 99;  // damaged: back 0 is shown
+  ann.CardBack = 7;
   ann.ShowTips = false;
   ann.BidByTens = true;
   ann.NewAtStart = true;
@@ -51,9 +51,9 @@ TEST_F(ApplyConfigTest, TheChosenProfileIsAppliedToTheWindow) {
   EXPECT_EQ(ApplyConfig(profiles, view, view), TStartupAction::NewGame);
   EXPECT_EQ(view.WindowCalls, (std::vector<std::string>{"events", "cursor", "caption", "bounds 10,20,800,600",
                                                         "colours", "seats Me,North,East,West shown",
-                                                        "compact", "backs 0 shown", "events"}));
+                                                        "compact", "backs 7 shown", "events"}));
   EXPECT_EQ(view.BidStyleNotes, 1);
-  EXPECT_EQ(profiles.Config.CardBack, 99);
+  EXPECT_EQ(profiles.Config.CardBack, 7);
 }
 
 TEST_F(ApplyConfigTest, TheTipWindowsChoiceIsKept) {

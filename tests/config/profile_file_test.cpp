@@ -18,6 +18,21 @@ const TShownMessage kReadingFile{"Error reading Velmoran40.cfg", TMsgKind::Warni
 const TShownMessage kWriting{"Error writing to VELMORAN.CFG", TMsgKind::Error, TMsgButtons::Ok};
 const TShownMessage kNotFound{"Error: Player Not Found.  Using default.", TMsgKind::Warning, TMsgButtons::Ok};
 
+// The messages with only the program's own line of each, the detail below
+// it left out.
+std::vector<TShownMessage> Headlines(std::vector<TShownMessage> shown) {
+  for (auto& m : shown) m.Text = m.Text.substr(0, m.Text.find("\n\n"));
+  return shown;
+}
+
+// The detail below a message's own line.
+std::string Detail(const TShownMessage& shown) {
+  const auto at = shown.Text.find("\n\n");
+  return at == std::string::npos ? std::string() : shown.Text.substr(at + 2);
+}
+
+bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
 class ProfileFile : public ::testing::Test {
  protected:
   std::filesystem::path File() const { return dir / kConfigFileName; }
@@ -64,11 +79,15 @@ TEST_F(ProfileFile, ForeignOrEmptyFileIsMovedAsideAndReplaced) {
     TProfiles p(v, folder.Path());
     WriteBytes(folder / kConfigFileName, c.Bytes);
     p.LoadConfigFile();
-    EXPECT_EQ(v.Messages, std::vector<TShownMessage>{kReadingFile});
+    EXPECT_EQ(Headlines(v.Messages), std::vector<TShownMessage>{kReadingFile});
     EXPECT_EQ(LiveNames(folder / kConfigFileName), std::vector<std::string>{"South"});
     EXPECT_EQ(p.PlayerNames, std::vector<std::string>{"South"});
-    // The old file is kept, byte for byte.
+    // The old file is kept, byte for byte, and the player is told where.
     EXPECT_EQ(ReadBytes(folder / "Velmoran40.CFG.bad"), c.Bytes);
+    ASSERT_EQ(v.Messages.size(), 1u);
+    EXPECT_TRUE(Holds(Detail(v.Messages[0]),
+                      "The damaged file is kept as " + (folder.Path() / "Velmoran40.CFG.bad").string() + "."))
+        << v.Messages[0].Text;
   }
 }
 
@@ -84,19 +103,21 @@ TEST_F(ProfileFile, MovingAsideNeverReplacesAnEarlierDamagedFile) {
 TEST_F(ProfileFile, WhenTheDamagedFileCannotBeMovedNothingIsReplacedOrWritten) {
   const std::vector<uint8_t> damaged(764 * 2, 5);
   WriteBytes(File(), damaged);
-  profiles.SetFaultHook([](std::string_view step) { return step == "rename"; });
+  // Neither a second name nor a move: the damaged file cannot be kept aside.
+  profiles.SetFaultHook([](std::string_view step) { return step == "link" || step == "create"; });
   profiles.LoadConfigFile();
-  EXPECT_EQ(view.Messages, std::vector<TShownMessage>{kReadingFile});
+  EXPECT_EQ(Headlines(view.Messages), std::vector<TShownMessage>{kReadingFile});
   EXPECT_EQ(profiles.PlayerNames, std::vector<std::string>{"South"});
   // The session runs on defaults, not on the damaged bytes.
   view.Messages.clear();
   profiles.LoadLastPlayer();
   EXPECT_EQ(profiles.Config.ScoreToWin, 350);
-  EXPECT_EQ(view.Messages, std::vector<TShownMessage>{kWriting});
+  EXPECT_EQ(Headlines(view.Messages), std::vector<TShownMessage>{kWriting});
   profiles.WriteConfig();
   profiles.CompressConfig();
   EXPECT_EQ(ReadBytes(File()), damaged);
-  EXPECT_EQ(view.Messages.back(), kWriting);
+  EXPECT_EQ(Headlines(view.Messages).back(), kWriting);
+  EXPECT_FALSE(std::filesystem::exists(dir / "Velmoran40.CFG.bad"));
 }
 
 TEST_F(ProfileFile, OlderFileGivesTheNoticeOnceAndStaysUntouched) {
@@ -160,7 +181,7 @@ TEST_F(ProfileFile, FailedWritesAreReportedNeverTakenForSuccess) {
       return s != "read" || ++reads == 2;
     });
     EXPECT_FALSE(p.WriteConfigChecked());
-    EXPECT_EQ(v.Messages, std::vector<TShownMessage>{kWriting});
+    EXPECT_EQ(Headlines(v.Messages), std::vector<TShownMessage>{kWriting});
   }
 }
 
@@ -190,16 +211,30 @@ TEST_F(ProfileFile, GetConfigForWithoutFileStartsADefaultProfile) {
 }
 
 TEST_F(ProfileFile, UnreadableFileIsReportedByEachReader) {
-  WriteRecords(File(), {Profile("South")});
-  profiles.PlayerNames = {"South"};
-  profiles.SetFaultHook([](std::string_view s) { return s == "open"; });
-  profiles.GetConfigFor("South", true);
-  EXPECT_EQ(view.Messages.front(), kReadingOld);
-  view.Messages.clear();
-  profiles.LoadLastPlayer();
-  EXPECT_EQ(view.Messages.front(), kReadingOld);
-  profiles.SetFaultHook({});
-  EXPECT_EQ(LiveNames(File()), std::vector<std::string>{"South"});
+  const std::vector<std::pair<const char*, std::function<void(TProfiles&)>>> readers = {
+      {"GetConfigFor", [](TProfiles& p) { p.GetConfigFor("South", true); }},
+      {"LoadLastPlayer", [](TProfiles& p) { p.LoadLastPlayer(); }},
+      {"LoadNameList", [](TProfiles& p) { p.LoadNameList(); }},
+  };
+  WriteRecords(File(), {Profile("South"), Profile("Ann")});
+  const auto before = ReadBytes(File());
+  for (const auto& [what, read] : readers) {
+    SCOPED_TRACE(what);
+    TScriptedView v;
+    TProfiles p(v, dir.Path());
+    p.PlayerNames = {"South"};
+    p.SetFaultHook([](std::string_view s) { return s == "open"; });
+    read(p);
+    ASSERT_FALSE(v.Messages.empty());
+    EXPECT_EQ(Headlines(v.Messages).front(), kReadingOld);
+    EXPECT_TRUE(Holds(Detail(v.Messages.front()), File().string() + " cannot be read: Permission denied"))
+        << v.Messages.front().Text;
+    // Read again once it may be: nothing was written meanwhile.
+    p.SetFaultHook({});
+    p.WriteConfig();
+    EXPECT_EQ(ReadBytes(File()), before);
+    EXPECT_FALSE(std::filesystem::exists(dir / "Velmoran40.CFG.bad"));
+  }
 }
 
 TEST_F(ProfileFile, NameListSkipsDeletedAndRepairsBlankNames) {
@@ -310,7 +345,7 @@ TEST_F(ProfileFile, AHugeFileIsNeverReadIntoMemory) {
   // Sparse: it costs no disk.
   std::filesystem::resize_file(File(), uintmax_t{8} << 30);
   Start();
-  EXPECT_EQ(view.Messages, std::vector<TShownMessage>{kReadingFile});
+  EXPECT_EQ(Headlines(view.Messages), std::vector<TShownMessage>{kReadingFile});
   EXPECT_EQ(std::filesystem::file_size(dir / "Velmoran40.CFG.bad"), uintmax_t{8} << 30);
   EXPECT_EQ(LiveNames(File()), std::vector<std::string>{"South"});
 }
@@ -321,16 +356,18 @@ TEST_F(ProfileFile, AFileOfMoreRecordsThanTheLimitCountsAsDamaged) {
     TTempDir folder;
     TScriptedView v;
     TProfiles p(v, folder.Path());
-    WriteRecords(folder / kConfigFileName, {Profile("South"), Profile("Ann")});
-    // The records past the second are all zero: live, with blank names.
-    std::filesystem::resize_file(folder / kConfigFileName, uintmax_t{kConfigRecordSize} * records);
+    // The records past the second are live, with blank names.
+    std::vector<TConfigRec> many(static_cast<std::size_t>(records), Profile(""));
+    many[0] = Profile("South");
+    many[1] = Profile("Ann");
+    WriteRecords(folder / kConfigFileName, many);
     p.LoadConfigFile();
     if (records == kMaxConfigRecords) {
       EXPECT_TRUE(v.Messages.empty());
       EXPECT_EQ(p.PlayerCount(), kMaxConfigRecords);
       EXPECT_EQ(p.PlayerNames.back(), "---unnamed--- " + std::to_string(kMaxConfigRecords - 2));
     } else {
-      EXPECT_EQ(v.Messages, std::vector<TShownMessage>{kReadingFile});
+      EXPECT_EQ(Headlines(v.Messages), std::vector<TShownMessage>{kReadingFile});
       EXPECT_EQ(p.PlayerNames, std::vector<std::string>{"South"});
     }
   }
@@ -340,8 +377,7 @@ TEST_F(ProfileFile, BlankMeansNotAboveTenBlanks) {
   struct Case {
     std::string Name;
     bool Blank;
-  } cases[] = {{"", true},        {" ", true},   {"          ", true},
-               {"   \x01", true}, {" a", false}, {"           ", false},
+  } cases[] = {{"", true},  {" ", true}, {"          ", true}, {" a", false}, {"           ", false},
                {"x", false}};
   for (const auto& c : cases) {
     TTempDir folder;

@@ -2,6 +2,7 @@
 // file in a temporary folder.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -115,9 +116,62 @@ TEST_F(ProfilesCommand, ADamagedFileIsMovedAsideBeforeANewOne) {
   EXPECT_TRUE(r.out.empty());
   r = Run({"new", "Ann"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "Error reading Velmoran40.cfg\n");
+  EXPECT_EQ(r.err, "Error reading Velmoran40.cfg\n\n" + File().string() +
+                       " is damaged.\nIts last 36 bytes are not a whole profile (the file's tail is damaged)."
+                       "\nProfiles kept: 0. Profiles lost: 1.\nA new file was started with the profile "
+                       "\"South\".\nThe damaged file is kept as " +
+                       (dir / "Velmoran40.CFG.bad").string() + ".\n");
   EXPECT_EQ(fs::file_size(dir / "Velmoran40.CFG.bad"), 800u);
   EXPECT_EQ(Lines(Run({"list"}).out), (std::vector<std::string>{"South", "Ann"}));
+}
+
+TEST_F(ProfilesCommand, ADamagedFileKeepsItsSoundProfiles) {
+  ASSERT_EQ(Run({"new", "Ann"}).status, 0);
+  ASSERT_EQ(Run({"new", "Bob"}).status, 0);
+  {
+    // One byte: record 0's format tag.
+    std::fstream io(File(), std::ios::binary | std::ios::in | std::ios::out);
+    io.put('\0');
+  }
+  Result r = Run({"list"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(Lines(r.out), (std::vector<std::string>{"Ann", "Bob"}));
+  EXPECT_NE(r.err.find("is damaged. Records that read as profiles: 2. Records that do not: 1."),
+            std::string::npos)
+      << r.err;
+  r = Run({"new", "Zed"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("Profiles kept: 2. Profiles lost: 1."), std::string::npos) << r.err;
+  EXPECT_EQ(Lines(Run({"list"}).out), (std::vector<std::string>{"Ann", "Bob", "Zed"}));
+  EXPECT_EQ(fs::file_size(dir / "Velmoran40.CFG.bad"), 3u * 764u);
+}
+
+// No regular file in the file's place: every action says which file and
+// why, exits with 1 at once (a FIFO must not hold it) and changes nothing.
+TEST_F(ProfilesCommand, WhatIsNoRegularFileIsReportedAndLeftAlone) {
+  const std::vector<std::pair<std::string, std::string>> kinds = {
+      {"fifo", "a named pipe (FIFO), not a regular file"}, {"directory", "Is a directory"}};
+  const std::vector<std::vector<std::string>> actions = {
+      {"list"},    {"show", "South"}, {"new", "Zed"}, {"copy", "South", "Zed"}, {"delete", "South"},
+      {"compress"}};
+  for (const auto& [kind, reason] : kinds) {
+    if (kind == "fifo") {
+      ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0);
+    } else {
+      fs::create_directory(File());
+    }
+    for (const auto& action : actions) {
+      SCOPED_TRACE(kind + " " + action[0]);
+      const Result r = Run(action);
+      EXPECT_EQ(r.status, 1);
+      EXPECT_NE(r.err.find(File().string() + " cannot be read: " + reason), std::string::npos) << r.err;
+      EXPECT_EQ(r.err.find("damaged"), std::string::npos) << r.err;
+      std::vector<std::string> entries;
+      for (const auto& e : fs::directory_iterator(dir)) entries.push_back(e.path().filename());
+      EXPECT_EQ(entries, std::vector<std::string>{"Velmoran40.CFG"});
+    }
+    fs::remove(File());
+  }
 }
 
 TEST_F(ProfilesCommand, BadArgumentsExitWithTwoAndPrintNothing) {
@@ -147,11 +201,11 @@ TEST_F(ProfilesCommand, AHugeFileIsRefusedWithoutReadingIt) {
   for (const std::vector<std::string>& args : {std::vector<std::string>{"list"}, {"show", "Ann"}}) {
     const Result r = Run(args);
     EXPECT_EQ(r.status, 1) << args[0];
-    EXPECT_NE(r.err.find("is not a readable profile file"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("is too large for a profile file"), std::string::npos) << r.err;
   }
   const Result r = RunSim({"auction", "--game", "7", "--profile", dir.string(), "--player", "Ann"});
   EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.err.find("is not a readable profile file"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("is too large for a profile file"), std::string::npos) << r.err;
   EXPECT_EQ(fs::file_size(File()), uintmax_t{8} << 30);
 }
 

@@ -47,6 +47,9 @@ SimResult RunSimWithMemoryLimit(const std::vector<std::string>& args, std::size_
     // A run that never ends fails its test instead of holding up the suite.
     const rlimit cpu{kCpuSeconds, kCpuSeconds};
     if (setrlimit(RLIMIT_CPU, &cpu) != 0) _exit(126);
+    // So does one that waits for ever without using the processor (the
+    // alarm survives the exec).
+    alarm(static_cast<unsigned>(kCpuSeconds));
     execv(cargs[0], cargs.data());
     _exit(127);
   }

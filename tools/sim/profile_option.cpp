@@ -36,14 +36,19 @@ void TProfileOption::Load(TConfigRec& config) const {
   TNoMessages messages;
   const TProfiles profiles(messages, dir_);
   std::optional<TConfigRec> found;
-  const auto status = profiles.VisitRecords([&](const TConfigRec& r) {
-    if (!found && !r.Deleted && r.PlayerName.Str() == *name) found = r;
-  });
+  std::string why;
+  const auto status = profiles.VisitRecords(
+      [&](const TConfigRec& r) {
+        if (!found && !r.Deleted && r.PlayerName.Str() == *name) found = r;
+      },
+      &why);
   switch (status) {
     case TProfiles::TReadStatus::Missing: throw UsageError("--profile: no " + profiles.FilePath().string());
-    case TProfiles::TReadStatus::Unreadable:
-    case TProfiles::TReadStatus::Foreign:
-      throw UsageError("--profile: " + profiles.FilePath().string() + " is not a readable profile file");
+    case TProfiles::TReadStatus::Unreadable: throw UsageError("--profile: " + why);
+    case TProfiles::TReadStatus::Damaged:
+      // A sound profile in a damaged file is still that profile.
+      if (!found) throw UsageError("--profile: " + why);
+      break;
     case TProfiles::TReadStatus::Ok: break;
   }
   if (found) {

@@ -46,39 +46,49 @@ void Refuse(const std::string& why) { std::cerr << "velmoran-sim profiles: " << 
 
 std::string Stored(const std::string& name) {
   const auto stored = Utf8ToCp1252(name);
-  if (!stored) throw sim::UsageError("'" + name + "' cannot be a profile name");
+  if (!stored || !Cp1252Printable(*stored)) throw sim::UsageError("'" + name + "' cannot be a profile name");
   return *stored;
 }
 
-// The live records, or nothing (after saying why) when there is no file to
-// read.
-std::optional<std::vector<TConfigRec>> LiveRecords(const TProfiles& profiles) {
-  std::vector<TConfigRec> live;
-  switch (profiles.VisitRecords([&](const TConfigRec& r) {
-    if (!r.Deleted) live.push_back(r);
-  })) {
+// The live sound profiles. Damaged tells that the file also holds records
+// that are none (said on standard error); nothing when there is no file to
+// read (after saying why).
+struct TLiveRecords {
+  std::vector<TConfigRec> Records;
+  bool Damaged = false;
+};
+std::optional<TLiveRecords> LiveRecords(const TProfiles& profiles) {
+  TLiveRecords live;
+  std::string why;
+  switch (profiles.VisitRecords(
+      [&](const TConfigRec& r) {
+        if (!r.Deleted) live.Records.push_back(r);
+      },
+      &why)) {
     case TProfiles::TReadStatus::Missing: Refuse("no " + profiles.FilePath().string()); return std::nullopt;
-    case TProfiles::TReadStatus::Unreadable:
-    case TProfiles::TReadStatus::Foreign:
-      Refuse(profiles.FilePath().string() + " is not a readable profile file");
-      return std::nullopt;
+    case TProfiles::TReadStatus::Unreadable: Refuse(why); return std::nullopt;
+    case TProfiles::TReadStatus::Damaged:
+      Refuse(why);
+      live.Damaged = true;
+      break;
     case TProfiles::TReadStatus::Ok: break;
   }
   return live;
 }
 
+// Lists the sound profiles; a damaged file also exits with 1.
 int List(const TProfiles& profiles) {
   const auto live = LiveRecords(profiles);
   if (!live) return 1;
-  for (const TConfigRec& r : *live) std::cout << Cp1252ToUtf8(r.PlayerName.Str()) << "\n";
-  return 0;
+  for (const TConfigRec& r : live->Records) std::cout << Cp1252ToUtf8(r.PlayerName.Str()) << "\n";
+  return live->Damaged ? 1 : 0;
 }
 
 int Show(const TProfiles& profiles, const std::string& name) {
   const auto live = LiveRecords(profiles);
   if (!live) return 1;
   const std::string stored = Stored(name);
-  for (const TConfigRec& r : *live) {
+  for (const TConfigRec& r : live->Records) {
     if (r.PlayerName.Str() != stored) continue;
     for (const auto& field : DescribeConfig(r)) std::cout << field.Name << "=" << field.Value << "\n";
     return 0;
@@ -145,7 +155,9 @@ int Delete(TProfiles& profiles, TToolView& view, const std::string& name) {
 }
 
 int Compress(TProfiles& profiles, TToolView& view) {
-  if (!LiveRecords(profiles)) return 1;
+  // A damaged file is left for the start-up check to salvage.
+  const auto live = LiveRecords(profiles);
+  if (!live || live->Damaged) return 1;
   view.Complaints = 0;
   profiles.CompressConfig();
   return view.Complaints == 0 ? 0 : 1;
