@@ -1,7 +1,13 @@
-// Any bytes as the profile file: the start-up check (with its name list and
-// the repair of blank names), the last player, a lookup of every name, the
-// compression at exit, and a profile written and read back. Whatever the file
-// held, none of them may crash, and afterwards:
+// Any bytes as the profile file: the start-up check (with its name list, the
+// repair of blank names and the salvage of a damaged file), the last player,
+// a lookup of every name, the compression at exit, and a profile written and
+// read back. A damaged file's salvage is first stopped dead at a step the
+// input picks, as a kill would stop it. Whatever the file held, none of them
+// may crash, and afterwards:
+// - a salvage stopped dead leaves the original bytes readable, in the live
+//   file or its copy, and the live file whole;
+// - a damaged file is kept byte for byte beside the fresh one, which holds
+//   exactly the sound live profiles, in their order;
 // - every record means what its encoding means, and encodes stably (a length
 //   byte past a text's capacity is written back as the capacity);
 // - the file can be read, and every listed name is found, live;
@@ -20,6 +26,7 @@
 #include <vector>
 
 #include "config/config_codec.h"
+#include "config/profile_soundness.h"
 #include "config/profiles.h"
 #include "fuzz_check.h"
 
@@ -73,6 +80,26 @@ std::vector<uint8_t> FileBytes(const fs::path& path) {
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+struct TCrash {};
+
+// Whether the start-up check takes these bytes for damage, and the names of
+// the sound live profiles in them.
+bool Damaged(const std::vector<uint8_t>& bytes, std::vector<std::string>& soundLive) {
+  const std::size_t count = bytes.size() / kConfigRecordSize;
+  bool damaged = count == 0 || bytes.size() % kConfigRecordSize != 0 || count > kMaxConfigRecords;
+  for (std::size_t i = 0; i < count && count <= kMaxConfigRecords; ++i) {
+    TRecordBytes r;
+    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(i * kConfigRecordSize), kConfigRecordSize,
+                r.begin());
+    if (!IsSoundProfile(r)) {
+      damaged = true;
+    } else if (!DecodeConfig(r).Deleted) {
+      soundLive.push_back(DecodeConfig(r).PlayerName.Str());
+    }
+  }
+  return damaged;
+}
+
 std::vector<TConfigRec> Live(const std::vector<TConfigRec>& records) {
   std::vector<TConfigRec> live;
   for (const TConfigRec& r : records)
@@ -103,10 +130,66 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }
   }
 
+  std::vector<std::string> soundLive;
+  const bool damaged = Damaged(input, soundLive);
+  const fs::path aside = folder / "Velmoran40.CFG.bad";
+  if (damaged && size > 0) {
+    // Stopped dead at the step the last byte picks.
+    const int crashAt = 1 + data[size - 1] % 24;
+    TQuietSink quiet;
+    TProfiles stopped(quiet, folder);
+    int step = 0;
+    stopped.SetFaultHook([&](std::string_view) -> bool {
+      if (++step == crashAt) throw TCrash{};
+      return false;
+    });
+    try {
+      stopped.LoadConfigFile();
+    } catch (const TCrash&) {
+    }
+    const std::vector<uint8_t> live = FileBytes(folder / kConfigFileName);
+    FUZZ_CHECK(live == input || FileBytes(aside) == input);
+    FUZZ_CHECK(live == input || live.size() % kConfigRecordSize == 0);
+    // The checks below start again from the damaged file alone.
+    Empty(folder);
+    std::ofstream out(folder / kConfigFileName, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
+
   TQuietSink sink;
   TProfiles profiles(sink, folder);
   profiles.LoadConfigFile();
   FUZZ_CHECK(profiles.VisitRecords([](const TConfigRec&) {}) == TProfiles::TReadStatus::Ok);
+  if (damaged) {
+    FUZZ_CHECK(FileBytes(aside) == input);
+    // The fresh file: the sound live profiles, or one default profile when
+    // there were none (blank names repaired as in any file).
+    std::vector<std::string> live;
+    for (const TConfigRec& r : Live(RecordsOf(FileBytes(profiles.FilePath()))))
+      live.push_back(r.PlayerName.Str());
+    if (soundLive.empty()) {
+      FUZZ_CHECK(live == std::vector<std::string>{"South"});
+    } else {
+      // In their order; a blank-named one moves to the end under its new name.
+      std::size_t at = 0;
+      for (const std::string& name : soundLive) {
+        if (name.compare("          ") <= 0) continue;
+        while (at < live.size() && live[at] != name) ++at;
+        FUZZ_CHECK(at < live.size());
+        ++at;
+      }
+    }
+  }
+  {
+    // Every record left in the file is a sound profile, byte for byte.
+    const std::vector<uint8_t> bytes = FileBytes(profiles.FilePath());
+    FUZZ_CHECK(bytes.size() % kConfigRecordSize == 0);
+    for (std::size_t at = 0; at + kConfigRecordSize <= bytes.size(); at += kConfigRecordSize) {
+      TRecordBytes r;
+      std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), kConfigRecordSize, r.begin());
+      FUZZ_CHECK(IsSoundProfile(r));
+    }
+  }
 
   profiles.LoadLastPlayer();
   FUZZ_CHECK(!profiles.Config.Deleted);

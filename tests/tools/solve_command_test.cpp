@@ -111,9 +111,8 @@ TEST(SolveCommand, SplitsTheCountersStillToComeFromTheTrick) {
 
 TEST(SolveCommand, RefusesWhatTheRulesDoNotAllow) {
   const std::vector<std::vector<std::string>> refused = {
-      {"--game", "1", "--hand", "1", "--trick", "0"},
-      {"--game", "1", "--hand", "1", "--trick", "21"},
-      {"--game", "7", "--hand", "2", "--trick", "1"},  // lost in the meld phase
+      {"--game", "7", "--hand", "2", "--trick", "1"},      // lost in the meld phase
+      {"--game", "58", "--hand", "5000", "--trick", "1"},  // the game has ended
   };
   for (const std::vector<std::string>& args : refused) {
     std::vector<std::string> full = {"solve"};
@@ -143,6 +142,20 @@ TEST(SolveCommand, RejectsBadInput) {
     EXPECT_EQ(r.status, 2) << r.err;
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(Lines(r.err).size(), 1u) << r.err;
+  }
+}
+
+// One rule for both commands that study a trick: a trick number outside
+// 1..20 is bad input.
+TEST(SolveCommand, ATrickOutOfRangeIsBadInputAsForHint) {
+  for (const char* trick : {"0", "21", "-1", "99999999999"}) {
+    for (const char* command : {"solve", "hint"}) {
+      SCOPED_TRACE(std::string(command) + " --trick " + trick);
+      const SimResult r = RunSim({command, "--game", "1", "--hand", "1", "--trick", trick});
+      EXPECT_EQ(r.status, 2) << r.err;
+      EXPECT_EQ(r.out, "");
+      EXPECT_NE(r.err.find("--trick"), std::string::npos) << r.err;
+    }
   }
 }
 

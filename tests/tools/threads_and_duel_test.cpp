@@ -62,6 +62,16 @@ TEST(Duel, ReportsTheMarginWithItsInterval) {
     EXPECT_EQ(one[key], s[key]);
   EXPECT_EQ(RunSim({"duel", "--games", "2", "--threads", "0"}).status, 2);
   EXPECT_EQ(RunSim({"duel"}).status, 2);
+}
+
+TEST(Duel, OneGameGivesTheMarginAndSaysItHasNoInterval) {
+  std::map<std::string, std::string> s = Summary({"duel", "--games", "1", "--samples", "2"});
+  for (const auto& [key, value] : s) EXPECT_EQ(value.find("nan"), std::string::npos) << key;
+  EXPECT_EQ(s["games"], "1");
+  EXPECT_NO_THROW((void)std::stod(s["expert_margin_per_hand"]));
+  EXPECT_EQ(s["ci95"], "none (one game gives no interval; play two or more)");
+  EXPECT_FALSE(s.contains("ci95_low"));
+  EXPECT_FALSE(s.contains("ci95_high"));
   EXPECT_EQ(RunSim({"duel", "--games", "2", "--samples", "0"}).status, 2);
 }
 

@@ -121,14 +121,19 @@ int RunDuel(const sim::Args& args) {
     spread += residual * residual;
   }
   const double n = static_cast<double>(games);
-  const double half = games > 1 ? 1.96 * std::sqrt(spread * n / (n - 1)) / static_cast<double>(hands) : NAN;
   std::sort(millis.begin(), millis.end());
 
   std::printf("games: %lld\n", games);
   std::printf("hands: %lld\n", hands);
   std::printf("expert_margin_per_hand: %.3f\n", mean);
-  std::printf("ci95_low: %.3f\n", mean - half);
-  std::printf("ci95_high: %.3f\n", mean + half);
+  if (games > 1) {
+    const double half = 1.96 * std::sqrt(spread * n / (n - 1)) / static_cast<double>(hands);
+    std::printf("ci95_low: %.3f\n", mean - half);
+    std::printf("ci95_high: %.3f\n", mean + half);
+  } else {
+    // One observation has no spread to measure.
+    std::printf("ci95: none (one game gives no interval; play two or more)\n");
+  }
   std::printf("decision_ms_median: %.1f\n", millis.empty() ? 0.0 : millis[millis.size() / 2]);
   return 0;
 }

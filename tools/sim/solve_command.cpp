@@ -32,9 +32,9 @@ int RunSolve(const sim::Args& args) {
       bool& given = arg == "--hand" ? handGiven : trickGiven;
       if (given) throw sim::UsageError(arg + " given twice");
       given = true;
-      // A trick outside 1..20 is a number the rules refuse, not bad input.
-      const long long v = sim::ParseInteger(reader.Value(arg), arg == "--hand" ? 1 : -1'000'000'000,
-                                            arg == "--hand" ? sim::kMaxHandsPerGame : 1'000'000'000, arg);
+      // A trick outside 1..20 is a value out of range, bad input as for hint.
+      const long long v =
+          sim::ParseInteger(reader.Value(arg), 1, arg == "--hand" ? sim::kMaxHandsPerGame : 20, arg);
       (arg == "--hand" ? handNo : trickNo) = v;
     } else if (arg == "--hands") {
       throw sim::UsageError("unknown argument '" + arg + "'");
@@ -48,7 +48,6 @@ int RunSolve(const sim::Args& args) {
   const sim::TTableArgs table = sim::ReadTableArgs(rest, config, sim::kMaxHandsPerGame);
   if (!handGiven) throw sim::UsageError("--hand is required");
   if (!trickGiven) throw sim::UsageError("--trick is required");
-  if (trickNo < 1 || trickNo > 20) return Refuse("trick " + std::to_string(trickNo) + " is outside 1..20");
 
   sim::TSimView view;
   sim::TNoStore store;
