@@ -8,9 +8,17 @@
 //     F clients send as fast as they can for S seconds and read their echo,
 //     while one more client sends a short line every 10 ms and times its
 //     echo; prints the server's resident memory and the echo latency.
+//   serve_load connect-flood [--clients C] [--max-clients N] [--fd-limit L]
+//     opens C connections as fast as it can, without waiting for answers,
+//     while the server's open descriptors are sampled; prints the most seen
+//     and how the connections were answered.
+//   serve_load silent [--silent K] [--seconds S] [--max-clients N]
+//                     [--idle-seconds I]
+//     K clients connect and send nothing; then a probe connects every
+//     250 ms for S seconds; prints how many probes were greeted and refused.
 //
-// The server is started here with "--port 0" (and --max-clients, and the
-// descriptor limit, when given).
+// The server is started here with "--port 0" (and --max-clients, the idle
+// limit and the descriptor limit, when given).
 
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -27,6 +35,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -197,6 +206,121 @@ int Hold(const std::string& path, const std::vector<std::string>& args) {
   return alive ? 0 : 1;
 }
 
+// Descriptors the process has open, or -1.
+long OpenDescriptors(pid_t pid) {
+  std::error_code ec;
+  long count = 0;
+  for (std::filesystem::directory_iterator it("/proc/" + std::to_string(pid) + "/fd", ec), end;
+       !ec && it != end; it.increment(ec))
+    ++count;
+  return ec ? -1 : count;
+}
+
+int ConnectFlood(const std::string& path, const std::vector<std::string>& args) {
+  const long clients = std::clamp(Option(args, "--clients", 3000), 1L, 20000L);
+  const long maxClients = Option(args, "--max-clients", 2000);
+  const long fdLimit = Option(args, "--fd-limit", 1024);
+  TServer server;
+  if (!StartServer(path, {"--max-clients", std::to_string(maxClients)}, fdLimit, server)) {
+    std::fprintf(stderr, "serve_load: the server did not start\n");
+    return 1;
+  }
+  std::atomic<bool> stop = false;
+  std::atomic<long> peak = 0;
+  std::thread sampler([&] {
+    while (!stop.load()) {
+      const long open = OpenDescriptors(server.pid);
+      if (open > peak.load()) peak = open;
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+  });
+  // This side needs a descriptor per connection too.
+  const rlimit mine{static_cast<rlim_t>(clients + 64), static_cast<rlim_t>(clients + 64)};
+  ::setrlimit(RLIMIT_NOFILE, &mine);
+  std::vector<int> fds;
+  long notConnected = 0;
+  const auto start = Clock::now();
+  for (long i = 0; i < clients && Alive(server); ++i) {
+    const int fd = Connect(server.port);
+    if (fd < 0) {
+      ++notConnected;
+    } else {
+      fds.push_back(fd);
+    }
+  }
+  long greeted = 0, refused = 0, other = 0;
+  for (int fd : fds) {
+    const std::string answer = ReadSome(fd, kGreeting.size(), 3000);
+    if (answer == kGreeting) {
+      ++greeted;
+    } else if (!answer.empty() && answer == kFull.substr(0, answer.size())) {
+      ++refused;
+    } else {
+      ++other;
+    }
+  }
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  stop = true;
+  sampler.join();
+  const bool alive = Alive(server);
+  std::printf("connections: %ld (not connected %ld)\ngreeted: %ld\nrefused with the full line: %ld\n",
+              clients, notConnected, greeted, refused);
+  std::printf("other: %ld\nserver descriptors at most: %ld of %ld\nserver alive: %s\nseconds: %.2f\n", other,
+              peak.load(), fdLimit, alive ? "yes" : "no", seconds);
+  for (int fd : fds) ::close(fd);
+  StopServer(server);
+  return alive ? 0 : 1;
+}
+
+int Silent(const std::string& path, const std::vector<std::string>& args) {
+  const long silent = std::clamp(Option(args, "--silent", 32), 0L, 1000L);
+  const long seconds = std::clamp(Option(args, "--seconds", 30), 1L, 600L);
+  const long maxClients = Option(args, "--max-clients", 32);
+  const long idle = Option(args, "--idle-seconds", 0);
+  std::vector<std::string> serverArgs = {"--max-clients", std::to_string(maxClients)};
+  if (idle > 0) serverArgs.insert(serverArgs.end(), {"--idle-seconds", std::to_string(idle)});
+  TServer server;
+  if (!StartServer(path, serverArgs, 0, server)) {
+    std::fprintf(stderr, "serve_load: the server did not start\n");
+    return 1;
+  }
+  std::vector<int> quiet;
+  for (long i = 0; i < silent; ++i) {
+    const int fd = Connect(server.port);
+    if (fd >= 0) quiet.push_back(fd);
+  }
+  long greeted = 0, refused = 0, other = 0, probes = 0;
+  const auto end = Clock::now() + std::chrono::seconds(seconds);
+  while (Clock::now() < end && Alive(server)) {
+    ++probes;
+    const int fd = Connect(server.port);
+    const std::string answer = fd < 0 ? std::string() : ReadSome(fd, kGreeting.size(), 2000);
+    if (answer == kGreeting) {
+      ++greeted;
+    } else if (!answer.empty() && answer == kFull.substr(0, answer.size())) {
+      ++refused;
+    } else {
+      ++other;
+    }
+    if (fd >= 0) ::close(fd);
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  }
+  // What the silent clients were told, if anything.
+  long toldIdle = 0;
+  for (int fd : quiet) {
+    const std::string told = ReadSome(fd, 4096, 50);
+    if (told.find("Velmoran server: nothing received for") != std::string::npos) ++toldIdle;
+    ::close(fd);
+  }
+  const bool alive = Alive(server);
+  std::printf("silent clients: %zu\nprobes: %ld over %ld s\ngreeted: %ld\nrefused with the full line: %ld\n",
+              quiet.size(), probes, seconds, greeted, refused);
+  std::printf("other: %ld\nsilent clients told they were idle: %ld\nserver alive: %s\n", other, toldIdle,
+              alive ? "yes" : "no");
+  StopServer(server);
+  return alive ? 0 : 1;
+}
+
 std::string Pattern(const std::string& kind) {
   std::string block;
   for (int line = 0; block.size() < 64 * 1024; ++line) {
@@ -353,9 +477,14 @@ int main(int argc, char** argv) {
   const std::string path = TextOption(args, "--serve", VELMORAN_SERVE);
   if (!args.empty() && args[0] == "hold") return Hold(path, args);
   if (!args.empty() && args[0] == "flood") return FloodRun(path, args);
+  if (!args.empty() && args[0] == "connect-flood") return ConnectFlood(path, args);
+  if (!args.empty() && args[0] == "silent") return Silent(path, args);
   std::fprintf(
       stderr,
       "usage: serve_load hold [--clients C] [--max-clients N] [--fd-limit L] [--serve PATH]\n"
-      "       serve_load flood [--clients F] [--seconds S] [--pattern commands|text] [--serve PATH]\n");
+      "       serve_load flood [--clients F] [--seconds S] [--pattern commands|text] [--serve PATH]\n"
+      "       serve_load connect-flood [--clients C] [--max-clients N] [--fd-limit L] [--serve PATH]\n"
+      "       serve_load silent [--silent K] [--seconds S] [--max-clients N] [--idle-seconds I] [--serve "
+      "PATH]\n");
   return 2;
 }

@@ -1,6 +1,7 @@
 #include "net/client_thread.h"
 
 #include <QMetaObject>
+#include <QTimer>
 #include <algorithm>
 
 #include "net/client_socket.h"
@@ -9,6 +10,9 @@ namespace {
 constexpr qint64 kChunkSize = 4096;
 // Chunks taken per wake-up; the socket wakes the loop again for the rest.
 constexpr int kChunksPerWake = 16;
+// An idle client has this long to take the line that says why it is closed:
+// it has sent nothing that could be lost by closing, and its slot is wanted.
+constexpr int kIdleFinishMs = 2000;
 
 qsizetype LineBytes(const QString& line) {
   return static_cast<qsizetype>(sizeof(QString)) + line.size() * static_cast<qsizetype>(sizeof(QChar));
@@ -21,6 +25,7 @@ TClientThread::TClientThread(qintptr handle, uint32_t identity, const TServerSet
       identity_(identity),
       sleepMs_(std::clamp(settings.SleepMs, 0, TServerSettings::kMaxSleepMs)),
       finishMs_(std::max(settings.FinishMs, 0)),
+      idleMs_(std::clamp(settings.IdleMs, 0, TServerSettings::kMaxIdleSeconds * 1000)),
       linesWaiting_(std::move(linesWaiting)) {}
 
 void TClientThread::run() {
@@ -34,10 +39,31 @@ void TClientThread::run() {
   connect(&socket, &TClientSocket::BytesWritten, &socket, [this, &socket] { UpdateReading(socket); });
   connect(&socket, &TClientSocket::Broken, &socket, [this] { quit(); });
   connect(&socket, &TClientSocket::Finished, &socket, [this] { quit(); });
+  QTimer idle;
+  idle.setSingleShot(true);
+  connect(&idle, &QTimer::timeout, &socket, [this, &socket] { CloseIdle(socket); });
+  idle_ = idleMs_ > 0 ? &idle : nullptr;
   socket.Write("Velmoran server ready!\n\r> ");
+  RestartIdle(true);
   if (socket.IsOpen() && !isInterruptionRequested()) exec();
+  idle_ = nullptr;
   const std::lock_guard lock(mutex_);
   session_ = nullptr;
+}
+
+void TClientThread::RestartIdle(bool reading) {
+  if (idle_ == nullptr || closingIdle_) return;
+  if (reading) {
+    idle_->start(idleMs_);
+  } else {
+    idle_->stop();
+  }
+}
+
+void TClientThread::CloseIdle(TClientSocket& socket) {
+  closingIdle_ = true;
+  socket.Write(IdleLine(idleMs_));
+  socket.Finish(std::min(finishMs_, kIdleFinishMs));
 }
 
 void TClientThread::ReceiveStep(TClientSocket& socket) {
@@ -52,6 +78,7 @@ void TClientThread::ReceiveStep(TClientSocket& socket) {
       if (socket.PeerFinished()) socket.Finish(finishMs_);
       return;
     }
+    RestartIdle(true);
     if (chunk.front() == '*') {
       socket.Write("Velmoran is asleep for 5 sec...\n\r");
       Nap();
@@ -75,6 +102,9 @@ bool TClientThread::UpdateReading(TClientSocket& socket) {
   }
   const bool on = lineRoom && socket.BytesToWrite() < TServerSettings::kMaxUnsentBytes;
   socket.SetReading(on);
+  // Held back by the server, a client is not idle; reading again, its time
+  // starts afresh.
+  if (idle_ != nullptr && on != idle_->isActive()) RestartIdle(on);
   return on;
 }
 

@@ -9,7 +9,8 @@
 // unsent, or while more than kMaxWaitingLineBytes of lines wait for the
 // server; TCP then holds the client back. When the client has finished
 // sending, what is queued for it is still sent (within FinishMs) before the
-// connection is closed.
+// connection is closed. A client that sends nothing for IdleMs (while it is
+// being read from) is told why and closed the same way.
 
 #include <QStringList>
 #include <QThread>
@@ -20,6 +21,7 @@
 #include "net/line_buffer.h"
 #include "net/net_settings.h"
 
+class QTimer;
 class TClientSocket;
 
 class TClientThread : public QThread {
@@ -48,6 +50,9 @@ class TClientThread : public QThread {
   void ReceiveStep(TClientSocket& socket);
   // Reads on only while this client is within its bounds; false when not.
   bool UpdateReading(TClientSocket& socket);
+  // The idle time starts again (or stops while not reading).
+  void RestartIdle(bool reading);
+  void CloseIdle(TClientSocket& socket);
   void HandOver(QStringList& lines);
   void Nap();
 
@@ -55,6 +60,9 @@ class TClientThread : public QThread {
   uint32_t identity_;
   int sleepMs_;
   int finishMs_;
+  int idleMs_;
+  QTimer* idle_ = nullptr;  // this thread's, while it runs
+  bool closingIdle_ = false;
   TLinesWaiting linesWaiting_;
   TLineBuffer lines_;
 

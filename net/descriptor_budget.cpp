@@ -24,7 +24,10 @@ long DescriptorLimit() {
   return static_cast<long>(limit.rlim_cur);
 }
 
-long TDescriptorBudget::Estimate() const { return counted_ + (clients_ - clientsAtCount_) * perClient_; }
+long TDescriptorBudget::Estimate() const {
+  return counted_ + (clients_ - clientsAtCount_ + unsettledAtCount_) * perClient_ +
+         (refusals_ - refusalsAtCount_);
+}
 
 bool TDescriptorBudget::Recount() {
   errno = 0;
@@ -36,14 +39,19 @@ bool TDescriptorBudget::Recount() {
   }
   counted_ = open;
   clientsAtCount_ = clients_;
+  refusalsAtCount_ = refusals_;
+  unsettledAtCount_ = unsettled_;
   askedAtCount_ = asked_;
   return true;
 }
 
-bool TDescriptorBudget::Affords() {
-  const long limit = DescriptorLimit();
+bool TDescriptorBudget::AffordsCost(int cost) {
+  // Room is kept for what is open only while a connection is decided: its
+  // own descriptor, which the estimate has not seen, and a count's listing.
+  constexpr long kInFlight = 2;
+  const long limit = DescriptorLimit() - kInFlight;
   const auto now = std::chrono::steady_clock::now();
-  const bool near = counted_ >= 0 && Estimate() + perClient_ + reserve_ > limit;
+  const bool near = counted_ >= 0 && Estimate() + cost + reserve_ > limit;
   const bool due = counted_ < 0 || asked_ - askedAtCount_ >= kRecountEvery ||
                    (near && now - countedAt_ >= std::chrono::milliseconds(kRecountMs));
   if (due && !Recount()) {
@@ -52,5 +60,5 @@ bool TDescriptorBudget::Affords() {
     return errno != EMFILE && errno != ENFILE;
   }
   ++asked_;
-  return Estimate() + perClient_ + reserve_ <= limit;
+  return Estimate() + cost + reserve_ <= limit;
 }

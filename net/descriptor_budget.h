@@ -20,11 +20,24 @@ class TDescriptorBudget {
 
   // True when one more client still leaves the reserve free; true too where
   // descriptors cannot be counted at all (no /proc).
-  bool Affords();
-  void Took() { ++clients_; }
+  bool Affords() { return AffordsCost(perClient_); }
+  void Took() {
+    ++clients_;
+    ++unsettled_;
+  }
+  // A client taken has made its descriptors (its thread has started): a
+  // count from now on sees them. Until then a count may not, so they are
+  // added to it.
+  void Settled() { --unsettled_; }
   void Released() { --clients_; }
+  // The same for a refused connection kept open for a moment (one
+  // descriptor): one that is not afforded is closed at once.
+  bool AffordsRefusal() { return AffordsCost(1); }
+  void TookRefusal() { ++refusals_; }
+  void ReleasedRefusal() { --refusals_; }
 
  private:
+  bool AffordsCost(int cost);
   bool Recount();
   long Estimate() const;
 
@@ -33,6 +46,10 @@ class TDescriptorBudget {
   long counted_ = -1;
   long clientsAtCount_ = 0;
   long clients_ = 0;
+  long refusalsAtCount_ = 0;
+  long refusals_ = 0;
+  long unsettled_ = 0;
+  long unsettledAtCount_ = 0;
   long askedAtCount_ = 0;
   long asked_ = 0;
   std::chrono::steady_clock::time_point countedAt_{};

@@ -1,5 +1,8 @@
 #include "net/line_server.h"
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QTimer>
 #include <algorithm>
 
@@ -11,8 +14,11 @@ namespace {
 // A refused client's connection stays open this long for the full line to
 // be read, so that closing does not reset it before it arrives.
 constexpr int kRefusalMs = 2000;
-// Refusals kept open at once; beyond them a refusal closes at once.
+// Refusals kept open at once; beyond them (or short of descriptors) a
+// refusal closes at once.
 constexpr int kMaxRefusing = 16;
+// Reads of what a refused client sent before it is closed.
+constexpr int kRefusalDrains = 8;
 // After a failed accept (out of descriptors after all), listen again this soon.
 constexpr int kAcceptRetryMs = 100;
 }  // namespace
@@ -59,6 +65,9 @@ void TLineServer::serverSockSessionAvailable(qintptr handle) {
     QMetaObject::invokeMethod(
         this, [this, sender] { TakeLinesOf(sender); }, Qt::QueuedConnection);
   });
+  // Queued from the client's thread, once its event loop's descriptors exist
+  // and before it can finish.
+  connect(thread, &QThread::started, this, [this] { descriptors_.Settled(); });
   connect(thread, &QThread::finished, this, [this, thread] { ClientThreadTerminate(thread); });
   threads_.push_back(thread);
   thread->start();
@@ -74,14 +83,32 @@ void TLineServer::serverSockSessionAvailable(qintptr handle) {
 }
 
 void TLineServer::Refuse(qintptr handle) {
+  if (refusing_ >= kMaxRefusing || !descriptors_.AffordsRefusal()) {
+    RefuseAtOnce(handle);
+    return;
+  }
   auto* socket = new TClientSocket(handle, this);
   ++refusing_;
+  descriptors_.TookRefusal();
   connect(socket, &TClientSocket::Finished, this, [this, socket] {
     --refusing_;
+    descriptors_.ReleasedRefusal();
     socket->deleteLater();
   });
   socket->Write(kFullLine);
-  socket->Finish(refusing_ <= kMaxRefusing ? kRefusalMs : 0);
+  socket->Finish(kRefusalMs);
+}
+
+void TLineServer::RefuseAtOnce(qintptr handle) {
+  // Closed before the next connection is accepted, so a flood of them holds
+  // no descriptors. What the client already sent is read first: closing on
+  // unread bytes would reset the connection and could lose the line.
+  const int fd = static_cast<int>(handle);
+  char unread[1024];
+  for (int i = 0; i<kRefusalDrains&& ::recv(fd, unread, sizeof unread, MSG_DONTWAIT)> 0; ++i) {
+  }
+  (void)::send(fd, kFullLine, sizeof kFullLine - 1, MSG_DONTWAIT | MSG_NOSIGNAL);
+  ::close(fd);
 }
 
 void TLineServer::TakeLinesOf(TClientThread* thread) {

@@ -7,7 +7,10 @@
 // server runs until it is destroyed, which ends every client thread first.
 //
 // A connection is refused with kFullLine when MaxClients are being served or
-// when serving it would leave fewer than kDescriptorReserve descriptors free.
+// when serving it would leave fewer than kDescriptorReserve descriptors free;
+// a refusal is kept open a moment for the line to be read only while that
+// too leaves the reserve free, and is otherwise closed at once. A client
+// idle for IdleMs is told so and closed (TClientThread).
 
 #include <QObject>
 #include <QString>
@@ -61,6 +64,7 @@ class TLineServer : public QObject {
  private:
   void serverSockSessionAvailable(qintptr handle);
   void Refuse(qintptr handle);
+  void RefuseAtOnce(qintptr handle);
   void TakeLinesOf(TClientThread* thread);
   void ClientThreadTerminate(TClientThread* thread);
   uint32_t NextIdentity();

@@ -4,6 +4,7 @@
 // every local address (0.0.0.0) is a choice the user makes. Tests and callers
 // that need another place pass their own values.
 
+#include <QByteArray>
 #include <QHostAddress>
 #include <QString>
 #include <cstdint>
@@ -20,6 +21,11 @@ struct TServerSettings {
   // Once a client has finished sending, how long it has to read what is still
   // queued for it before the connection is closed anyway.
   int FinishMs = 10000;
+  // A client that sends nothing for this long is told IdleLine and closed,
+  // so that silent connections cannot keep others out; 0: no limit. The
+  // time does not run while the server itself holds the client back.
+  int IdleMs = 300000;
+  static constexpr int kMaxIdleSeconds = 24 * 60 * 60;
 
   // Unsent echo a client may have before the server stops reading from it.
   static constexpr qint64 kMaxUnsentBytes = 64 * 1024;
@@ -33,6 +39,8 @@ struct TServerSettings {
 
 // What a client is told when it cannot be served.
 inline constexpr char kFullLine[] = "Velmoran server is full.\n\r";
+// What a client is told before the server closes an idle connection.
+QByteArray IdleLine(int idleMs);
 
 // The client window's peer: the telnet port of this machine.
 struct TClientSettings {

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,8 @@ struct Case {
   TFaultHook Hook;
   std::string Reason;
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.What; }
 
 class UnreadableProfileFile : public ::testing::TestWithParam<Case> {};
 

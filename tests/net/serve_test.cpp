@@ -4,6 +4,7 @@
 // all of its echo, a refused client is told why, and running short of
 // descriptors refuses clients instead of ending the program.
 
+#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -12,7 +13,12 @@
 #include <QProcess>
 #include <QTcpSocket>
 #include <QTest>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "net/net_settings.h"
@@ -59,6 +65,9 @@ TEST_F(ServeTest, BadArgumentsGiveOneLineOnStandardErrorAndStatusTwo) {
       {"--address", "300.1.1.1"},
       {"--bogus"},
       {"port", "23"},
+      {"--idle-seconds", "-1"},
+      {"--idle-seconds", "86401"},
+      {"--idle-seconds", "5s"},
   };
   for (const QStringList& arguments : cases) {
     QProcess serve;
@@ -223,6 +232,96 @@ TEST_F(ServeTest, RunningShortOfDescriptorsRefusesInsteadOfEnding) {
     QTest::qSleep(20);
   }
   ADD_FAILURE() << "no client was served after the others left";
+}
+
+// A client that sends nothing for the idle time is told why and closed, so
+// silent connections cannot keep everyone else out; one that keeps talking
+// stays.
+TEST_F(ServeTest, AnIdleClientIsToldWhyAndClosedSoOthersGetIn) {
+  TServeProcess serve;
+  ASSERT_TRUE(serve.Start({"--max-clients", "2", "--idle-seconds", "2"}));
+  auto silent = Greeted(serve);
+  auto talking = Greeted(serve);
+  TRawClient extra;
+  ASSERT_TRUE(extra.Connect(serve.Port()));
+  QByteArray told;
+  EXPECT_TRUE(extra.ReadToEnd(told));
+  EXPECT_EQ(told, QByteArray(kFullLine));
+
+  // Talking every quarter second, far within the idle time, until the silent
+  // one has been closed.
+  QByteArray silentGot;
+  bool silentEnded = false;
+  for (int round = 0; round < 80 && !silentEnded; ++round) {
+    ASSERT_EQ(talking->SendSome("x\r", 2), 2);
+    ASSERT_EQ(talking->Read(2), "x\r");
+    silentEnded = silent->ReadToEnd(silentGot, 250);
+  }
+  EXPECT_TRUE(silentEnded);
+  EXPECT_EQ(silentGot, IdleLine(2000));
+  EXPECT_EQ(silentGot, "Velmoran server: nothing received for 2 seconds; closing the connection.\n\r");
+  ASSERT_EQ(talking->SendSome("y\r", 2), 2);
+  EXPECT_EQ(talking->Read(2), "y\r");
+
+  // The slot that came free is served.
+  bool served = false;
+  for (int attempt = 0; attempt < 100 && !served; ++attempt) {
+    TRawClient next;
+    ASSERT_TRUE(next.Connect(serve.Port()));
+    served = next.Read(kGreeting.size()) == kGreeting;
+    if (!served) QTest::qSleep(50);
+  }
+  EXPECT_TRUE(served);
+}
+
+// Descriptors the process has open, or -1.
+long OpenDescriptors(qint64 pid) {
+  DIR* dir = ::opendir(("/proc/" + std::to_string(pid) + "/fd").c_str());
+  if (dir == nullptr) return -1;
+  long count = 0;
+  while (const dirent* entry = ::readdir(dir)) count += entry->d_name[0] != '.';
+  ::closedir(dir);
+  return count;
+}
+
+// A flood of connections, far past what the descriptors allow, is refused
+// before the reserve is touched: refused connections hold none.
+TEST_F(ServeTest, AConnectionFloodLeavesTheDescriptorReserveFree) {
+  constexpr long kLimit = 256;
+  TServeProcess serve;
+  ASSERT_TRUE(serve.Start({"--max-clients", "2000"}, kLimit));
+  const qint64 pid = serve.Process().processId();
+  std::atomic<bool> stop = false;
+  std::atomic<long> most = 0;
+  std::thread sampler([&] {
+    while (!stop) {
+      most = std::max(most.load(), OpenDescriptors(pid));
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+  });
+  std::vector<std::unique_ptr<TRawClient>> clients;
+  for (int i = 0; i < 300 && serve.IsRunning(); ++i) {
+    auto client = std::make_unique<TRawClient>();
+    ASSERT_TRUE(client->Connect(serve.Port()));
+    clients.push_back(std::move(client));
+  }
+  int greeted = 0, refused = 0;
+  for (auto& client : clients) {
+    const QByteArray answer = client->Read(kGreeting.size());
+    if (answer == kGreeting) {
+      ++greeted;
+    } else {
+      EXPECT_EQ(answer, QByteArray(kFullLine).left(answer.size()));
+      ++refused;
+    }
+  }
+  stop = true;
+  sampler.join();
+  EXPECT_TRUE(serve.IsRunning());
+  EXPECT_GT(greeted, 0);
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(most.load(), 0);
+  EXPECT_LE(most.load(), kLimit - TServerSettings::kDescriptorReserve);
 }
 
 }  // namespace

@@ -15,7 +15,8 @@
 
 namespace {
 
-constexpr char kUsage[] = "usage: velmoran-serve [--address A] [--port P] [--max-clients N]\n";
+constexpr char kUsage[] =
+    "usage: velmoran-serve [--address A] [--port P] [--max-clients N] [--idle-seconds S]\n";
 constexpr long kMostClients = 100000;
 
 struct TUsageError {
@@ -38,7 +39,8 @@ bool ParseArguments(int argc, char** argv, TServerSettings& settings) {
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     if (option == "--help" || option == "-h") return false;
-    if (option != "--address" && option != "--port" && option != "--max-clients")
+    if (option != "--address" && option != "--port" && option != "--max-clients" &&
+        option != "--idle-seconds")
       throw TUsageError{"unknown option '" + option + "' (try --help)"};
     if (i + 1 >= argc) throw TUsageError{option + " needs a value"};
     const std::string value = argv[++i];
@@ -47,6 +49,10 @@ bool ParseArguments(int argc, char** argv, TServerSettings& settings) {
         throw TUsageError{"--address: '" + value + "' is not an IP address"};
     } else if (option == "--port") {
       settings.Port = static_cast<quint16>(ParseNumber(option, value, 0, 65535));
+    } else if (option == "--idle-seconds") {
+      // 0: no limit.
+      settings.IdleMs =
+          static_cast<int>(ParseNumber(option, value, 0, TServerSettings::kMaxIdleSeconds)) * 1000;
     } else {
       settings.MaxClients = static_cast<int>(ParseNumber(option, value, 1, kMostClients));
     }
