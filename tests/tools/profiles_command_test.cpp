@@ -1,7 +1,9 @@
 // Runs the built velmoran-sim and checks what `profiles` does to a profile
 // file in a temporary folder.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -276,6 +278,69 @@ TEST_F(ProfilesCommand, PlayingCommandsTakeOptionsFromAStoredProfile) {
   EXPECT_EQ(r.status, 0) << r.err;
   r = RunSim({"auction", "--game", "7", "--profile", dir.string()});
   EXPECT_EQ(r.status, 2);
+}
+
+// A kill at any moment of a salvage leaves the original bytes readable (in
+// the live file or its copy beside it) and the live file whole; the next run
+// keeps every sound profile.
+TEST_F(ProfilesCommand, AKillDuringASalvageLosesNothing) {
+  ASSERT_EQ(Run({"new", "Ann"}).status, 0);
+  ASSERT_EQ(Run({"new", "Bob"}).status, 0);
+  std::vector<char> damaged;
+  {
+    std::ifstream in(File(), std::ios::binary);
+    damaged.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  damaged[0] = 0;  // record 0's format tag
+  const auto bytesOf = [](const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  int killed = 0;
+  for (int round = 0; round < 60; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    for (const auto& entry : fs::directory_iterator(dir)) fs::remove(entry.path());
+    {
+      std::ofstream out(File(), std::ios::binary);
+      out.write(damaged.data(), static_cast<std::streamsize>(damaged.size()));
+    }
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      const int null = ::open("/dev/null", O_WRONLY);
+      ::dup2(null, STDERR_FILENO);
+      const std::string folder = dir.string();
+      ::execl(VELMORAN_SIM, VELMORAN_SIM, "profiles", "--dir", folder.c_str(), "new", "Zed",
+              static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    // Spread over the run: from before it starts to after it ends.
+    ::usleep(static_cast<useconds_t>(round * 600));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    killed += WIFSIGNALED(status) ? 1 : 0;
+
+    const std::vector<char> live = bytesOf(File());
+    bool originalKept = live == damaged;
+    for (const auto& entry : fs::directory_iterator(dir))
+      originalKept = originalKept || bytesOf(entry.path()) == damaged;
+    EXPECT_TRUE(originalKept);
+    EXPECT_EQ(live.size() % 764, 0u);
+    const Result list = Run({"list"});
+    const std::vector<std::string> names = Lines(list.out);
+    EXPECT_TRUE(names == (std::vector<std::string>{"Ann", "Bob"}) ||
+                names == (std::vector<std::string>{"Ann", "Bob", "Zed"}))
+        << list.out << list.err;
+    // The next run salvages what a kill left damaged, and keeps them all.
+    Run({"new", "Yves"});
+    const std::vector<std::string> after = Lines(Run({"list"}).out);
+    EXPECT_EQ(std::count(after.begin(), after.end(), "Ann"), 1);
+    EXPECT_EQ(std::count(after.begin(), after.end(), "Bob"), 1);
+  }
+  // Some runs were killed before they ended (how many depends on the machine).
+  EXPECT_GT(killed, 0);
+  RecordProperty("killed", killed);
 }
 
 }  // namespace
