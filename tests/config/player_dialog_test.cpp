@@ -91,6 +91,10 @@ TEST_F(PlayerDialog, NamesAreCutToTwentyCharactersOfTheFileCodePage) {
   // A name the file cannot hold is never stored as something else.
   New("\xC5\x81ukasz");
   EXPECT_EQ(LiveNames(File()).size(), 2u);
+  // Nor is one with a control character, which the file's check refuses.
+  New("Ann\x03");
+  New("\x7F");
+  EXPECT_EQ(LiveNames(File()).size(), 2u);
 }
 
 TEST_F(PlayerDialog, AHundredProfilesAreTheLimit) {

@@ -381,6 +381,10 @@ TEST_F(ProfileDlg, NameBoxTakesTwentyStorableCharacters) {
   view.NewUser.ebAdd->clear();
   view.NewUser.ebAdd->insert(QString::fromUtf8("Ann✓"));
   EXPECT_EQ(view.NewUser.ebAdd->text(), "");
+  // So is one with a control character: the file's check would take such a
+  // name for damage.
+  view.NewUser.ebAdd->insert(QStringLiteral("Ann\tLee"));
+  EXPECT_EQ(view.NewUser.ebAdd->text(), "");
 }
 
 TEST_F(ProfileDlg, SavedGameIsOfferedAtStartAndLoadedOrForfeited) {
