@@ -65,7 +65,7 @@ TEST(Duel, ReportsTheMarginWithItsInterval) {
 }
 
 TEST(Duel, OneGameGivesTheMarginAndSaysItHasNoInterval) {
-  std::map<std::string, std::string> s = Summary({"duel", "--games", "1", "--samples", "2"});
+  std::map<std::string, std::string> s = Summary({"duel", "--games", "1", "--samples", "1"});
   for (const auto& [key, value] : s) EXPECT_EQ(value.find("nan"), std::string::npos) << key;
   EXPECT_EQ(s["games"], "1");
   EXPECT_NO_THROW((void)std::stod(s["expert_margin_per_hand"]));
