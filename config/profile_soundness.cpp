@@ -26,9 +26,10 @@ bool AllInRange(const Array& values, int low, int high) {
 
 }  // namespace
 
-bool IsSoundProfile(const TRecordBytes& bytes) {
+bool IsSoundProfile(const TRecordBytes& bytes) { return IsSoundProfile(bytes, DecodeConfig(bytes)); }
+
+bool IsSoundProfile(const TRecordBytes& bytes, const TConfigRec& r) {
   if (bytes[0] != kConfigFormatTag) return false;
-  const TConfigRec r = DecodeConfig(bytes);
   bool sound = true;
   VisitConfigFields(r, [&](const char* name, int offset, const auto& field, TFieldKind kind) {
     using T = std::remove_cvref_t<decltype(field)>;

@@ -15,3 +15,5 @@
 #include "config/config_codec.h"
 
 bool IsSoundProfile(const TRecordBytes& bytes);
+// The same for bytes already decoded into record.
+bool IsSoundProfile(const TRecordBytes& bytes, const TConfigRec& record);

@@ -313,11 +313,12 @@ TProfiles::TFileScan TProfiles::ScanFile(const TRecordVisit& visit) const {
   }
   // A record that is no sound profile is not shown as one, nor found.
   scan.Opened = ReadRecords(fault_, fd, scan.Count, [&](std::size_t index, const TRecordBytes& bytes) {
-    if (!IsSoundProfile(bytes)) {
+    const TConfigRec record = DecodeConfig(bytes);
+    if (!IsSoundProfile(bytes, record)) {
       ++scan.Unsound;
       return true;
     }
-    return visit(index, DecodeConfig(bytes));
+    return visit(index, record);
   });
   if (!scan.Opened) scan.Problem = SystemReason(errno);
   return scan;
