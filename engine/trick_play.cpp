@@ -109,6 +109,27 @@ void UpdateSignals(TGameState& g, int seat, const TCard& card) {
   }
 }
 
+}  // namespace
+
+TExchangeSeen ExchangeSeenBy(const TGame& game, int seat) {
+  const TGameState& g = game.State;
+  TExchangeSeen seen;
+  if (!game.Config.PassFour || !game.LastExchange.Done) return seen;
+  if (seat == g.Bidder) {
+    seen.Count = 4;
+    seen.Cards = game.LastExchange.ToPartner;
+    seen.Received = game.LastExchange.ToBidder;
+  } else if (seat == Partner(g.Bidder)) {
+    seen.Count = 4;
+    seen.Cards = game.LastExchange.ToBidder;
+    seen.Received = game.LastExchange.ToPartner;
+    seen.GaveFirst = true;
+  }
+  return seen;
+}
+
+namespace {
+
 // The expert's card, from what the seat has seen (its own part of the
 // exchange included).
 TCard ExpertCard(TGame& game, int seat) {
@@ -116,18 +137,7 @@ TCard ExpertCard(TGame& game, int seat) {
   const TPlayRules rules = PlayRulesOf(handRules);
   if (!game.ExpertPlayer || !(game.ExpertPlayer->Rules() == rules))
     game.ExpertPlayer = std::make_unique<TExpertPlayer>(rules);
-  const TGameState& g = game.State;
-  TExchangeSeen seen;
-  if (game.Config.PassFour && game.LastExchange.Done) {
-    if (seat == g.Bidder) {
-      seen.Count = 4;
-      seen.Cards = game.LastExchange.ToPartner;
-    } else if (seat == Partner(g.Bidder)) {
-      seen.Count = 4;
-      seen.Cards = game.LastExchange.ToBidder;
-    }
-  }
-  return game.ExpertPlayer->Choose(g, handRules, seat, seen, game.Expert);
+  return game.ExpertPlayer->Choose(game.State, handRules, seat, ExchangeSeenBy(game, seat), game.Expert);
 }
 
 void ComputerTurnsUntilSouth(TGame& game) {

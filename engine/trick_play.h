@@ -42,5 +42,9 @@ void ShowCounters(TGame& game);
 // "Show Last Trick": the last trick gathered, or its not-available form.
 void ShowLastTrick(TGame& game);
 
+// What the seat saw of the exchange: the cards it passed and was passed
+// (nothing for the defenders, or when no cards were passed).
+TExchangeSeen ExchangeSeenBy(const TGame& game, int seat);
+
 // South's hand position that shows hand slot `slot` (reversed right to left).
 TControl SouthControlForSlot(const TGame& game, int slot);

@@ -58,6 +58,12 @@ TSeatView ViewOfSeat(const TGameState& g, const TGameRules& rules, int seat, con
     if (exchange.Count > 0 && s == Partner(seat)) {
       THeld passed{};
       for (int i = 1; i <= exchange.Count; ++i) ++passed[static_cast<std::size_t>(KindOf(exchange.Cards[i]))];
+      // Cards sent straight back are in this seat's hand, not the partner's.
+      if (exchange.GaveFirst)
+        for (int i = 1; i <= exchange.Count; ++i) {
+          uint8_t& n = passed[static_cast<std::size_t>(KindOf(exchange.Received[i]))];
+          if (n > 0) --n;
+        }
       for (int k = 0; k < kKinds; ++k)
         shown[static_cast<std::size_t>(k)] =
             std::max(shown[static_cast<std::size_t>(k)], passed[static_cast<std::size_t>(k)]);

@@ -8,8 +8,10 @@
 // illegal (a card of the led suit for a seat that did not follow, a card
 // that would have headed the trick for a seat that did not head it, a
 // trump for a seat that discarded). The meld shown on the table and, for
-// the bidder and the bidder's partner, the cards passed in the exchange are
-// cards that seat still holds unless it has played them since.
+// the bidder and the bidder's partner, the cards passed to the other in the
+// exchange are cards that seat still holds unless it has played them since;
+// the partner passes first, so of the cards it gave the bidder, those the
+// bidder passed straight back are the partner's own again.
 
 #include <cstdint>
 #include <random>
@@ -19,10 +21,14 @@
 #include "rules/game_rules.h"
 #include "rules/game_state.h"
 
-// Cards the seat gave its partner in the exchange (Count 0: none known).
+// The exchange as one seat saw it (Count 0: none known): the cards it gave
+// its partner and the cards its partner gave it, and whether it gave first
+// (the bidder's partner does; the bidder answers).
 struct TExchangeSeen {
   int Count = 0;
   TArray<TCard, 1, 4> Cards{};
+  TArray<TCard, 1, 4> Received{};
+  bool GaveFirst = false;
 };
 
 struct TSeatView {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/auto_play.h"
+#include "engine/bidding.h"
 #include "engine/fake_view_fixture.h"
+#include "engine/hand_cycle.h"
 #include "engine/play_fixture.h"
 #include "engine/trick_play.h"
 
@@ -71,3 +73,40 @@ TEST(ExpertSeat, SolvesWithTheHandsLastTrickPoints) {
 }
 
 }  // namespace
+
+// What the bidder and its partner believe of each other's hands after the
+// exchange is true: of the cards the partner gave, those the bidder passed
+// straight back are no longer the bidder's.
+class ExpertExchangeTest : public GameTest {};
+
+TEST_F(ExpertExchangeTest, TheViewAfterTheExchangeClaimsOnlyCardsHeld) {
+  View.PickTrumpAnswerer = PickFirstOffered;
+  View.ExchangeAnswerer = GiveFirstFour;
+  Game.StopBeforeScoring = true;
+  Config.PassFour = true;
+  Config.ConfirmPass = false;
+  int passedBack = 0;
+  for (int32_t number = 1000; number < 1040; ++number) {
+    G.RequestedGameNumber = number;
+    NewGame(Game);
+    for (int turns = 0; Game.Table.Visible(TControl::GBDoBid) && turns < 100; ++turns) BidOK(Game);
+    if (Game.Table.Visible(TControl::BPickTrump)) ClickAnywhere(Game);
+    if (!Game.LastExchange.Done) continue;
+    bool back = false;
+    for (const TCard& a : Game.LastExchange.ToPartner)
+      for (const TCard& b : Game.LastExchange.ToBidder) back = back || CardEquals(a, b);
+    passedBack += back ? 1 : 0;
+    for (int seat : {G.Bidder, Partner(G.Bidder)}) {
+      const TSeatView view = ViewOfSeat(G, HandRules(Game), seat, ExchangeSeenBy(Game, seat));
+      for (int s = 1; s <= 4; ++s) {
+        if (s == seat) continue;
+        THeld held{};
+        for (const TCard& c : G.Hands[s]) ++held[static_cast<std::size_t>(KindOf(c))];
+        for (int k = 0; k < kKinds; ++k)
+          EXPECT_LE(view.Known[s][static_cast<std::size_t>(k)], held[static_cast<std::size_t>(k)])
+              << number << ": seat " << seat << " thinks seat " << s << " holds kind " << k;
+      }
+    }
+  }
+  EXPECT_GT(passedBack, 0);  // the case in question did arise
+}
