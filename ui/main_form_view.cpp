@@ -12,7 +12,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <algorithm>
 #include <filesystem>
+#include <thread>
 
 #include "config/cp1252.h"
 #include "config/profiles.h"
@@ -202,6 +204,9 @@ void TMainForm::ApplyExpertSeats() {
   TGame& game = Game();
   game.ExpertSeat[kNorth] = partner;
   game.ExpertSeat[kWest] = game.ExpertSeat[kEast] = opponents;
+  // The deals of a decision are shared among the cores; the card does not
+  // depend on how many there are.
+  game.Expert.Threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 void TMainForm::PlaceHandRow() {

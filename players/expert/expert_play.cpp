@@ -2,10 +2,15 @@
 
 #include <array>
 #include <chrono>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "rules/legality.h"
 
 namespace {
+
+constexpr int kTableBits = 18;
 
 uint64_t MixSeed(uint64_t x) {
   x += 0x9e3779b97f4a7c15ull;
@@ -13,6 +18,69 @@ uint64_t MixSeed(uint64_t x) {
   x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
   return x ^ (x >> 31);
 }
+
+struct TDealValues {
+  std::array<int, kKinds> ValueNS{};  // after each legal kind
+  uint64_t Nodes = 0;
+  bool Finished = false;  // false: cut short at the ceiling
+};
+
+// One deal searched by a solver of its own, so that its nodes, and whether
+// it reaches the ceiling, depend on the deal alone.
+TDealValues SolveDeal(const TPlayRules& rules, int horizon, uint64_t ceiling, const TPlayPosition& position) {
+  TOpenCardSolver solver(rules, kTableBits);
+  solver.SetHorizon(horizon);
+  solver.SetNodeLimit(ceiling);
+  TDealValues out;
+  try {
+    for (const TCardValue& v : solver.CardValues(position))
+      out.ValueNS[static_cast<std::size_t>(KindOf(v.Card))] = v.ValueNS;
+    out.Finished = true;
+  } catch (const TSearchStopped&) {
+  }
+  out.Nodes = solver.Nodes();
+  return out;
+}
+
+// The deals a decision counts: deal i is begun when it is the first or the
+// deals before it searched no more than the budget between them. Solved by
+// several threads, the deals beyond that point are searched in vain but the
+// choice stays that of one thread.
+class TDealQueue {
+ public:
+  TDealQueue(int deals, uint64_t budget)
+      : results_(static_cast<std::size_t>(deals)), end_(deals), budget_(budget) {}
+  // The next deal to search, or -1 when none is left.
+  int Take() {
+    const std::lock_guard lock(mutex_);
+    return next_ < end_ ? next_++ : -1;
+  }
+  void Put(int deal, const TDealValues& values) {
+    const std::lock_guard lock(mutex_);
+    results_[static_cast<std::size_t>(deal)] = values;
+    uint64_t spent = 0;
+    for (int i = 0; i < end_ && results_[static_cast<std::size_t>(i)]; ++i) {
+      if (i > 0 && spent > budget_) {
+        end_ = i;
+        break;
+      }
+      spent += results_[static_cast<std::size_t>(i)]->Nodes;
+    }
+  }
+  // Once every deal is in: those counted, in order.
+  std::vector<TDealValues> Counted() const {
+    std::vector<TDealValues> out;
+    for (int i = 0; i < end_; ++i) out.push_back(*results_[static_cast<std::size_t>(i)]);
+    return out;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::optional<TDealValues>> results_;
+  int next_ = 0;
+  int end_;
+  uint64_t budget_;
+};
 
 }  // namespace
 
@@ -42,22 +110,37 @@ TCard TExpertPlayer::Choose(const TGameState& g, const TGameRules& rules, int se
   // The search stops at the start of the trick DepthTricks after this one
   // begins (counting this one), when the cards in the hands are down to 4
   // times the seat's cards less those tricks.
-  solver_.SetHorizon(seatCards <= settings.ExactCards ? 0 : 4 * (seatCards - settings.DepthTricks));
+  const int horizon = seatCards <= settings.ExactCards ? 0 : 4 * (seatCards - settings.DepthTricks);
 
   std::mt19937_64 rng(
       MixSeed(settings.Seed ^
               MixSeed(static_cast<uint64_t>(g.GameNumber) << 20 ^ static_cast<uint64_t>(g.HandsDealt) << 8 ^
                       static_cast<uint64_t>(g.CardsPlayed) << 2 ^ static_cast<uint64_t>(seat))));
+  const int deals = std::max(1, settings.Samples);
+  std::vector<TPlayPosition> positions(static_cast<std::size_t>(deals), PositionOfGame(g));
+  for (TPlayPosition& p : positions) p.Held = SampleDeal(g, view, rng);
+
+  TDealQueue queue(deals, settings.NodeBudget);
+  const auto work = [&] {
+    for (int i; (i = queue.Take()) >= 0;)
+      queue.Put(i, SolveDeal(rules_, horizon, settings.SampleNodes, positions[static_cast<std::size_t>(i)]));
+  };
+  std::vector<std::thread> helpers;
+  for (int t = 1; t < std::min(settings.Threads, deals); ++t) helpers.emplace_back(work);
+  work();
+  for (std::thread& t : helpers) t.join();
+
   std::array<long long, kKinds> sum{};
-  const uint64_t start = solver_.Nodes();
-  TPlayPosition position = PositionOfGame(g);
-  for (int sample = 0; sample < settings.Samples; ++sample) {
-    if (sample > 0 && solver_.Nodes() - start > settings.NodeBudget) break;
-    position.Held = SampleDeal(g, view, rng);
-    for (const TCardValue& v : solver_.CardValues(position))
-      sum[static_cast<std::size_t>(KindOf(v.Card))] += v.ValueNS;
+  for (const TDealValues& d : queue.Counted()) {
+    nodes_ += d.Nodes;
+    if (!d.Finished) continue;
+    for (int k = 0; k < kKinds; ++k)
+      sum[static_cast<std::size_t>(k)] += d.ValueNS[static_cast<std::size_t>(k)];
     ++lastSamples_;
   }
+  millis_.push_back(
+      std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count());
+  if (lastSamples_ == 0) return EmptyCard();
   // North-South take the most, East-West leave them the least; ties go to
   // the lower card.
   const bool northSouth = seat == kNorth || seat == kSouth;
@@ -69,7 +152,5 @@ TCard TExpertPlayer::Choose(const TGameState& g, const TGameRules& rules, int se
                                 : sum[kk] < sum[static_cast<std::size_t>(best)]))
       best = k;
   }
-  millis_.push_back(
-      std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count());
   return KindCard(best);
 }

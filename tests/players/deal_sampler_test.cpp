@@ -138,4 +138,76 @@ TEST(ExpertPlayer, PlaysALegalCardDecidedByItsOwnSeed) {
   }
 }
 
+// Positions of ten cards a seat, where the expert solves to the end.
+std::vector<TRandomTable> SolvedPositions() {
+  std::vector<TRandomTable> out;
+  for (uint32_t seed = 40; seed < 48; ++seed) {
+    TRandomTable table(seed);
+    table.PlayUntil(40 - static_cast<int>(seed % 3));
+    out.push_back(table);
+  }
+  return out;
+}
+
+// A decision depends on the table alone: asked after the decisions that
+// led to it in the same hand and after itself, or with its deals shared
+// among threads, the expert counts the same deals and plays the same card.
+// The budget is small, so that it cuts the deals short.
+TEST(ExpertPlayer, SameTableSameCardWhateverCameBefore) {
+  TExpertSettings settings;
+  settings.NodeBudget = 40'000;
+  int cut = 0;
+  for (uint32_t seed = 40; seed < 48; ++seed) {
+    TRandomTable table(seed);
+    table.PlayUntil(46);
+    TExpertPlayer seasoned(PlayRulesOf(table.Rules));
+    while (table.CardsLeft() > 40 - static_cast<int>(seed % 3)) {
+      seasoned.Choose(table.State, table.Rules, table.State.NextToPlay, {}, settings);
+      table.PlayRandom();
+    }
+    const TGameState& g = table.State;
+    TExpertPlayer fresh(PlayRulesOf(table.Rules));
+    const TCard card = fresh.Choose(g, table.Rules, g.NextToPlay, {}, settings);
+    const int samples = fresh.LastSamples();
+    cut += samples < settings.Samples ? 1 : 0;
+    // Asked again, with what the first answer searched behind it.
+    for (int again = 0; again < 2; ++again) {
+      EXPECT_TRUE(CardEquals(seasoned.Choose(g, table.Rules, g.NextToPlay, {}, settings), card)) << seed;
+      EXPECT_EQ(seasoned.LastSamples(), samples) << seed;
+    }
+
+    TExpertSettings threaded = settings;
+    threaded.Threads = 3;
+    TExpertPlayer shared(PlayRulesOf(table.Rules));
+    EXPECT_TRUE(CardEquals(shared.Choose(g, table.Rules, g.NextToPlay, {}, threaded), card)) << seed;
+    EXPECT_EQ(shared.LastSamples(), samples) << seed;
+  }
+  EXPECT_GT(cut, 0);
+}
+
+// No decision searches far past its budget: each deal stops at the ceiling
+// (the solver looks at its count every 4,096 nodes) and is then left out;
+// with every deal cut short the rules choose.
+TEST(ExpertPlayer, EachDealStopsAtTheCeiling) {
+  int leftToTheRules = 0;
+  for (const uint64_t ceiling : {uint64_t{2'000}, uint64_t{30'000}}) {
+    for (const TRandomTable& table : SolvedPositions()) {
+      const TGameState& g = table.State;
+      TExpertSettings settings;
+      settings.NodeBudget = 100'000;
+      settings.SampleNodes = ceiling;
+      TExpertPlayer expert(PlayRulesOf(table.Rules));
+      const TCard card = expert.Choose(g, table.Rules, g.NextToPlay, {}, settings);
+      EXPECT_LE(expert.Nodes(), settings.NodeBudget + ceiling + 2 * 4096);
+      if (card.Suit == kNoSuit) {
+        EXPECT_EQ(expert.LastSamples(), 0);
+        ++leftToTheRules;
+      } else {
+        EXPECT_TRUE(IsLegalPlay(g, table.Rules, g.NextToPlay, card));
+      }
+    }
+  }
+  EXPECT_GT(leftToTheRules, 0);
+}
+
 }  // namespace
