@@ -46,9 +46,12 @@ TEST(SelfplayThreads, SummaryIsTheSameForAnyNumberOfThreads) {
 
 TEST(Duel, ReportsTheMarginWithItsInterval) {
   std::map<std::string, std::string> s = Summary({"duel", "--games", "3", "--samples", "2"});
-  ASSERT_EQ(s.size(), 6u);
+  ASSERT_EQ(s.size(), 8u);
   EXPECT_EQ(s["games"], "3");
-  EXPECT_GE(std::stoi(s["hands"]), 6);
+  // Every hand of a game is played both ways.
+  EXPECT_GE(std::stoi(s["hands_paired"]), 3);
+  EXPECT_EQ(std::stoi(s["hands"]), 2 * std::stoi(s["hands_paired"]));
+  EXPECT_LE(std::stod(s["decision_ms_median"]), std::stod(s["decision_ms_max"]));
   const double mean = std::stod(s["expert_margin_per_hand"]);
   EXPECT_LE(std::stod(s["ci95_low"]), mean);
   EXPECT_GE(std::stod(s["ci95_high"]), mean);
@@ -73,6 +76,18 @@ TEST(Duel, OneGameGivesTheMarginAndSaysItHasNoInterval) {
   EXPECT_FALSE(s.contains("ci95_low"));
   EXPECT_FALSE(s.contains("ci95_high"));
   EXPECT_EQ(RunSim({"duel", "--games", "2", "--samples", "0"}).status, 2);
+}
+
+// The options of the duel's games are a new profile's with --set applied.
+TEST(Duel, PlaysWithTheOptionsSet) {
+  std::map<std::string, std::string> plain = Summary({"duel", "--games", "2", "--samples", "2"});
+  std::map<std::string, std::string> passing =
+      Summary({"duel", "--games", "2", "--samples", "2", "--set", "PassFour=1", "--set", "AllowRuff=1"});
+  ASSERT_EQ(passing.size(), 8u);
+  EXPECT_NE(passing["expert_margin_per_hand"] + passing["hands"],
+            plain["expert_margin_per_hand"] + plain["hands"]);
+  EXPECT_EQ(RunSim({"duel", "--games", "2", "--set", "NoSuchOption=1"}).status, 2);
+  EXPECT_EQ(RunSim({"duel", "--games", "2", "--set", "PassFour=7"}).status, 2);
 }
 
 }  // namespace

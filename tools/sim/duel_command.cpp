@@ -1,14 +1,18 @@
-// velmoran-sim duel: the expert seats against the rule seats. Every game is
-// played twice with the same deals, the experts sitting North-South and
-// then East-West; the margin is the experts' mean points per hand less the
-// rule seats'. Each game starts afresh (the suit rotation of a new program),
-// so the games can be played side by side and the result is the same
-// whatever the number of threads.
+// velmoran-sim duel: the expert seats against the rule seats. Every hand
+// of a game is played twice from the same table, the experts sitting
+// North-South and then East-West; the margin is the experts' mean points
+// per hand less the rule seats'. The table a hand starts from (the deal,
+// the scores, what the rule seats remember of the game) is the one the
+// rule seats alone reach, so the two plays of a hand are paired exactly and
+// the experts' earlier hands cannot change a later one. Each game starts
+// afresh (the suit rotation of a new program), so the games can be played
+// side by side and the result is the same whatever the number of threads.
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -16,42 +20,61 @@
 #include "engine/game_number.h"
 #include "tools/sim/command.h"
 #include "tools/sim/hand_play.h"
+#include "tools/sim/option_setter.h"
 #include "tools/sim/sim_table.h"
 
 namespace {
 
 struct TRun {
-  long long Hands = 0;
-  long long Margin = 0;  // experts' points less the rule seats', over the run
+  long long Hands = 0;   // played both ways
+  long long Margin = 0;  // experts' points less the rule seats', over both plays
   std::vector<float> Millis;
   bool Stuck = false;
 };
 
-TRun PlayGame(int32_t number, bool expertsNorthSouth, int samples) {
-  TConfigRec config;  // a new profile
+// Game `number` with the rule seats alone up to hand `hand`, which the
+// experts then play on the side given; the experts' gain less the rule
+// seats' in that hand. Without a side, every hand is the rules' and the
+// result is the game's number of hands (0: not ended).
+long long PlayHandOfGame(const TConfigRec& profile, int32_t number, int hand, int expertSide, int samples,
+                         std::vector<float>* millis) {
+  TConfigRec config = profile;
   sim::TSimView view;
   sim::TNoStore store;
   TGame game(config, view, store);
   game.ComputerSouth = true;
   game.StopBeforeScoring = true;
   game.Expert.Samples = samples;
-  for (int seat = 1; seat <= 4; ++seat)
-    game.ExpertSeat[seat] = (seat == kNorth || seat == kSouth) == expertsNorthSouth;
   sim::StartNumberedGame(game, number);
-  TRun run;
-  THandResult result = THandResult::Continue;
-  for (int hand = 1; result == THandResult::Continue; ++hand) {
-    if (hand > sim::kMaxHandsPerGame) {
-      run.Stuck = true;
-      break;
-    }
+  for (int h = 1; h <= sim::kMaxHandsPerGame; ++h) {
+    const bool experts = h == hand;
+    for (int seat = 1; seat <= 4; ++seat)
+      game.ExpertSeat[seat] = experts && (seat == kNorth || seat == kSouth) == (expertSide == kSouth);
     sim::BidHand(game, false);
-    const sim::TPlayedHand played = sim::PlayOutHand(game, view, hand, false);
-    result = played.Result;
-    ++run.Hands;
-    run.Margin += expertsNorthSouth ? played.GainNS - played.GainEW : played.GainEW - played.GainNS;
+    const sim::TPlayedHand played = sim::PlayOutHand(game, view, h, false);
+    if (experts) {
+      if (game.ExpertPlayer) *millis = game.ExpertPlayer->DecisionMillis();
+      return expertSide == kSouth ? played.GainNS - played.GainEW : played.GainEW - played.GainNS;
+    }
+    if (played.Result != THandResult::Continue) return h;
   }
-  if (game.ExpertPlayer) run.Millis = game.ExpertPlayer->DecisionMillis();
+  return 0;
+}
+
+TRun PlayGame(const TConfigRec& config, int32_t number, int samples) {
+  TRun run;
+  const long long hands = PlayHandOfGame(config, number, 0, 0, samples, nullptr);
+  if (hands == 0) {
+    run.Stuck = true;
+    return run;
+  }
+  for (int hand = 1; hand <= hands; ++hand)
+    for (int side : {kSouth, kEast}) {
+      std::vector<float> millis;
+      run.Margin += PlayHandOfGame(config, number, hand, side, samples, &millis);
+      run.Millis.insert(run.Millis.end(), millis.begin(), millis.end());
+    }
+  run.Hands = hands;
   return run;
 }
 
@@ -59,6 +82,7 @@ int RunDuel(const sim::Args& args) {
   long long games = 0, first = 1, samples = TExpertSettings{}.Samples;
   long long threads = 0;  // 0: every core
   bool gamesGiven = false, firstGiven = false, samplesGiven = false, threadsGiven = false;
+  std::vector<std::string> settings;
   sim::ArgReader reader(args);
   while (!reader.Done()) {
     const std::string arg = reader.Next();
@@ -78,46 +102,47 @@ int RunDuel(const sim::Args& args) {
     } else if (arg == "--threads") {
       once(threadsGiven);
       threads = sim::ParseInteger(reader.Value(arg), 1, 1024, arg);
+    } else if (arg == "--set") {
+      settings.push_back(reader.Value(arg));
     } else {
       throw sim::UsageError("unknown argument '" + arg + "'");
     }
   }
   if (!gamesGiven) throw sim::UsageError("--games is required");
+  TConfigRec config;  // a new profile
+  for (const std::string& setting : settings) sim::SetOption(config, setting);
 
-  // Run 2i: game i with the experts North-South; run 2i + 1: East-West.
-  std::vector<TRun> runs(static_cast<std::size_t>(2 * games));
+  std::vector<TRun> runs(static_cast<std::size_t>(games));
   std::atomic<long long> next{0};
   const auto work = [&] {
-    for (long long i; (i = next++) < 2 * games;) {
-      const auto number = static_cast<int32_t>((first - 1 + i / 2) % kMaxGameNumber + 1);
-      runs[static_cast<std::size_t>(i)] = PlayGame(number, i % 2 == 0, static_cast<int>(samples));
+    for (long long i; (i = next++) < games;) {
+      const auto number = static_cast<int32_t>((first - 1 + i) % kMaxGameNumber + 1);
+      runs[static_cast<std::size_t>(i)] = PlayGame(config, number, static_cast<int>(samples));
     }
   };
   const long long cores = threads > 0 ? threads : std::max(1u, std::thread::hardware_concurrency());
   std::vector<std::thread> pool;
-  for (long long t = 0; t < std::min(cores, 2 * games); ++t) pool.emplace_back(work);
+  for (long long t = 0; t < std::min(cores, games); ++t) pool.emplace_back(work);
   for (std::thread& t : pool) t.join();
 
-  long long hands = 0, margin = 0;
+  long long paired = 0, margin = 0;
   std::vector<float> millis;
   for (const TRun& r : runs) {
     if (r.Stuck) {
       std::fprintf(stderr, "velmoran-sim duel: a game has not ended after %d hands\n", sim::kMaxHandsPerGame);
       return 1;
     }
-    hands += r.Hands;
+    paired += r.Hands;
     margin += r.Margin;
     millis.insert(millis.end(), r.Millis.begin(), r.Millis.end());
   }
-  // The pair of runs of one game is one observation (its hands are not
-  // independent of each other); the interval is that of a ratio of sums.
+  const long long hands = 2 * paired;
+  // The hands of one game are one observation (they are not independent of
+  // each other); the interval is that of a ratio of sums.
   const double mean = static_cast<double>(margin) / static_cast<double>(hands);
   double spread = 0;
-  for (long long i = 0; i < games; ++i) {
-    const TRun& a = runs[static_cast<std::size_t>(2 * i)];
-    const TRun& b = runs[static_cast<std::size_t>(2 * i + 1)];
-    const double residual =
-        static_cast<double>(a.Margin + b.Margin) - mean * static_cast<double>(a.Hands + b.Hands);
+  for (const TRun& r : runs) {
+    const double residual = static_cast<double>(r.Margin) - mean * static_cast<double>(2 * r.Hands);
     spread += residual * residual;
   }
   const double n = static_cast<double>(games);
@@ -125,6 +150,7 @@ int RunDuel(const sim::Args& args) {
 
   std::printf("games: %lld\n", games);
   std::printf("hands: %lld\n", hands);
+  std::printf("hands_paired: %lld\n", paired);
   std::printf("expert_margin_per_hand: %.3f\n", mean);
   if (games > 1) {
     const double half = 1.96 * std::sqrt(spread * n / (n - 1)) / static_cast<double>(hands);
@@ -135,13 +161,14 @@ int RunDuel(const sim::Args& args) {
     std::printf("ci95: none (one game gives no interval; play two or more)\n");
   }
   std::printf("decision_ms_median: %.1f\n", millis.empty() ? 0.0 : millis[millis.size() / 2]);
+  std::printf("decision_ms_max: %.1f\n", millis.empty() ? 0.0 : millis.back());
   return 0;
 }
 
 const sim::Registration kDuel(
     "duel",
-    "duel --games G [--samples K] [--first-game N] [--threads N]  expert seats against the rule seats, "
-    "each game twice with the same deals",
+    "duel --games G [--samples K] [--first-game N] [--threads N] [--set FIELD=VALUE]...  expert seats "
+    "against the rule seats, each hand twice from the same table",
     RunDuel);
 
 }  // namespace
