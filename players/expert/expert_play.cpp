@@ -1,5 +1,6 @@
 #include "players/expert/expert_play.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <mutex>
@@ -9,8 +10,6 @@
 #include "rules/legality.h"
 
 namespace {
-
-constexpr int kTableBits = 18;
 
 uint64_t MixSeed(uint64_t x) {
   x += 0x9e3779b97f4a7c15ull;
@@ -28,7 +27,11 @@ struct TDealValues {
 // One deal searched by a solver of its own, so that its nodes, and whether
 // it reaches the ceiling, depend on the deal alone.
 TDealValues SolveDeal(const TPlayRules& rules, int horizon, uint64_t ceiling, const TPlayPosition& position) {
-  TOpenCardSolver solver(rules, kTableBits);
+  // A table in proportion to the search: clearing a large one would cost
+  // more than a small position's whole search.
+  int cards = 0;
+  for (int s = 1; s <= 4; ++s) cards += CardsHeld(position.Held[s]);
+  TOpenCardSolver solver(rules, std::min(18, 10 + cards / 5));
   solver.SetHorizon(horizon);
   solver.SetNodeLimit(ceiling);
   TDealValues out;
