@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <cmath>
 #include <cstdio>
 
 #include "config/apply_config.h"
@@ -45,6 +46,7 @@
 #include "ui/table_controls.h"
 #include "ui/table_layout.h"
 #include "ui/tips.h"
+#include "ui/window_fit.h"
 
 // Drops the player's input to the table while an operation runs (the
 // application's filter, so it sees every event first).
@@ -98,10 +100,7 @@ TMainForm::TMainForm(QWidget* parent, const std::filesystem::path& profileFolder
   new TKeyPreview(this, [this](char key) { FormKeyPress(key); });
   inputGate_ = new TTableInputGate(this);
   qApp->installEventFilter(inputGate_);
-  resize(kDesignWindowSize);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-  }
+  PlaceOnScreen(QRect(QPoint(0, 0), kDesignWindowSize), true);
   ApplyViewChoices();
   RefreshFromModel();
   ProfileWindow().ApplyColours(Config());
@@ -353,7 +352,14 @@ void TMainForm::ApplyControl(TControl c, const TControlState& s) {
   } else if (auto* button = qobject_cast<QPushButton*>(w)) {
     if (!s.Text.empty()) button->setText(QString::fromStdString(s.Text));
   }
+  const bool appears = s.Visible && w->isHidden();
   w->setVisible(s.Visible);
+  // South's bid is asked with the box: +, - and Enter work at once, also
+  // after a box that took the focus away has closed.
+  if (c == TControl::GBDoBid && appears) {
+    activateWindow();
+    if (QWidget* ok = Control(QStringLiteral("BBidOK"))) ok->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 void TMainForm::RefreshFromModel() {
@@ -404,9 +410,30 @@ void TMainForm::SetCompactLayout(bool compact) {
 
 void TMainForm::ResetWindowClick() {
   setWindowState(Qt::WindowNoState);
-  resize(kResetWindowSize);
-  if (const QScreen* s = screen()) move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  PlaceOnScreen(QRect(QPoint(0, 0), kResetWindowSize), true);
   LetPendingPaintRun(0);
+}
+
+void TMainForm::PlaceOnScreen(QRect wanted, bool centred) {
+  const QScreen* s = centred ? screen() : QGuiApplication::screenAt(wanted.center());
+  if (!s) s = QGuiApplication::primaryScreen();
+  if (!s) {
+    setGeometry(wanted);
+    return;
+  }
+  const QRect room = s->availableGeometry();
+  const double ratio = s->devicePixelRatio();
+  if (centred) wanted.moveCenter(room.center());
+  // The frame is known once the window manager has framed the window.
+  const QRect frame = frameGeometry();
+  const QRect client = geometry();
+  const QMargins margins = isVisible()
+                               ? QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                                          frame.right() - client.right(), frame.bottom() - client.bottom())
+                               : QMargins();
+  const QRect pixels(QPoint(int(std::lround(room.left() * ratio)), int(std::lround(room.top() * ratio))),
+                     QSize(int(std::lround(room.width() * ratio)), int(std::lround(room.height() * ratio))));
+  setGeometry(FitWindowToScreen(wanted, pixels, ratio, margins));
 }
 
 void TMainForm::ShowHelp(int context) {

@@ -203,6 +203,9 @@ class TMainForm : public QMainWindow {
   void SelectGame1Click();
   void Windows95Mode1Click();
   void ResetWindowClick();
+  // Puts the window's client area at `wanted`, or centred on its screen,
+  // cut and moved to fit the screen's available area frame and all.
+  void PlaceOnScreen(QRect wanted, bool centred = false);
   void ShowLastScore1Click();
   void AboutBoxClick();
   void ShowTips1Click();

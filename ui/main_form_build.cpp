@@ -20,6 +20,7 @@
 #include "ui/colour_rule.h"
 #include "ui/help_window.h"
 #include "ui/main_form.h"
+#include "ui/menu_bar_keys.h"
 #include "ui/table_controls.h"
 #include "ui/table_layout.h"
 
@@ -344,6 +345,7 @@ QAction* TMainForm::AddAction(QMenu* menu, const char* name, const QString& capt
 void TMainForm::BuildMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu1"));
+  new TMenuBarKeys(bar);
 
   QMenu* file = bar->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("File1"));

@@ -29,9 +29,10 @@ constexpr int kHintLift = 14;
 // How long the status bar says that there is nothing to hint.
 constexpr int kNoHintMs = 6000;
 
-// With keyboard play on and South to play, H chooses Hearts: the key then
-// goes on to the window's key handler instead of being taken as the hint's
-// shortcut (the menu item still gives the hint).
+// H is the hint's key at every moment a hint applies, except after a rank
+// typed for keyboard play, when it chooses Hearts for that rank: the key
+// then goes on to the window's key handler instead of being taken as the
+// hint's shortcut.
 class THintKeyFilter : public QObject {
  public:
   THintKeyFilter(TMainForm* form) : QObject(form), form_(form) { qApp->installEventFilter(this); }
@@ -42,7 +43,7 @@ class THintKeyFilter : public QObject {
       const auto* key = static_cast<QKeyEvent*>(e);
       const TGame& game = form_->Game();
       if (key->key() == Qt::Key_H && key->modifiers() == Qt::NoModifier && game.Config.KeyboardPlay &&
-          game.State.Phase == TPhase::SouthToPlay) {
+          game.State.Phase == TPhase::SouthToPlay && game.Keyboard.KbdRank != -1) {
         e->accept();
         return true;
       }

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <algorithm>
 #include <filesystem>
@@ -29,6 +30,7 @@
 #include "ui/table_aids.h"
 #include "ui/table_controls.h"
 #include "ui/table_layout.h"
+#include "ui/window_fit.h"
 
 namespace {
 
@@ -162,6 +164,19 @@ void TMainForm::ScoreSheet1Click() {
   std::array<std::string, 4> seats;
   for (int seat = 1; seat <= 4; ++seat) seats[static_cast<std::size_t>(seat - 1)] = SeatNameOf(Game(), seat);
   scoreSheetDlg_->Fill(*sheet_, seats);
+  // It stays open while the game goes on, so it opens beside the table, not
+  // over it, where the screen has room.
+  if (!scoreSheetDlg_->isVisible()) {
+    if (!scoreSheetDlg_->testAttribute(Qt::WA_Resized)) scoreSheetDlg_->adjustSize();
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                           frame.right() - client.right(), frame.bottom() - client.bottom());
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect room = s ? s->availableGeometry() : frame;
+    const QPoint at = PlaceBeside(frame, scoreSheetDlg_->size().grownBy(margins), room);
+    scoreSheetDlg_->move(at);
+  }
   scoreSheetDlg_->show();
   scoreSheetDlg_->raise();
   scoreSheetDlg_->activateWindow();
@@ -233,7 +248,12 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
       // exchange) without yet telling the table.
       if (aids_) aids_->TableChanged();
       RefreshFromModel();
+      if (aids_ && w->parentWidget() && w->parentWidget()->window() == this) aids_->BoxWaiting(w);
     }
+  }
+  if (e->type() == QEvent::Hide && watched->isWidgetType() && aids_) {
+    auto* w = static_cast<QWidget*>(watched);
+    if (w != this && w->isWindow() && w->isModal()) aids_->BoxGone(w);
   }
   return QMainWindow::eventFilter(watched, e);
 }

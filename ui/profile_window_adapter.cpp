@@ -114,13 +114,12 @@ void TProfileWindowAdapter::SetBounds(const TWindowBounds& b) {
     form_.setWindowState(Qt::WindowNoState);
     // The stored place is the client area's, as Bounds() reports it, so a
     // window put back where it was closed does not creep by its frame.
-    form_.setGeometry(b.Left, b.Top, b.Width, b.Height);
+    // A size kept from a bigger screen or a smaller scale factor is cut to
+    // the screen the window is on now.
+    form_.PlaceOnScreen(wanted);
     return;
   }
-  form_.resize(TMainForm::kDesignWindowSize);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    form_.move(screen->availableGeometry().center() - QPoint(form_.width() / 2, form_.height() / 2));
-  }
+  form_.PlaceOnScreen(QRect(QPoint(0, 0), TMainForm::kDesignWindowSize), true);
 }
 
 TWindowBounds TProfileWindowAdapter::Bounds() const {

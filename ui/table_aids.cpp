@@ -1,7 +1,9 @@
 #include "ui/table_aids.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <algorithm>
 #include <cmath>
 
@@ -60,10 +62,64 @@ void TTableAids::Show() {
   showing_ = false;
 }
 
+void TTableAids::BoxWaiting(const QWidget* box) {
+  box_ = box;
+  promptStale_ = true;
+  Show();
+}
+
+void TTableAids::BoxGone(const QWidget* box) {
+  if (box != box_) return;
+  box_ = nullptr;
+  promptStale_ = true;
+  Show();
+}
+
+namespace {
+
+// What the status line says: the engine's words for what the table waits
+// for, the hint's key on South's turn, and while another seat is to act
+// (the engine has no words then) who is acting.
+QString PromptWords(const TGame& game, const TTablePrompt& prompt, const std::array<QLabel*, 4>& seats) {
+  QString words = QString::fromStdString(prompt.Text);
+  const TPhase phase = game.State.Phase;
+  if (prompt.TurnSeat == kSouth && (phase == TPhase::Bidding || phase == TPhase::SouthToPlay))
+    return QCoreApplication::translate("TTableAids", "%1 (H for a hint)").arg(words);
+  if (!words.isEmpty() || (phase != TPhase::Bidding && phase != TPhase::Playing)) return words;
+  if (prompt.TurnSeat < 1 || prompt.TurnSeat == kSouth) {
+    // Between two seats' turns: a trick begun or ended, the auction closed.
+    return phase == TPhase::Bidding ? QCoreApplication::translate("TTableAids", "The auction is over")
+                                    : QCoreApplication::translate("TTableAids", "Playing the trick");
+  }
+  const QString seat = seats[static_cast<std::size_t>(prompt.TurnSeat - 1)]->text();
+  return phase == TPhase::Bidding ? QCoreApplication::translate("TTableAids", "%1 is bidding").arg(seat)
+                                  : QCoreApplication::translate("TTableAids", "%1 is playing").arg(seat);
+}
+
+// The default button of a box, as the player presses it.
+QString BoxWords(const QWidget* box) {
+  const auto* button = [box]() -> const QPushButton* {
+    for (const QPushButton* b : box->findChildren<QPushButton*>())
+      if (b->isDefault() && b->isVisible()) return b;
+    return nullptr;
+  }();
+  const QString name = button ? button->text().remove(QLatin1Char('&')) : QStringLiteral("OK");
+  return QCoreApplication::translate("TTableAids", "Press Enter or click %1").arg(name);
+}
+
+}  // namespace
+
 void TTableAids::ShowPrompt() {
-  prompt_ = view_.Choices().TurnMarker ? PromptFor(game_) : TTablePrompt{};
+  const bool on = view_.Choices().TurnMarker;
+  const TTablePrompt next = on ? PromptFor(game_) : TTablePrompt{};
+  // The computers' last calls are still being shown: South's turn begins
+  // with the bid box, not while the call before it is on show.
+  if (!box_ && next.Text == kPromptYourBid && !game_.Table.Visible(TControl::GBDoBid)) return;
+  prompt_ = next;
   QLabel* panel = controls_.Prompt;
-  const QString words = QString::fromStdString(prompt_.Text);
+  const QString words = !on    ? QString()
+                        : box_ ? BoxWords(box_)
+                               : PromptWords(game_, prompt_, controls_.Seats);
   if (panel->text() != words) {
     panel->setText(words);
     QFont bold = panel->font();

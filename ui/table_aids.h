@@ -19,6 +19,7 @@
 
 class QGroupBox;
 class QLabel;
+class QWidget;
 class TAuctionLogView;
 class TMhCardDeck;
 class TTableArea;
@@ -47,6 +48,10 @@ class TTableAids : public TGameListener {
   void LayoutChanged();
   // Redraws each aid that may have changed since it was last drawn.
   void Show();
+  // A box over the table waits for the player (nullptr: none now): the
+  // status line says what to press meanwhile.
+  void BoxWaiting(const QWidget* box);
+  void BoxGone(const QWidget* box);
 
  private:
   void ShowPrompt();
@@ -62,5 +67,6 @@ class TTableAids : public TGameListener {
   bool marksStale_ = true;
   std::optional<TPhase> phase_;  // the phase when the aids were last drawn
   TTablePrompt prompt_;
+  const QWidget* box_ = nullptr;
   bool showing_ = false;
 };

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/card_deck.h"
+
 // A press or release that a child control passed on (a card ignores them
 // after handling its own click) belongs to that child, not to this control.
 void TClickTracker::Press(QMouseEvent* e, const QWidget* w) {
@@ -37,24 +39,55 @@ void TTableArea::mouseReleaseEvent(QMouseEvent* e) {
 
 QRect TTableArea::MarkRect() const {
   if (!marked_ || !marked_->isVisible() || marked_->parentWidget() != this) return {};
-  return marked_->geometry().adjusted(-padding_, -padding_ / 2, padding_, padding_ / 2);
+  QRect r = marked_->geometry().adjusted(-padding_, -padding_ / 2, padding_, padding_ / 2);
+  // The cards lie over the table: the mark stops short of any card it would
+  // otherwise run under, rather than show half of itself.
+  for (const QObject* o : children()) {
+    const auto* card = qobject_cast<const TMhCardDeck*>(o);
+    if (!card || !card->isVisible() || !r.intersects(card->geometry())) continue;
+    const QRect c = card->geometry();
+    if (c.top() > marked_->geometry().top()) r.setBottom(std::min(r.bottom(), c.top() - 1));
+  }
+  return r;
 }
 
 void TTableArea::SetMarked(QLabel* label, int padding) {
+  if (marked_ != label) {
+    if (marked_) marked_->removeEventFilter(this);
+    if (label) label->installEventFilter(this);
+  }
   marked_ = label;
   padding_ = padding;
+  RedrawMark();
+}
+
+void TTableArea::RedrawMark() {
+  // Clear where the mark was last asked for, draw where it is now: a label
+  // moved by a relayout repaints only its own rectangle, not the mark's rim.
   const QRect now = MarkRect();
-  // The mark moves with its label: clear where it was, draw where it is.
-  if (now != painted_) {
-    update(painted_.adjusted(-2, -2, 2, 2));
-    update(now.adjusted(-2, -2, 2, 2));
+  if (now == requested_) return;
+  update(requested_.adjusted(-2, -2, 2, 2));
+  update(now.adjusted(-2, -2, 2, 2));
+  requested_ = now;
+}
+
+bool TTableArea::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == marked_) {
+    switch (e->type()) {
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::Show:
+      case QEvent::Hide: RedrawMark(); break;
+      default: break;
+    }
   }
+  return QWidget::eventFilter(watched, e);
 }
 
 void TTableArea::paintEvent(QPaintEvent* e) {
   QWidget::paintEvent(e);
-  painted_ = MarkRect();
-  if (painted_.isEmpty()) return;
+  const QRect mark = MarkRect();
+  if (mark.isEmpty()) return;
   // A light mark under dark letters, a dark one under light letters.
   const QColor text = marked_->palette().color(QPalette::WindowText);
   const bool darkText = text.lightness() < 140;
@@ -64,8 +97,8 @@ void TTableArea::paintEvent(QPaintEvent* e) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(edge, std::max(1.0, padding_ / 3.0)));
   p.setBrush(fill);
-  const qreal radius = painted_.height() / 3.0;
-  p.drawRoundedRect(QRectF(painted_).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+  const qreal radius = mark.height() / 3.0;
+  p.drawRoundedRect(QRectF(mark).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
 }
 
 void TTableArea::resizeEvent(QResizeEvent* e) {

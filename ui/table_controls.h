@@ -7,6 +7,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QWidget>
 
 class TClickTracker {
@@ -76,10 +77,13 @@ class TTableArea : public QWidget {
   void mouseReleaseEvent(QMouseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
+  void RedrawMark();
+
   TClickTracker click_;
-  QLabel* marked_ = nullptr;
+  QPointer<QLabel> marked_;
   int padding_ = 0;
-  QRect painted_;
+  QRect requested_;  // where the mark was last asked to be drawn
 };

@@ -142,23 +142,29 @@ TEST_F(LearningTest, TheHintMarksTheCardPlayNextPlaysAndChangesNothing) {
   }
 }
 
-TEST_F(LearningTest, TheKeyHGivesTheHintUnlessKeyboardPlayTakesItForHearts) {
+TEST_F(LearningTest, TheKeyHGivesTheHintUnlessARankTypedTakesItForHearts) {
   PlayUntilFirstCard(1234);
   // The key as the keyboard sends it, to the window, which has the focus
   // as a player's window would (shortcuts work in the active window).
   form_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-  const auto typeH = [this] {
-    QTest::sendKeyEvent(QTest::Click, form_->windowHandle(), Qt::Key_H, QStringLiteral("h"), Qt::NoModifier);
+  const auto type = [this](Qt::Key key, const char* text) {
+    QTest::sendKeyEvent(QTest::Click, form_->windowHandle(), key, QString::fromLatin1(text), Qt::NoModifier);
   };
+  for (bool keyboardPlay : {true, false}) {
+    form_->Config().KeyboardPlay = keyboardPlay;
+    type(Qt::Key_H, "h");
+    EXPECT_TRUE(form_->HintBox()->isVisible()) << keyboardPlay;
+    EXPECT_TRUE(form_->HintBox()->text().startsWith(QStringLiteral("Hint: Play the "))) << keyboardPlay;
+    EXPECT_EQ(form_->Game().Table.Text(TControl::LKbdSuit), "(none)") << keyboardPlay;
+  }
+  // After a rank, H is the suit of the card being typed.
   form_->Config().KeyboardPlay = true;
-  typeH();
+  type(Qt::Key_A, "a");
+  type(Qt::Key_H, "h");
   EXPECT_FALSE(form_->HintBox()->isVisible());
+  EXPECT_EQ(form_->Game().Table.Text(TControl::LKbdRank), "Ace");
   EXPECT_EQ(form_->Game().Table.Text(TControl::LKbdSuit), "Hearts");
-  form_->Config().KeyboardPlay = false;
-  typeH();
-  EXPECT_TRUE(form_->HintBox()->isVisible());
-  EXPECT_TRUE(form_->HintBox()->text().startsWith(QStringLiteral("Hint: Play the ")));
 }
 
 TEST_F(LearningTest, TheHintsWordsClearSouthsCardsInEveryTableLayout) {

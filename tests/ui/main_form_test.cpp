@@ -371,11 +371,11 @@ TEST_F(MainForm, ResetWindowGivesTheResetSize) {
 }
 
 TEST_F(MainForm, StoredPlacementIsUsedOnlyWhenItCanBeSeen) {
-  form_->ProfileWindow().SetBounds({40, 30, 900, 700});
-  EXPECT_EQ(form_->size(), QSize(900, 700));
+  form_->ProfileWindow().SetBounds({40, 30, 700, 500});
+  EXPECT_EQ(form_->size(), QSize(700, 500));
   const TWindowBounds back = form_->ProfileWindow().Bounds();
-  EXPECT_EQ(back.Width, 900);
-  EXPECT_EQ(back.Height, 700);
+  EXPECT_EQ(back.Width, 700);
+  EXPECT_EQ(back.Height, 500);
   // What is stored is what comes back, so closing and starting again keeps the place.
   form_->ProfileWindow().SetBounds(back);
   EXPECT_EQ(form_->ProfileWindow().Bounds().Left, back.Left);

@@ -54,10 +54,29 @@ std::vector<std::string> Disagreements(TMainForm& form) {
     }
   }
   const TTablePrompt prompt = PromptFor(form.Game());
-  if (form.StatusPrompt()->text().toStdString() != prompt.Text)
+  // South's turn to bid begins with the bid box: until it shows, the prompt
+  // stays with the call before.
+  const bool bidBoxDue = prompt.Text == kPromptYourBid && !model.Visible(TControl::GBDoBid);
+  const QWidget* box = QApplication::activeModalWidget();
+  const TPhase phase = form.Game().State.Phase;
+  std::string words = prompt.Text;
+  if (box && box->isVisible()) {
+    words = form.StatusPrompt()->text().startsWith(QStringLiteral("Press Enter or click "))
+                ? form.StatusPrompt()->text().toStdString()
+                : "Press Enter or click ...";
+  } else if (prompt.TurnSeat == kSouth && (phase == TPhase::Bidding || phase == TPhase::SouthToPlay)) {
+    words += " (H for a hint)";
+  } else if (words.empty() && (phase == TPhase::Bidding || phase == TPhase::Playing)) {
+    if (prompt.TurnSeat >= 1 && prompt.TurnSeat != kSouth)
+      words = SeatNameOf(form.Game(), prompt.TurnSeat) +
+              (phase == TPhase::Bidding ? " is bidding" : " is playing");
+    else
+      words = phase == TPhase::Bidding ? "The auction is over" : "Playing the trick";
+  }
+  if (!bidBoxDue && form.StatusPrompt()->text().toStdString() != words)
     out.push_back("prompt reads " + form.StatusPrompt()->text().toStdString());
   QWidget* marked = prompt.TurnSeat >= 1 ? form.Bound(SeatLabel(prompt.TurnSeat)) : nullptr;
-  if (form.TableArea()->Marked() != marked) out.push_back("turn marker");
+  if (!bidBoxDue && form.TableArea()->Marked() != marked) out.push_back("turn marker");
   auto* log = form.findChild<TAuctionLogView*>(QStringLiteral("AuctionLogView"));
   if (!log || !(log->Log() == AuctionLogFor(form.Game()))) out.push_back("auction log");
   return out;

@@ -228,7 +228,7 @@ TEST_F(ViewMenu, PromptAndTurnMarkerTellWhatTheTableWaitsFor) {
   EXPECT_EQ(Prompt()->text(), QStringLiteral("Press Begin Bidding"));
   ClickOn(W("BBeginBid"));
   ASSERT_TRUE(W("GBDoBid")->isVisible());
-  EXPECT_EQ(Prompt()->text(), QStringLiteral("Your bid"));
+  EXPECT_EQ(Prompt()->text(), QStringLiteral("Your bid (H for a hint)"));
   EXPECT_EQ(Marked(), W("LSouth"));
   EXPECT_TRUE(form_->TableArea()->MarkRect().contains(W("LSouth")->geometry()));
   BidThroughAuction();
@@ -236,7 +236,7 @@ TEST_F(ViewMenu, PromptAndTurnMarkerTellWhatTheTableWaitsFor) {
   EXPECT_EQ(Prompt()->text(), QStringLiteral("Press Play"));
   EXPECT_EQ(Marked(), nullptr);
   ClickOn(W("BPlay"));
-  EXPECT_EQ(Prompt()->text(), QStringLiteral("Your turn: play a card"));
+  EXPECT_EQ(Prompt()->text(), QStringLiteral("Your turn: play a card (H for a hint)"));
   EXPECT_EQ(Marked(), W("LSouth"));
   ClickSomeLegalCard();
   EXPECT_EQ(Prompt()->text(), QStringLiteral("Click for the next trick"));
