@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 #include "config/config_rec.h"
 #include "ui/colour_rule.h"
@@ -40,6 +41,23 @@ int TAuctionLogView::RowsRoom() const {
 
 int TAuctionLogView::RowsShown() const { return std::min(static_cast<int>(log_.Rows.size()), RowsRoom()); }
 
+QFont TAuctionLogView::NamesFont() const {
+  QFont f = font();
+  f.setBold(false);
+  const int room = width() / 4 - 2;
+  int widest = 0;
+  for (const std::string& seat : log_.Seats)
+    widest = std::max(widest, QFontMetrics(f).horizontalAdvance(QString::fromStdString(seat)));
+  if (widest <= room || widest == 0) return f;
+  const qreal size = f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF();
+  const qreal smaller = std::max(size * 2 / 3, size * room / widest);
+  if (f.pixelSize() > 0)
+    f.setPixelSize(std::max(1, int(smaller)));
+  else
+    f.setPointSizeF(smaller);
+  return f;
+}
+
 void TAuctionLogView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::TextAntialiasing);
@@ -53,10 +71,14 @@ void TAuctionLogView::paintEvent(QPaintEvent*) {
   auto cell = [&](int col, int top) { return QRect(col * column, top, column, line); };
 
   p.setPen(Colour(1));
+  const QFont names = NamesFont();
+  const QFontMetrics namesMetrics(names);
+  p.setFont(names);
   for (int col = 0; col < 4; ++col) {
     const QString name = QString::fromStdString(log_.Seats[static_cast<std::size_t>(col)]);
-    p.drawText(cell(col, 0), Qt::AlignCenter, fm.elidedText(name, Qt::ElideRight, column - 2));
+    p.drawText(cell(col, 0), Qt::AlignCenter, namesMetrics.elidedText(name, Qt::ElideRight, column - 2));
   }
+  p.setFont(plain);
   QColor rule = Colour(1);
   rule.setAlpha(110);
   p.setPen(QPen(rule, std::max(1, line / 14)));

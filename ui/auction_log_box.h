@@ -22,6 +22,9 @@ class TAuctionLogView : public QWidget {
   const TAuctionLog& Log() const { return log_; }
   // How many rounds show, the latest last.
   int RowsShown() const;
+  // The seats' names over the columns: the calls' type, made smaller as far
+  // as it takes (to two thirds) for the longest name to fit its column.
+  QFont NamesFont() const;
 
  signals:
   void clicked();

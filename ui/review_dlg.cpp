@@ -35,6 +35,14 @@ QString Shown(int32_t held, bool byTens) { return QString::number(byTens ? held 
 // How often the window looks at the analysis while it works.
 constexpr int kPollMs = 150;
 
+// The same hand: the same game, hand and cards in the same order.
+QString HandKey(const THandRecord& hand) {
+  QString key = QStringLiteral("%1/%2/%3:").arg(hand.GameNumber).arg(hand.Hand).arg(hand.Dealer);
+  for (const TRecordedTrick& t : hand.Tricks)
+    for (const TRecordedCard& c : t.Cards) key += QString::fromStdString(CardCode(c.Card));
+  return key;
+}
+
 }  // namespace
 
 // A row of up to twenty cards, overlapping as on the table, each one shown,
@@ -316,8 +324,7 @@ TReviewDlg::TReviewDlg(QWidget* parent) : QDialog(parent) {
   auto* closeRow = new QHBoxLayout;
   Progress = new QProgressBar(this);
   Progress->setObjectName(QStringLiteral("PAnalysis"));
-  Progress->setFormat(QStringLiteral("Looking at perfect play: %v of %m positions"));
-  Progress->setMinimumWidth(360);
+  Progress->setMinimumWidth(480);
   Progress->hide();
   closeRow->addWidget(Progress);
   closeRow->addStretch(1);
@@ -325,6 +332,7 @@ TReviewDlg::TReviewDlg(QWidget* parent) : QDialog(parent) {
   CloseBtn->setDefault(true);
   connect(CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
   closeRow->addWidget(CloseBtn);
+  for (QPushButton* b : {FirstBtn, BackBtn, ForwardBtn, LastBtn, CloseBtn}) b->installEventFilter(this);
   top->addLayout(closeRow);
 }
 
@@ -357,7 +365,7 @@ void TReviewDlg::FillAuction() {
   // Rounds of calls in the seats' columns, from the seat after the dealer.
   QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\"><tr>");
   for (int seat : kSeatOrder)
-    html += QStringLiteral("<th align=\"right\">&nbsp;%1</th>").arg(SeatName(seat).left(5));
+    html += QStringLiteral("<th align=\"right\">&nbsp;%1</th>").arg(SeatName(seat).toHtmlEscaped());
   html += QStringLiteral("</tr><tr>");
   int column = SeatIndex(NextSeat(hand_.Dealer));
   for (int i = 0; i < column; ++i) html += QStringLiteral("<td></td>");
@@ -502,16 +510,29 @@ QString TReviewDlg::CountersText() const {
       .arg(Shown(ns, hand_.ByTens), Shown(ew, hand_.ByTens));
 }
 
-void TReviewDlg::keyPressEvent(QKeyEvent* e) {
+bool TReviewDlg::StepKey(const QKeyEvent* e) {
+  if (e->modifiers() & ~Qt::KeypadModifier) return false;
   switch (e->key()) {
-    case Qt::Key_Home: First(); return;
-    case Qt::Key_End: Last(); return;
+    case Qt::Key_Home: First(); return true;
+    case Qt::Key_End: Last(); return true;
     case Qt::Key_Left:
-    case Qt::Key_PageUp: Back(); return;
+    case Qt::Key_PageUp: Back(); return true;
     case Qt::Key_Right:
-    case Qt::Key_PageDown: Forward(); return;
-    default: QDialog::keyPressEvent(e);
+    case Qt::Key_PageDown: Forward(); return true;
+    default: return false;
   }
+}
+
+void TReviewDlg::keyPressEvent(QKeyEvent* e) {
+  if (!StepKey(e)) QDialog::keyPressEvent(e);
+}
+
+bool TReviewDlg::eventFilter(QObject* watched, QEvent* e) {
+  // A button with the focus would take the arrows to move the focus on.
+  if (e->type() == QEvent::KeyPress && qobject_cast<QPushButton*>(watched) &&
+      StepKey(static_cast<QKeyEvent*>(e)))
+    return true;
+  return QDialog::eventFilter(watched, e);
 }
 
 void TReviewDlg::hideEvent(QHideEvent* e) {
@@ -536,10 +557,17 @@ void TReviewDlg::StartAnalysis() {
   } else if (!(play_ = RecordedPlay(hand_))) {
     notLooked_ = QStringLiteral("The hand was not played to the end: it is not looked at.");
   } else {
+    analysisKey_ = HandKey(hand_);
+    const bool again = analysisKey_ == keptKey_ && keptLimits_.MaxCards == limits_.MaxCards &&
+                       keptLimits_.NodeLimit == limits_.NodeLimit;
     try {
-      analysis_ = std::make_unique<THandAnalysis>(*play_, limits_);
-      known_ = analysis_->Outline();
-      poll_->start();
+      if (again && kept_.Finished()) {
+        known_ = kept_;
+      } else {
+        analysis_ = std::make_unique<THandAnalysis>(*play_, limits_, again ? &kept_ : nullptr);
+        known_ = analysis_->Snapshot();
+        poll_->start();
+      }
     } catch (const std::invalid_argument&) {
       play_.reset();
       notLooked_ = QStringLiteral("The record of the play does not fit the hands: it is not looked at.");
@@ -550,7 +578,12 @@ void TReviewDlg::StartAnalysis() {
 
 void TReviewDlg::StopAnalysis() {
   poll_->stop();
-  analysis_.reset();  // stops the work and waits for it
+  if (!analysis_) return;
+  analysis_->Stop();  // ends the work and waits for it
+  kept_ = analysis_->Snapshot();
+  keptKey_ = analysisKey_;
+  keptLimits_ = limits_;
+  analysis_.reset();
 }
 
 void TReviewDlg::PollAnalysis() {
@@ -574,6 +607,13 @@ void TReviewDlg::ShowAnalysis() {
   Progress->setVisible(working);
   Progress->setRange(0, std::max(1, known_.Jobs));
   Progress->setValue(known_.Done);
+  // What it is on, and that a position too long for it is given up rather
+  // than waited for.
+  Progress->setFormat(
+      known_.WorkingOn >= 1
+          ? QStringLiteral("Perfect play, trick %1: %v of %m positions (each given up after 10 s or so)")
+                .arg(known_.WorkingOn)
+          : QStringLiteral("Perfect play: %v of %m positions (each given up after 10 s or so)"));
   costly_->setVisible(play_.has_value());
   if (!play_) {
     answer_->setText(notLooked_);

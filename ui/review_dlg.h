@@ -9,7 +9,8 @@
 // marked.
 //
 // "&First", "&Back", "&Forward" and "&Last" step through the hand; so do
-// Home, the Left arrow (or Page Up), the Right arrow (or Page Down) and End.
+// Home, the Left arrow (or Page Up), the Right arrow (or Page Down) and End,
+// whichever button has the focus.
 // Step 0 is the deal; steps 1 to 20 are the tricks.
 //
 // Below, "Could We Have Made It?" (or "Could They ...", when East - West
@@ -19,7 +20,8 @@
 // card there. It is worked out in the background, the ends of the hand
 // first: until the first lead is solved the answer is from the earliest
 // trick solved on, the tricks before it as played. A bar shows how far the
-// work has come; hiding the dialog ends it.
+// work has come and which trick it is on; hiding the dialog ends it, and
+// what it had worked out is kept for the next look at the same hand.
 
 #include <QDialog>
 #include <array>
@@ -75,6 +77,7 @@ class TReviewDlg : public QDialog {
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void hideEvent(QHideEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   QString SeatName(int seat) const;
@@ -86,6 +89,8 @@ class TReviewDlg : public QDialog {
   void PollAnalysis();
   void ShowAnalysis();
   QString Counters(int held) const;
+  // The step keys' command; false for any other key.
+  bool StepKey(const QKeyEvent* e);
 
   THandRecord hand_;
   std::array<QString, 4> names_;
@@ -108,6 +113,11 @@ class TReviewDlg : public QDialog {
   std::unique_ptr<THandAnalysis> analysis_;  // while it works
   std::optional<TRecordedHand> play_;
   TAnalysisSnapshot known_;
+  // What the last analysis worked out, for which hand and under which limits.
+  QString analysisKey_;
+  QString keptKey_;
+  TAnalysisLimits keptLimits_;
+  TAnalysisSnapshot kept_;
   QString notLooked_;  // why the hand is not looked at
   QTimer* poll_ = nullptr;
   QGroupBox* analysisBox_ = nullptr;

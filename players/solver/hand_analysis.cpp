@@ -35,7 +35,9 @@ TBestPlay BestPlaySoFar(const TRecordedHand& hand, const TAnalysisSnapshot& know
   return out;
 }
 
-THandAnalysis::THandAnalysis(TRecordedHand hand, const TAnalysisLimits& limits) : hand_(std::move(hand)) {
+THandAnalysis::THandAnalysis(TRecordedHand hand, const TAnalysisLimits& limits,
+                             const TAnalysisSnapshot* before)
+    : hand_(std::move(hand)) {
   const int cards = static_cast<int>(hand_.Played.size());
   known_.FromTrickNS.assign(static_cast<std::size_t>(cards / 4), kNotSolved);
   // Every position is laid out here, so a card that was not held is refused
@@ -62,6 +64,27 @@ THandAnalysis::THandAnalysis(TRecordedHand hand, const TAnalysisLimits& limits) 
   for (const auto& [held, job] : sized) jobs_.push_back(job);
   known_.Jobs = static_cast<int>(jobs_.size());
   outline_ = known_;
+  // What was found before is kept, and the positions it answers are not
+  // searched again.
+  const bool resumes = before && before->Jobs == known_.Jobs &&
+                       before->FromTrickNS.size() == known_.FromTrickNS.size() &&
+                       before->SouthCards.size() == known_.SouthCards.size();
+  if (resumes) {
+    std::vector<TJob> left;
+    for (const TJob& job : jobs_) {
+      const auto slot = static_cast<std::size_t>(job.Slot);
+      const int value = job.SouthCard ? before->SouthCards[slot].Cost : before->FromTrickNS[slot];
+      if (value == kNotSolved) {
+        left.push_back(job);
+        continue;
+      }
+      (job.SouthCard ? known_.SouthCards[slot].Cost : known_.FromTrickNS[slot]) = value;
+      ++known_.Done;
+    }
+    jobs_ = std::move(left);
+    givenUpAt_ = before->GivenUpAt;
+    known_.GivenUpAt = before->GivenUpAt;
+  }
 
   const int workers = WorkerCount(limits.Threads, jobs_.size());
   try {
@@ -114,6 +137,10 @@ void THandAnalysis::Work(const TAnalysisLimits& limits) {
     const std::size_t next = next_.fetch_add(1);
     if (next >= jobs_.size()) return;
     const TJob& job = jobs_[next];
+    {
+      std::lock_guard lock(mutex_);
+      known_.WorkingOn = job.Index / 4 + 1;
+    }
     int value = kNotSolved;
     // A position larger than one already given up is given up unsearched.
     if (job.Cards <= givenUpAt_) {
@@ -133,5 +160,6 @@ void THandAnalysis::Work(const TAnalysisLimits& limits) {
     const auto slot = static_cast<std::size_t>(job.Slot);
     (job.SouthCard ? known_.SouthCards[slot].Cost : known_.FromTrickNS[slot]) = value;
     ++known_.Done;
+    known_.GivenUpAt = givenUpAt_;
   }
 }

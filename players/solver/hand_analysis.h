@@ -45,6 +45,11 @@ struct TAnalysisSnapshot {
   std::vector<int> FromTrickNS;
   // South's cards in the order played; Cost kNotSolved until known.
   std::vector<TCardCost> SouthCards;
+  // The trick (1-based) of the position the work last took up, 0 before any.
+  int WorkingOn = 0;
+  // The fewest cards in a hand of a position given up at the node limit
+  // (99 while none is): every larger one is given up unsearched.
+  int GivenUpAt = 99;
   bool Finished() const { return Done == Jobs; }
 };
 
@@ -61,8 +66,11 @@ TBestPlay BestPlaySoFar(const TRecordedHand& hand, const TAnalysisSnapshot& know
 class THandAnalysis {
  public:
   // Starts the work at once. Throws std::invalid_argument when a card played
-  // was not held.
-  explicit THandAnalysis(TRecordedHand hand, const TAnalysisLimits& limits = {});
+  // was not held. With `before`, what an earlier analysis of the same hand
+  // under the same limits worked out: its results stand and only the rest
+  // is looked at.
+  explicit THandAnalysis(TRecordedHand hand, const TAnalysisLimits& limits = {},
+                         const TAnalysisSnapshot* before = nullptr);
   THandAnalysis(const THandAnalysis&) = delete;
   THandAnalysis& operator=(const THandAnalysis&) = delete;
   ~THandAnalysis();  // stops

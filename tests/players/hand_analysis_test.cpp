@@ -149,6 +149,43 @@ TEST(HandAnalysis, StopsAtOnce) {
   THandAnalysis dropped(hand);  // its end stops it
 }
 
+// A second look at the same hand keeps what an earlier one worked out and
+// looks only at the rest; a look at another hand takes nothing from it.
+TEST(HandAnalysis, TakesUpWhereAnEarlierLookStopped) {
+  const TRecordedHand hand = LateHand(7, 4);
+  THandAnalysis first(hand, {.Threads = 1});
+  first.Wait();
+  const TAnalysisSnapshot all = first.Snapshot();
+  ASSERT_TRUE(all.Finished());
+  EXPECT_GE(all.WorkingOn, 1);
+
+  THandAnalysis again(hand, {.Threads = 1}, &all);
+  EXPECT_TRUE(again.Snapshot().Finished()) << "nothing left to look at";
+  EXPECT_EQ(again.Snapshot().FromTrickNS, all.FromTrickNS);
+
+  // As a look closed half-way leaves it: the first lead and South's first
+  // card still open.
+  TAnalysisSnapshot part = all;
+  part.FromTrickNS[0] = kNotSolved;
+  part.SouthCards[0].Cost = kNotSolved;
+  part.Done -= 2;
+  THandAnalysis rest(hand, {.Threads = 1}, &part);
+  EXPECT_GE(rest.Snapshot().Done, part.Done);
+  rest.Wait();
+  const TAnalysisSnapshot done = rest.Snapshot();
+  EXPECT_TRUE(done.Finished());
+  EXPECT_EQ(done.FromTrickNS, all.FromTrickNS);
+  ASSERT_EQ(done.SouthCards.size(), all.SouthCards.size());
+  for (std::size_t i = 0; i < all.SouthCards.size(); ++i)
+    EXPECT_EQ(done.SouthCards[i].Cost, all.SouthCards[i].Cost);
+
+  const TRecordedHand other = LateHand(8, 3);
+  THandAnalysis fresh(other, {.Threads = 1}, &all);
+  EXPECT_LT(fresh.Snapshot().Jobs, all.Jobs);
+  fresh.Wait();
+  EXPECT_EQ(BestPlaySoFar(other, fresh.Snapshot()).Perfect, ReviewHand(other).PerfectBiddingSide);
+}
+
 TEST(HandAnalysis, RefusesACardThatWasNotHeld) {
   TRecordedHand hand = LateHand(5, 2);
   hand.FirstLead[kNorth] = {};

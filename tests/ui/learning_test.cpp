@@ -39,6 +39,7 @@
 #include "engine/scoring.h"
 #include "engine/trick_play.h"
 #include "main_form_fixture.h"
+#include "ui/auction_log_box.h"
 #include "ui/card_deck.h"
 #include "ui/exchange_dlg.h"
 #include "ui/pick_trump_dlg.h"
@@ -415,6 +416,87 @@ TEST_F(LearningTest, TheReviewWorksOutPerfectPlayBehindTheDialog) {
   EXPECT_TRUE(review.AnalysisRunning());
   ClickOn(review.CloseBtn);
   EXPECT_FALSE(review.AnalysisRunning());
+}
+
+// The arrows step the tricks even while a button has the focus, which
+// would otherwise move the focus on.
+TEST_F(LearningTest, TheReviewStepsWithTheArrowsWhicheverButtonHasTheFocus) {
+  PlayUntilFirstCard(1234);
+  FinishAndScore();
+  const THandRecord* hand = form_->Recorder().LastFinished();
+  ASSERT_NE(hand, nullptr);
+  TReviewDlg review;
+  review.SetAnalysisLimits({.MaxCards = 1});
+  review.Fill(*hand, Names(), 5);
+  review.show();
+  review.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&review));
+  for (QPushButton* b :
+       {review.FirstBtn, review.BackBtn, review.ForwardBtn, review.LastBtn, review.CloseBtn}) {
+    SCOPED_TRACE(b->objectName().toStdString());
+    review.ShowStep(5);
+    b->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), b);
+    // As the keyboard sends them: to the button with the focus.
+    QTest::keyClick(review.windowHandle(), Qt::Key_Right);
+    EXPECT_EQ(review.Step(), 6);
+    QTest::keyClick(review.windowHandle(), Qt::Key_Left);
+    QTest::keyClick(review.windowHandle(), Qt::Key_Left);
+    EXPECT_EQ(review.Step(), 4);
+    EXPECT_EQ(QApplication::focusWidget(), b) << "the focus stays";
+  }
+  review.close();
+}
+
+// The bar says which trick the work is on and that it gives up what takes
+// too long; a second look at the same hand keeps what the first found.
+TEST_F(LearningTest, TheReviewSaysWhatItWorksOnAndKeepsWhatItFound) {
+  PlayUntilFirstCard(1234);
+  FinishAndScore();
+  const THandRecord* hand = form_->Recorder().LastFinished();
+  ASSERT_NE(hand, nullptr);
+  TReviewDlg review;
+  review.SetAnalysisLimits({.MaxCards = 3});
+  review.Fill(*hand, Names(), 20);
+  review.show();
+  EXPECT_TRUE(review.Progress->format().contains(QStringLiteral("given up after")))
+      << review.Progress->format().toStdString();
+  for (int i = 0; i < 500 && !review.Progress->format().contains(QStringLiteral("trick")); ++i)
+    QTest::qWait(5);
+  EXPECT_TRUE(review.Progress->format().contains(QStringLiteral("Perfect play, trick ")))
+      << review.Progress->format().toStdString();
+  review.WaitForAnalysis();
+  const QString answer = review.AnswerText();
+  const QString costly = review.CostlyText();
+  review.close();
+
+  review.Fill(*hand, Names(), 1);
+  review.show();
+  EXPECT_FALSE(review.AnalysisRunning()) << "worked out already";
+  EXPECT_EQ(review.AnswerText(), answer);
+  EXPECT_EQ(review.CostlyText(), costly);
+  review.close();
+}
+
+TEST_F(LearningTest, LongNamesShowWholeInTheAuctionColumns) {
+  PlayUntilFirstCard(1234);
+  FinishAndScore();
+  const std::array<QString, 4> names = {QStringLiteral("Tester"), QStringLiteral("Nikolas"),
+                                        QStringLiteral("Easton"), QStringLiteral("Southey")};
+  TReviewDlg review;
+  review.SetAnalysisLimits({.MaxCards = 1});
+  review.Fill(*form_->Recorder().LastFinished(), names);
+  const QString auction = review.findChild<QLabel*>(QStringLiteral("LAuction"))->text();
+  for (const QString& n : names) EXPECT_TRUE(auction.contains(n)) << n.toStdString();
+
+  // The table's log at the table's design size.
+  auto* log = form_->findChild<TAuctionLogView*>(QStringLiteral("AuctionLogView"));
+  ASSERT_NE(log, nullptr);
+  TAuctionLog seats;
+  for (std::size_t i = 0; i < 4; ++i) seats.Seats[i] = names[i].toStdString();
+  log->SetLog(seats);
+  for (const QString& n : names)
+    EXPECT_LE(QFontMetrics(log->NamesFont()).horizontalAdvance(n), log->width() / 4 - 2) << n.toStdString();
 }
 
 // No play, or no card of South's player, and nothing is worked out.
