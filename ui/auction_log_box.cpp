@@ -26,11 +26,20 @@ void TAuctionLogView::SetLog(const TAuctionLog& log) {
 
 QColor TAuctionLogView::Colour(int tag) const {
   if (!config_) return palette().color(QPalette::WindowText);
-  switch (tag) {
-    case 2: return ColorFromConfig(config_->ScoringColor);
-    case 3: return ColorFromConfig(config_->DataColor);
-    default: return ColorFromConfig(config_->GeneralColor);
-  }
+  uint32_t value = config_->GeneralColor;
+  if (tag == 2) value = config_->ScoringColor;
+  if (tag == 3) value = config_->DataColor;
+  return ReadableOnBackdrop(this, ColorFromConfig(value));
+}
+
+QColor TAuctionLogView::MutedColour() const {
+  // Half way to the table colour, as far as it stays readable.
+  const QColor text = Colour(1);
+  const QColor back = BackdropOf(this);
+  const auto half = [](int a, int b) { return (a + b) / 2; };
+  const QColor muted(half(text.red(), back.red()), half(text.green(), back.green()),
+                     half(text.blue(), back.blue()));
+  return ReadableOnBackdrop(this, muted);
 }
 
 int TAuctionLogView::RowsRoom() const {
@@ -87,9 +96,7 @@ void TAuctionLogView::paintEvent(QPaintEvent*) {
   const int shown = RowsShown();
   if (log_.Rows.empty()) {
     // Before the first call of a hand the log says what it will hold.
-    QColor muted = Colour(1);
-    muted.setAlpha(120);
-    p.setPen(muted);
+    p.setPen(MutedColour());
     p.drawText(QRect(0, line + line / 4, width(), line), Qt::AlignCenter, QStringLiteral("No calls yet"));
   }
   const int first = static_cast<int>(log_.Rows.size()) - shown;

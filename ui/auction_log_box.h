@@ -37,6 +37,7 @@ class TAuctionLogView : public QWidget {
 
  private:
   QColor Colour(int tag) const;
+  QColor MutedColour() const;
   int RowsRoom() const;
 
   const TConfigRec* config_ = nullptr;

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "config/config_rec.h"
+#include "ui/text_contrast.h"
 
 namespace {
 
@@ -51,9 +52,23 @@ int TagOf(const QWidget* w) {
   return v.isValid() ? v.toInt() : 0;
 }
 
+QColor BackdropOf(const QWidget* w) {
+  for (const QWidget* p = w; p; p = p->parentWidget()) {
+    if (p->autoFillBackground() || p->isWindow()) return p->palette().color(p->backgroundRole());
+  }
+  return QApplication::palette().color(QPalette::Window);
+}
+
+QColor ReadableOnBackdrop(const QWidget* w, const QColor& text) { return ReadableOn(text, BackdropOf(w)); }
+
 void ApplyColourRule(QWidget* window, const TConfigRec& config, bool isDialog) {
+  // The untagged texts (check boxes, plain labels) take the system's text
+  // colour, made readable on the table colour that replaces the system's
+  // background.
+  const QColor table = ColorFromConfig(config.TableColor);
   QPalette bg = window->palette();
-  bg.setColor(QPalette::Window, ColorFromConfig(config.TableColor));
+  bg.setColor(QPalette::Window, table);
+  bg.setColor(QPalette::WindowText, ReadableOn(QApplication::palette().color(QPalette::WindowText), table));
   window->setPalette(bg);
   window->setAutoFillBackground(true);
 
@@ -67,8 +82,10 @@ void ApplyColourRule(QWidget* window, const TConfigRec& config, bool isDialog) {
       case 4: value = config.OtherColor; break;
       default: continue;
     }
+    // The stored colour stays as chosen; it is drawn readable on what is
+    // behind it.
     QPalette p = w->palette();
-    const QColor c = ColorFromConfig(value);
+    const QColor c = ReadableOnBackdrop(w, ColorFromConfig(value));
     p.setColor(QPalette::WindowText, c);
     p.setColor(QPalette::ButtonText, c);
     w->setPalette(p);

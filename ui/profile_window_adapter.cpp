@@ -128,17 +128,21 @@ TWindowBounds TProfileWindowAdapter::Bounds() const {
 }
 
 void TProfileWindowAdapter::ApplyColours(const TConfigRec& config) {
-  // The table colour is the table's: the menu bar and the status bar keep
-  // the system's colours.
-  ApplyColourRule(form_.TableArea(), config, false);
-  // The next-trick panel and the bid field keep the window colour.
+  // The next-trick panel and the bid field keep the window colour, set
+  // first so the colour rule reads the next-trick panel's text against it;
+  // the bid field's number is the system's text on the system's field.
+  const QPalette system = QApplication::palette();
   for (const char* name : {"PNextTrick", "Panel2"}) {
     QWidget* w = form_.Control(QString::fromLatin1(name));
     if (!w) continue;
     QPalette wp = w->palette();
-    wp.setColor(QPalette::Window, QApplication::palette().color(QPalette::Base));
+    wp.setColor(QPalette::Window, system.color(QPalette::Base));
+    if (TagOf(w) == 0) wp.setColor(QPalette::WindowText, system.color(QPalette::Text));
     w->setPalette(wp);
   }
+  // The table colour is the table's: the menu bar and the status bar keep
+  // the system's colours.
+  ApplyColourRule(form_.TableArea(), config, false);
 }
 
 void TProfileWindowAdapter::ShowSeatLabels(const std::string& south, const std::string& north,

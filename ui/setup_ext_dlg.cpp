@@ -23,6 +23,7 @@
 #include "ui/card_deck.h"
 #include "ui/colour_rule.h"
 #include "ui/profile_n_dlg.h"
+#include "ui/text_contrast.h"
 
 namespace {
 
@@ -96,9 +97,11 @@ void NumberRow(QGridLayout* grid, int row, QLabel* label, QLineEdit* box) {
   grid->addWidget(box, row, 1);
 }
 
-void SetTextColour(QWidget* w, uint32_t colour) {
+// The row names and the sample show the colours as the table draws them:
+// readable on what is behind them.
+void SetReadableColour(QWidget* w, uint32_t colour) {
   QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, ColorFromConfig(colour));
+  p.setColor(QPalette::WindowText, ReadableOnBackdrop(w, ColorFromConfig(colour)));
   w->setPalette(p);
 }
 
@@ -448,8 +451,13 @@ QWidget* TSetupExtDlg::BuildColors() {
   sampleGrid->setRowMinimumHeight(2, 10);
   sampleGrid->addWidget(LLeads, 3, 0, 1, 2, Qt::AlignHCenter);
   sampleGrid->addWidget(SampleCard, 4, 0, 1, 2, Qt::AlignHCenter);
+  LContrastNote = new QLabel(sample);
+  LContrastNote->setObjectName(QStringLiteral("LContrastNote"));
+  LContrastNote->setWordWrap(true);
+  LContrastNote->hide();
   auto* sampleLayout = new QVBoxLayout(sample);
   sampleLayout->addWidget(sScreenBack);
+  sampleLayout->addWidget(LContrastNote);
   sampleLayout->addStretch();
 
   auto* left = new QVBoxLayout;
@@ -582,12 +590,30 @@ void TSetupExtDlg::ShowColours() {
   p.setColor(QPalette::Window, ColorFromConfig(tableColor_));
   sScreenBack->setPalette(p);
   for (int row = 0; row < 4; ++row)
-    SetTextColour(RowLabels[static_cast<std::size_t>(row)], fontColors_[static_cast<std::size_t>(row)]);
-  SetTextColour(LBidder, fontColors_[0]);
-  SetTextColour(LCounters, fontColors_[0]);
-  SetTextColour(LFifteen, fontColors_[1]);
-  SetTextColour(LNone, fontColors_[2]);
-  SetTextColour(LLeads, fontColors_[3]);
+    SetReadableColour(RowLabels[static_cast<std::size_t>(row)], fontColors_[static_cast<std::size_t>(row)]);
+  SetReadableColour(LBidder, fontColors_[0]);
+  SetReadableColour(LCounters, fontColors_[0]);
+  SetReadableColour(LFifteen, fontColors_[1]);
+  SetReadableColour(LNone, fontColors_[2]);
+  SetReadableColour(LLeads, fontColors_[3]);
+  ShowContrastNote();
+}
+
+void TSetupExtDlg::ShowContrastNote() {
+  const QColor table = ColorFromConfig(tableColor_);
+  QStringList poor;
+  for (int row = 0; row < 4; ++row) {
+    const QColor font = ColorFromConfig(fontColors_[static_cast<std::size_t>(row)]);
+    const double ratio = ContrastRatio(font, table);
+    if (ratio >= kReadableContrast) continue;
+    const bool lighter = RelativeLuminance(ReadableOn(font, table)) > RelativeLuminance(font);
+    poor << QStringLiteral("%1 on the table: %2:1, drawn %3")
+                .arg(QString::fromLatin1(kFontRows[row]))
+                .arg(ratio, 0, 'f', 1)
+                .arg(lighter ? QStringLiteral("lighter") : QStringLiteral("darker"));
+  }
+  LContrastNote->setText(QStringLiteral("Hard to read (below 4.5:1):\n") + poor.join(QLatin1Char('\n')));
+  LContrastNote->setVisible(!poor.isEmpty());
 }
 
 void TSetupExtDlg::MarkSwatches(int tag, uint32_t colour) {

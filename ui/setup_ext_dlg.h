@@ -97,6 +97,9 @@ class TSetupExtDlg : public TSettingsDialog {
   QFrame* sScreenBack;
   std::array<QLabel*, 4> RowLabels{};  // "General", "Scoring", "Data", "Other"
   QLabel *LBidder, *LCounters, *LNone, *LFifteen, *LLeads;
+  // Names each font colour too near the table colour chosen to read
+  // well, with its contrast; hidden when every pair reads well.
+  QLabel* LContrastNote = nullptr;
   TMhCardDeck* SampleCard;
 
   // The colours on show: the sample's and the four rows'.
@@ -121,6 +124,7 @@ class TSetupExtDlg : public TSettingsDialog {
   // struct follows click by click.
   void Read(TOptionsControls& c) const;
   void ShowColours();
+  void ShowContrastNote();
   void MarkSwatches(int tag, uint32_t colour);
   void SwatchClick(TColorSwatch* swatch);
   void OtherColorClick();

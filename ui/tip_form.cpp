@@ -1,5 +1,6 @@
 #include "ui/tip_form.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QShowEvent>
 
 #include "rules/random.h"
+#include "ui/text_contrast.h"
 
 quint16 TTipForm::currentTip_ = 0;
 
@@ -120,8 +122,12 @@ void TTipForm::SetCaptions(const QString& appName, bool german) {
 }
 
 void TTipForm::SetTipBackground(const QColor& colour) {
+  // The panel's words are the tool tip's text colour, as its background is
+  // the tool tip's by default: the window's text colour of a dark theme
+  // would vanish on a pale panel.
   QPalette p = Panel1->palette();
   p.setColor(QPalette::Window, colour);
+  p.setColor(QPalette::WindowText, ReadableOn(QApplication::palette().color(QPalette::ToolTipText), colour));
   Panel1->setPalette(p);
 }
 

@@ -182,7 +182,7 @@ TEST_F(GameDialogs, SavedGameIsLoadedOnlyByLoadGame) {
 
 TEST_F(GameDialogs, WarningsTakeTheScoringColourWhenShown) {
   TConfigRec config;
-  config.ScoringColor = 0x000000FF;  // red
+  config.ScoringColor = 0x00000080;  // maroon
   TForfeitDlg forfeit;
   TForfExitDlg forfExit;
   TLoadGameDlg loadGame;
@@ -195,7 +195,7 @@ TEST_F(GameDialogs, WarningsTakeTheScoringColourWhenShown) {
     const QString heading = dlg == &loadGame ? "Label1" : "Label3";
     const auto* label = dlg->findChild<QLabel*>(heading);
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0x80, 0, 0));
   }
 }
 

@@ -25,10 +25,12 @@
 #include "engine/game.h"
 #include "main_form_fixture.h"
 #include "ui/card_deck.h"
+#include "ui/colour_rule.h"
 #include "ui/help_window.h"
 #include "ui/profile_window_adapter.h"
 #include "ui/startup_timer.h"
 #include "ui/table_layout.h"
+#include "ui/text_contrast.h"
 
 namespace {
 
@@ -60,23 +62,48 @@ TEST_F(MainForm, StartsAsTheEmptyTable) {
 
 TEST_F(MainForm, ColourClassesFollowTheProfile) {
   TConfigRec& c = form_->Config();
-  c.TableColor = 0x00008000;    // green
+  c.TableColor = 0x00000000;    // black
   c.GeneralColor = 0x000000FF;  // red
   c.ScoringColor = 0x0000FF00;
-  c.DataColor = 0x00FF0000;  // blue
+  c.DataColor = 0x00FF8080;  // light blue
   c.OtherColor = 0x00FFFF00;
   form_->ProfileWindow().ApplyColours(c);
   auto fg = [this](const char* name) { return W(name)->palette().color(QPalette::WindowText); };
-  EXPECT_EQ(W("Table")->palette().color(QPalette::Window), QColor(0, 0x80, 0));
-  EXPECT_EQ(fg("LWest"), QColor(0xFF, 0, 0));         // General
-  EXPECT_EQ(fg("LWestBid"), QColor(0, 0xFF, 0));      // Scoring
-  EXPECT_EQ(fg("LShowBidder"), QColor(0, 0, 0xFF));   // Data
-  EXPECT_EQ(fg("LWestLead"), QColor(0, 0xFF, 0xFF));  // Other
-  EXPECT_EQ(fg("GBScore"), QColor(0xFF, 0, 0));       // a group box, General
+  EXPECT_EQ(W("Table")->palette().color(QPalette::Window), QColor(0, 0, 0));
+  EXPECT_EQ(fg("LWest"), QColor(0xFF, 0, 0));              // General
+  EXPECT_EQ(fg("LWestBid"), QColor(0, 0xFF, 0));           // Scoring
+  EXPECT_EQ(fg("LShowBidder"), QColor(0x80, 0x80, 0xFF));  // Data
+  EXPECT_EQ(fg("LWestLead"), QColor(0, 0xFF, 0xFF));       // Other
+  EXPECT_EQ(fg("GBScore"), QColor(0xFF, 0, 0));            // a group box, General
   // The system's button face by default.
   c.TableColor = 0x8000000F;
   form_->ProfileWindow().ApplyColours(c);
   EXPECT_EQ(W("Table")->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+}
+
+// The default font colours (black, navy, maroon, purple) on a dark green
+// table: every text on the table reads, the next-trick panel's and the bid
+// field's against their own light fill, and the profile keeps its colours.
+TEST_F(MainForm, EveryTextReadsOnADarkTable) {
+  TConfigRec& c = form_->Config();
+  c.TableColor = 0x00004000;
+  const TConfigRec stored = c;
+  form_->ProfileWindow().ApplyColours(c);
+  const QColor table(0, 0x40, 0);
+  const QColor field = QApplication::palette().color(QPalette::Base);
+  const struct {
+    const char* name;
+    QColor behind;
+  } texts[] = {{"LWest", table},       {"LSouth", table},     {"LDealer", table},  {"LWestBid", table},
+               {"LShowBidder", table}, {"LWestLead", table},  {"LWestWin", table}, {"GBScore", table},
+               {"GBDoBid", table},     {"PNextTrick", field}, {"LBid", field}};
+  for (const auto& t : texts) {
+    SCOPED_TRACE(t.name);
+    const QPalette p = W(t.name)->palette();
+    EXPECT_EQ(BackdropOf(W(t.name)), t.behind);
+    EXPECT_GE(ContrastRatio(p.color(QPalette::WindowText), t.behind), kReadableContrast);
+  }
+  EXPECT_EQ(c, stored);
 }
 
 TEST_F(MainForm, ClickOnTheTableWithNothingWaitingDoesNothing) {

@@ -234,10 +234,10 @@ TEST_F(RecordDlg, ResetYesShowsTheRecordAgainWithZerosAndWritesThem) {
 }
 
 TEST_F(RecordDlg, FiguresTakeTheirColourClassWhenShown) {
-  config.DataColor = 0x00008000;  // green
+  config.DataColor = 0x00006000;  // dark green
   QTimer::singleShot(0, &dlg, [&] { dlg.OKBtn->click(); });
   dlg.Run(RecordFigures(config, session));
-  EXPECT_EQ(dlg.LPlayerName->palette().color(QPalette::WindowText), QColor(0, 0x80, 0));
+  EXPECT_EQ(dlg.LPlayerName->palette().color(QPalette::WindowText), QColor(0, 0x60, 0));
 }
 
 }  // namespace
