@@ -7,7 +7,7 @@
 // seconds, for screenshots (VELMORAN_SHOW_SECONDS changes how long):
 //   beginbid bidding continue meld trick keyboard score (long-meld etc.
 //   with long seat names, compact-meld and normal-meld in the two table
-//   layouts, classic-meld etc. with every aid of the View menu off)
+//   layouts, green-meld etc. on a dark green table, classic-meld etc. with every aid of the View menu off)
 //   firststart (the table once the profile is loaded), auction (South's
 //   second call), play (South to
 //   play into a trick, playable cards marked), sheet (the score sheet after
@@ -439,11 +439,15 @@ int ShowForScreenshot(const std::string& which) {
   else
     shots.Form().move(0, 0);
   // Prefixes: long- for long seat names, compact- and normal- for the two
-  // table layouts of the File menu.
-  for (const std::string prefix : {"long-", "compact-", "normal-"}) {
+  // table layouts of the File menu, green- for a dark green table.
+  for (const std::string prefix : {"green-", "long-", "compact-", "normal-"}) {
     if (!phase.starts_with(prefix)) continue;
     phase = phase.substr(prefix.size());
     if (prefix == "long-") shots.UseLongNames();
+    if (prefix == "green-") {
+      shots.Form().Config().TableColor = 0x00004000;
+      shots.Form().ProfileWindow().ApplyColours(shots.Form().Config());
+    }
     const int toggles = prefix == "compact-" ? 1 : prefix == "normal-" ? 2 : 0;
     for (int i = 0; i < toggles; ++i) shots.Form().Action(QStringLiteral("Windows95Mode1"))->trigger();
   }
