@@ -11,6 +11,8 @@
 #include "main_form_fixture.h"
 #include "rules/legality.h"
 #include "ui/card_deck.h"
+#include "ui/colour_rule.h"
+#include "ui/text_contrast.h"
 
 namespace {
 
@@ -74,9 +76,12 @@ TEST_F(KeyboardPlayWindow, BidMeldAndACardByKeys) {
   EXPECT_TRUE(W("gbKbdPlay")->isVisible());
   Key(suitKey);
   EXPECT_EQ(LabelText("LKbdSuit").toStdString(), SuitName(card.Suit));
-  const QColor suitColour =
-      card.Suit == kHearts || card.Suit == kDiamonds ? QColor(Qt::red) : QColor(Qt::black);
-  EXPECT_EQ(W("LKbdSuit")->palette().color(QPalette::WindowText), suitColour);
+  // Red or black (a red's hue, a black's grey), readable on the table.
+  const QColor suitColour = W("LKbdSuit")->palette().color(QPalette::WindowText);
+  const bool red = card.Suit == kHearts || card.Suit == kDiamonds;
+  EXPECT_EQ(suitColour.hslSaturation() > 0 && suitColour.hslHue() == 0, red)
+      << suitColour.name().toStdString();
+  EXPECT_GE(ContrastRatio(suitColour, BackdropOf(W("LKbdSuit"))), kReadableContrast);
   EXPECT_NE(LabelText("LKbdRank"), QStringLiteral("(none)"));
   EXPECT_TRUE(W("btnKbdCard")->isEnabled());
 
