@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <cstdio>
 
+#include "engine/card_refusal.h"
 #include "engine/hand_record.h"
 #include "ui/bid_lost_dlg.h"
 #include "ui/exchange_dlg.h"
@@ -112,6 +113,11 @@ TSelectGameOut TDialogView::SelectGame(const TSelectGameIn& in) {
 
 TNotLegalOut TDialogView::NotLegal() {
   TNotLegalOut out;
+  // The aid says which rule applies, and the card is simply not taken.
+  if (form_.ViewSettings().Choices().RefusalReason) {
+    form_.ShowRefusal(RefusalReason(form_.Game()));
+    return out;
+  }
   out.DoNotRepeat = form_.Dialogs().NotLegal->Ask();
   return out;
 }

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
 #include <cmath>
@@ -167,6 +168,7 @@ void TMainForm::RunEngine(const std::function<void()>& op) {
     } busy(busy_);
     try {
       op();
+      PassAgainIfPassed();
       // Input that came during the operation's last steps is dropped too.
       QCoreApplication::processEvents(QEventLoop::AllEvents);
     } catch (const std::exception& e) {
@@ -182,6 +184,22 @@ void TMainForm::RunEngine(const std::function<void()>& op) {
   if (closePending_) {
     closePending_ = false;
     QTimer::singleShot(0, this, &QWidget::close);
+  }
+}
+
+void TMainForm::PassAgainIfPassed() {
+  // Within the operation that brought the auction round to South, so the
+  // bid box, asked for again, is never drawn: the pass is made as a click on
+  // its OK would make it.
+  if (!view_->Choices().PassStands) return;
+  const TGameState& g = Game().State;
+  for (int calls = 0; calls < int(kMaxAuctionCalls); ++calls) {
+    const bool asked = g.Phase == TPhase::Bidding && g.SouthPassed &&
+                       Game().Table.Visible(TControl::GBDoBid) && !g.PendingBid;
+    if (!asked) return;
+    // Not drawn again while the pass is made.
+    Game().Table.Hide(TControl::GBDoBid);
+    ::BidOK(Game());
   }
 }
 
@@ -236,6 +254,24 @@ void TMainForm::showrecord1Click() {
 }
 void TMainForm::SelectGame1Click() {
   RunEngine([this] { ::SelectGameCommand(Game()); });
+}
+
+bool TMainForm::UndoWouldBeTaken() const {
+  const TGameState& g = engine_->Game.State;
+  return g.GameInProgress() && g.Phase == TPhase::SouthToPlay && g.CardsPlayed >= 4;
+}
+
+void TMainForm::UndoClick() {
+  // The last complete trick goes, with the cards played to the next.
+  const bool takes = UndoWouldBeTaken();
+  const int32_t played = Game().State.CardsPlayed;
+  RunEngine([this] { ::Undo(Game()); });
+  if (!takes || !view_->Choices().EasyUndo) return;
+  const int32_t standing = played / 4 - 1;
+  statusBar()->showMessage(tr("Undone: %1 cards taken back; trick %2 is played again")
+                               .arg(played - 4 * standing)
+                               .arg(standing + 1),
+                           kRefusalMs);
 }
 
 void TMainForm::btnKbdCardClick() {
@@ -374,6 +410,7 @@ void TMainForm::RefreshFromModel() {
   }
   shown_ = model;
   shownOnce_ = true;
+  ShowUndoState();
   ShowKeyboardChoice(Game(), controls_.value(QStringLiteral("btnKbdCard")), Bound(TControl::LKbdSuit));
   layout_->FitLabels();
   if (!aids_) return;

@@ -194,6 +194,9 @@ class TMainForm : public QMainWindow {
   void BNextTrickClick();
   void BScoreClick();
   void btnKbdCardClick();
+  // Undo, and with the View menu's aid a status line of what it took back.
+  void UndoClick();
+  bool UndoWouldBeTaken() const;
   // Every character typed in the window, before the control with the focus
   // sees it (Enter as '\r').
   void FormKeyPress(char key);
@@ -225,6 +228,10 @@ class TMainForm : public QMainWindow {
   void SetNetworkTarget(TNetworkTarget* target) { network_ = target; }
   void ShowHelp(int context);
   bool CompactLayout() const { return compact_; }
+  // Why South's card was refused, in the status bar a while (the View
+  // menu's aid in place of the rules' box).
+  static constexpr int kRefusalMs = 8000;
+  void ShowRefusal(const std::string& reason);
 
   // The session ends or the program is told to stop: the game in progress is
   // kept and the profile written as "Save" at exit does, with no question and
@@ -262,6 +269,10 @@ class TMainForm : public QMainWindow {
   void BuildViewAids();
   // The expert switches of the view settings, put into the game.
   void ApplyExpertSeats();
+  // The keys the View menu's aids add to commands, and whether Undo would
+  // be taken now.
+  void ApplyKeyAids();
+  void ShowUndoState();
   void ApplyViewChoices();
   // South's row as the View menu has it: closed up round its middle or with
   // a gap for each card played.
@@ -285,6 +296,9 @@ class TMainForm : public QMainWindow {
   // Runs an engine operation unless one is already running; defers a close
   // asked for meanwhile until it has ended.
   void RunEngine(const std::function<void()>& op);
+  // With the View menu's aid: South, having passed, passes again when the
+  // auction comes round.
+  void PassAgainIfPassed();
   void ReportFailure(const std::string& what);
   // True for the player's input to the table while an operation runs: it
   // is dropped, never held back for later.

@@ -365,7 +365,7 @@ void TMainForm::BuildMenus() {
 
   QMenu* play = bar->addMenu(QStringLiteral("&Play"));
   play->setObjectName(QStringLiteral("Play1"));
-  AddAction(play, "Undo1", QStringLiteral("&Undo"), QKeySequence(Qt::Key_Delete), Engine(::Undo));
+  AddAction(play, "Undo1", QStringLiteral("&Undo"), QKeySequence(Qt::Key_Delete), [this] { UndoClick(); });
   AddAction(play, "PlayNext1", QStringLiteral("Play &Next"), QKeySequence(Qt::CTRL | Qt::Key_N),
             Engine(::PlayNext));
   AddAction(play, "FinishAll1", QStringLiteral("&Finish All"), QKeySequence(Qt::CTRL | Qt::Key_F),

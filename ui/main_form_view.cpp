@@ -71,6 +71,10 @@ void TMainForm::BuildViewMenu(QMenuBar* bar) {
   toggle("AuctionLog1", QStringLiteral("&Auction Log"), &TViewChoices::AuctionLog);
   toggle("PlayableCards1", QStringLiteral("&Playable Cards"), &TViewChoices::PlayableCards);
   toggle("CloseUpHand1", QStringLiteral("Close &Up the Hand"), &TViewChoices::CloseUp);
+  toggle("RefusalReason1", QStringLiteral("Say &Why a Card Is Refused"), &TViewChoices::RefusalReason);
+  toggle("EasyUndo1", QStringLiteral("Undo with Ctrl+&Z"), &TViewChoices::EasyUndo);
+  toggle("PassStands1", QStringLiteral("A &Pass Stands for the Auction"), &TViewChoices::PassStands);
+  toggle("DesktopKeys1", QStringLiteral("&Desktop Keys (F1, Ctrl+Q)"), &TViewChoices::DesktopKeys);
 
   QMenu* speed = view->addMenu(QStringLiteral("&Speed"));
   speed->setObjectName(QStringLiteral("Speed1"));
@@ -199,6 +203,11 @@ void TMainForm::ApplyViewChoices() {
   viewActions_.value(QStringLiteral("AuctionLog1"))->setChecked(c.AuctionLog);
   viewActions_.value(QStringLiteral("PlayableCards1"))->setChecked(c.PlayableCards);
   viewActions_.value(QStringLiteral("CloseUpHand1"))->setChecked(c.CloseUp);
+  viewActions_.value(QStringLiteral("RefusalReason1"))->setChecked(c.RefusalReason);
+  viewActions_.value(QStringLiteral("EasyUndo1"))->setChecked(c.EasyUndo);
+  viewActions_.value(QStringLiteral("DesktopKeys1"))->setChecked(c.DesktopKeys);
+  viewActions_.value(QStringLiteral("PassStands1"))->setChecked(c.PassStands);
+  ApplyKeyAids();
   const char* pace = c.Pace == TPace::Slow      ? "SpeedSlow1"
                      : c.Pace == TPace::Fast    ? "SpeedFast1"
                      : c.Pace == TPace::Instant ? "SpeedInstant1"
@@ -209,6 +218,36 @@ void TMainForm::ApplyViewChoices() {
   aids_->TableChanged();
   PlaceHandRow();
   aids_->Show();
+}
+
+void TMainForm::ApplyKeyAids() {
+  const TViewChoices& c = view_->Choices();
+  // Each command keeps its own key first; the desktop's goes beside it.
+  const auto keys = [](QAction* a, QKeySequence own, bool aid, QKeySequence extra) {
+    if (aid)
+      a->setShortcuts({own, extra});
+    else
+      a->setShortcut(own);
+  };
+  keys(actions_.value(QStringLiteral("Undo1")), QKeySequence(Qt::Key_Delete), c.EasyUndo,
+       QKeySequence(Qt::CTRL | Qt::Key_Z));
+  keys(actions_.value(QStringLiteral("Contents1")), QKeySequence(Qt::CTRL | Qt::Key_H), c.DesktopKeys,
+       QKeySequence(Qt::Key_F1));
+  keys(actions_.value(QStringLiteral("Exit1")), QKeySequence(Qt::CTRL | Qt::Key_X), c.DesktopKeys,
+       QKeySequence(Qt::CTRL | Qt::Key_Q));
+  ShowUndoState();
+}
+
+void TMainForm::ShowUndoState() {
+  // The classic menu offers Undo always and says why when it is refused.
+  const bool takes = UndoWouldBeTaken();
+  QAction* undo = actions_.value(QStringLiteral("Undo1"));
+  const bool enabled = !view_->Choices().EasyUndo || takes;
+  if (undo->isEnabled() != enabled) undo->setEnabled(enabled);
+}
+
+void TMainForm::ShowRefusal(const std::string& reason) {
+  statusBar()->showMessage(QString::fromStdString(reason), kRefusalMs);
 }
 
 void TMainForm::ApplyExpertSeats() {

@@ -35,6 +35,10 @@ TViewChoices Read(const QSettings& s, const QString& group, const TViewChoices& 
   c.PlayableCards = s.value(group + QStringLiteral("/PlayableCards"), fallback.PlayableCards).toBool();
   c.CloseUp = s.value(group + QStringLiteral("/CloseUp"), fallback.CloseUp).toBool();
   c.Pace = PaceFrom(s.value(group + QStringLiteral("/Pace"), static_cast<int>(fallback.Pace)).toInt());
+  c.RefusalReason = s.value(group + QStringLiteral("/RefusalReason"), fallback.RefusalReason).toBool();
+  c.EasyUndo = s.value(group + QStringLiteral("/EasyUndo"), fallback.EasyUndo).toBool();
+  c.DesktopKeys = s.value(group + QStringLiteral("/DesktopKeys"), fallback.DesktopKeys).toBool();
+  c.PassStands = s.value(group + QStringLiteral("/PassStands"), fallback.PassStands).toBool();
   return c;
 }
 
@@ -44,6 +48,10 @@ void Store(QSettings& s, const QString& group, const TViewChoices& c) {
   s.setValue(group + QStringLiteral("/PlayableCards"), c.PlayableCards);
   s.setValue(group + QStringLiteral("/CloseUp"), c.CloseUp);
   s.setValue(group + QStringLiteral("/Pace"), static_cast<int>(c.Pace));
+  s.setValue(group + QStringLiteral("/RefusalReason"), c.RefusalReason);
+  s.setValue(group + QStringLiteral("/EasyUndo"), c.EasyUndo);
+  s.setValue(group + QStringLiteral("/DesktopKeys"), c.DesktopKeys);
+  s.setValue(group + QStringLiteral("/PassStands"), c.PassStands);
 }
 
 }  // namespace
@@ -58,7 +66,17 @@ int PaceMs(TPace pace) {
   return kNormalMs;
 }
 
-TViewChoices ClassicChoices() { return {false, false, false, false, TPace::Normal}; }
+TViewChoices ClassicChoices() {
+  return {.TurnMarker = false,
+          .AuctionLog = false,
+          .PlayableCards = false,
+          .CloseUp = false,
+          .Pace = TPace::Normal,
+          .RefusalReason = false,
+          .EasyUndo = false,
+          .DesktopKeys = false,
+          .PassStands = false};
+}
 
 bool IsClassic(const TViewChoices& choices) { return choices == ClassicChoices(); }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The window's own view settings: which of the table's aids are on (the turn
 // marker with the status line's prompt, the auction log, the playable-card
-// marks, the hand that closes up) and the pace of the computers' cards and
-// calls. They belong to this installation's window, not to a player's
+// marks, the hand that closes up, the reason a card is refused, undo as card
+// players expect it, the desktop's usual keys) and the pace of the
+// computers' cards and calls. They belong to this installation's window, not to a player's
 // profile, and live in a small settings file of their own in the user's
 // configuration folder, beside the score sheets kept for saved games.
 //
@@ -30,6 +31,16 @@ struct TViewChoices {
   bool PlayableCards = false;
   bool CloseUp = true;
   TPace Pace = TPace::Normal;
+  // A refused card says why in the status bar instead of the rules' box.
+  bool RefusalReason = true;
+  // Undo also on Ctrl+Z, enabled exactly when it would be taken, saying
+  // what it took back.
+  bool EasyUndo = true;
+  // F1 for the help's contents and Ctrl+Q to quit, beside the table's keys.
+  bool DesktopKeys = true;
+  // Once South has passed, South's later turns of the auction pass by
+  // themselves, without the bid box.
+  bool PassStands = true;
   friend bool operator==(const TViewChoices&, const TViewChoices&) = default;
 };
 

@@ -106,6 +106,10 @@ class TableBehindDialogs : public TMainFormTest {
 
   void SetUp() override {
     TMainFormTest::SetUp();
+    // The rules' box for a refused card is one of the dialogs looked at.
+    TViewChoices c = form_->ViewSettings().Choices();
+    c.RefusalReason = false;
+    form_->SetViewChoices(c);
     answers_->Custom = [this](QWidget* modal) {
       const QString name = modal->objectName().isEmpty() ? modal->windowTitle() : modal->objectName();
       for (const std::string& d : Disagreements(*form_)) failures_.push_back(name.toStdString() + ": " + d);

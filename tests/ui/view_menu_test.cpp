@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QWindow>
@@ -57,6 +58,14 @@ class ViewMenu : public TMainFormTest {
     form_->SetViewChoices(c);
   }
 
+  // Every command of the menus with whether it is offered and its keys.
+  std::map<QString, std::pair<bool, QList<QKeySequence>>> MenuShape() const {
+    std::map<QString, std::pair<bool, QList<QKeySequence>>> shape;
+    for (QAction* a : form_->findChildren<QAction*>())
+      if (!a->objectName().isEmpty()) shape[a->objectName()] = {a->isEnabled(), a->shortcuts()};
+    return shape;
+  }
+
   // Every control of the table with its place and whether it shows.
   std::map<QString, std::pair<QRect, bool>> TableShape() const {
     std::map<QString, std::pair<QRect, bool>> shape;
@@ -89,7 +98,8 @@ TEST_F(ViewMenu, ItsItemsTheirKeysAndANewInstallationsChoices) {
   EXPECT_EQ(
       items.join(QStringLiteral(" | ")),
       "&Classic Table | - | &Whose Turn and What Next | &Auction Log | &Playable Cards | Close &Up the "
-      "Hand | "
+      "Hand | Say &Why a Card Is Refused | Undo with Ctrl+&Z | A &Pass Stands for the Auction | &Desktop "
+      "Keys (F1, Ctrl+Q) | "
       "&Speed | - | Expert Par&tner | Expert &Opponents | - | Score S&heet ... | &Review Last Hand ...");
   QStringList speeds;
   for (const QAction* a : form_->findChild<QMenu*>(QStringLiteral("Speed1"))->actions()) speeds << a->text();
@@ -101,6 +111,8 @@ TEST_F(ViewMenu, ItsItemsTheirKeysAndANewInstallationsChoices) {
   EXPECT_TRUE(A("AuctionLog1")->isChecked());
   EXPECT_FALSE(A("PlayableCards1")->isChecked());
   EXPECT_TRUE(A("CloseUpHand1")->isChecked());
+  for (const char* comfort : {"RefusalReason1", "EasyUndo1", "PassStands1", "DesktopKeys1"})
+    EXPECT_TRUE(A(comfort)->isChecked()) << comfort;
   EXPECT_TRUE(A("SpeedNormal1")->isChecked());
   EXPECT_EQ(form_->ViewSettings().Choices(), TViewChoices{});
 }
@@ -144,6 +156,7 @@ TEST_F(ViewMenu, ClassicTableIsTheTableWithoutAnyAid) {
   TMainFormTest::SetUp();
   StartGame(1234);
   const auto classic = TableShape();
+  const auto classicMenus = MenuShape();
   const QString classicPrompt = Prompt()->text();
   TMainFormTest::TearDown();
   classic_ = false;
@@ -158,12 +171,19 @@ TEST_F(ViewMenu, ClassicTableIsTheTableWithoutAnyAid) {
 
   A("ClassicTable1")->trigger();
   EXPECT_TRUE(A("ClassicTable1")->isChecked());
-  for (const char* item : {"TurnMarker1", "AuctionLog1", "PlayableCards1", "CloseUpHand1"}) {
+  for (const char* item : {"TurnMarker1", "AuctionLog1", "PlayableCards1", "CloseUpHand1", "RefusalReason1",
+                           "EasyUndo1", "PassStands1", "DesktopKeys1"}) {
     EXPECT_FALSE(A(item)->isChecked()) << item;
   }
   EXPECT_TRUE(A("SpeedNormal1")->isChecked());
   EXPECT_EQ(form_->PacingMs(), 0) << "the test's own pace stands";
   EXPECT_EQ(TableShape(), classic);
+  std::map<QString, std::pair<bool, QList<QKeySequence>>> menus = MenuShape();
+  for (const auto& [name, state] : classicMenus) {
+    // The View menu's own check marks are the choices, not the table.
+    if (form_->findChild<QMenu*>(QStringLiteral("View1"))->actions().contains(form_->Action(name))) continue;
+    EXPECT_EQ(menus[name], state) << name.toStdString();
+  }
   EXPECT_EQ(Prompt()->text(), classicPrompt);
   EXPECT_TRUE(classicPrompt.isEmpty());
   EXPECT_EQ(Marked(), nullptr);
@@ -326,7 +346,7 @@ TEST_F(ViewMenu, PlayableCardsAreMarkedFromTheLegalityRoutine) {
   ASSERT_NE(refused, 0);
   answers_->Seen.clear();
   ClickOn(form_->HandCardControl(refused));
-  EXPECT_TRUE(answers_->Seen.contains(QStringLiteral("TNotLegalDlg"))) << "a veiled card is refused";
+  EXPECT_FALSE(form_->statusBar()->currentMessage().isEmpty()) << "a veiled card is refused, saying why";
   EXPECT_TRUE(form_->HandCardControl(refused)->isVisible());
   const int taken = firstMarked(TMhCardDeck::TMark::Playable);
   ASSERT_NE(taken, 0);
