@@ -157,8 +157,10 @@ void TMainForm::RunEngine(const std::function<void()>& op) {
   // pause or a repaint) must not start another on the half-changed state.
   if (busy_ > 0) return;
   sessionSaved_ = false;
-  // A hint is for the moment it was asked in; whatever is done next ends it.
+  // A hint is for the moment it was asked in; whatever is done next ends it,
+  // and the reason a card was refused with it.
   ClearHint();
+  if (!refusal_.isEmpty() && statusBar()->currentMessage() == refusal_) statusBar()->clearMessage();
   {
     // Down again however the operation ends.
     struct TBusy {

@@ -337,6 +337,7 @@ class TMainForm : public QMainWindow {
   bool computerActed_ = false;
   int pausesTaken_ = 0;
   bool compact_ = false;
+  QString refusal_;  // the reason last shown for a refused card
   QLabel* hintBox_ = nullptr;
   int hintTag_ = 0;
   int hintTop_ = 0;  // the hinted card's place in the row, before it was lifted

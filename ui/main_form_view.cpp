@@ -247,7 +247,8 @@ void TMainForm::ShowUndoState() {
 }
 
 void TMainForm::ShowRefusal(const std::string& reason) {
-  statusBar()->showMessage(QString::fromStdString(reason), kRefusalMs);
+  refusal_ = QString::fromStdString(reason);
+  statusBar()->showMessage(refusal_, kRefusalMs);
 }
 
 void TMainForm::ApplyExpertSeats() {

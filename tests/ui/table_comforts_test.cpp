@@ -69,6 +69,7 @@ TEST_F(TableComforts, ARefusedCardSaysWhichRuleAppliesWithoutABox) {
       }
     }
     ASSERT_NE(ClickSomeLegalCard(), 0);
+    EXPECT_TRUE(Message().isEmpty()) << "the reason goes with the card played";
     NextTrick();
     while (!form_->Game().State.SouthToPlay() && W("PNextTrick")->isVisible()) NextTrick();
   }

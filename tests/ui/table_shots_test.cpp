@@ -5,7 +5,7 @@
 // With VELMORAN_SHOW_TABLE set to one of the phases below, the program
 // instead brings the table to that phase and shows it maximised for a few
 // seconds, for screenshots (VELMORAN_SHOW_SECONDS changes how long):
-//   beginbid bidding continue meld trick keyboard score (long-meld etc.
+//   beginbid bidding continue meld trick keyboard score refused (long-meld etc.
 //   with long seat names, compact-meld and normal-meld in the two table
 //   layouts, green-meld etc. on a dark green table, classic-meld etc. with every aid of the View menu off)
 //   firststart (the table once the profile is loaded), auction (South's
@@ -117,6 +117,16 @@ class TableShots : public TMainFormTest {
         if (g.SouthToPlay() && g.TrickCount > 1 && someRefused && trick > 5) return true;
         if (ClickSomeLegalCard() == 0) return false;
         ClickOn(W("PNextTrick"));
+      }
+      return false;
+    }
+    if (phase == "refused") {
+      // A card the rules refuse, clicked: the status bar says why.
+      if (!ReachPhase("play")) return false;
+      for (int i = 1; i <= 20; ++i) {
+        if (form_->HandCardControl(i)->Mark() != TMhCardDeck::TMark::NotPlayable) continue;
+        ClickOn(form_->HandCardControl(i));
+        return form_->Game().State.SouthToPlay();
       }
       return false;
     }
