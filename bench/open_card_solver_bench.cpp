@@ -1,13 +1,14 @@
 // Perfect play on dealt games, from the start of a late trick to the end of
 // the hand, the tricks before it played by the computer players. Each
 // benchmark runs through the first hands of 100 numbered games; its counters
-// give the spread of the time per hand (median, 90th percentile, maximum)
-// and of the nodes searched.
+// give the spread of the time per hand (median, 90th percentile, maximum;
+// the thread's own time) and of the nodes searched.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "config/config_rec.h"
@@ -15,6 +16,8 @@
 #include "engine/bidding.h"
 #include "engine/game.h"
 #include "engine/hand_cycle.h"
+#include "engine/hand_record.h"
+#include "engine/recorded_play.h"
 #include "engine/trick_play.h"
 #include "players/solver/hand_analysis.h"
 #include "players/solver/open_card_solver.h"
@@ -28,6 +31,7 @@ using benchtable::TQuietView;
 struct TDealtHand {
   TArray<TPlayPosition, 1, 20> AtTrick;  // at the start of each trick
   TRecordedHand Played;                  // the whole hand as played
+  int BidderNeeds = kNotSolved;          // the fewest counters that make the bid
 };
 
 // The first hand of games 1, 2, ... that reach the play, at its first lead
@@ -42,6 +46,8 @@ const std::vector<TDealtHand>& Hands() {
     TQuietStore store;
     for (int32_t number = 1; out.size() < 100; ++number) {
       TGame game(config, view, store);
+      THandRecorder recorder;
+      game.Listeners.push_back(&recorder);
       game.ComputerSouth = true;
       game.State.RequestedGameNumber = number;
       NewGame(game);
@@ -78,11 +84,23 @@ const std::vector<TDealtHand>& Hands() {
       for (int i = 0, seat = last.Leader; i < 4; ++i, seat = NextSeat(seat))
         for (int k = 0; k < kKinds; ++k)
           if (last.Held[seat][k] != 0) hand.Played.Played.push_back(KindCard(k));
+      hand.Played.Rules = PlayRulesOf(config);
+      hand.BidderNeeds = CountersToMake(CountersToTake(hand.Played), [&](int counters) {
+        return BidMadeWith(recorder.Current(), counters);
+      });
       out.push_back(hand);
     }
     return out;
   }();
   return hands;
+}
+
+// The time this thread has run, in milliseconds: on a machine shared with
+// other work it is steadier than the time on the clock.
+double ThreadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return 1e3 * static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_nsec);
 }
 
 double Quantile(std::vector<double> v, double q) {
@@ -98,20 +116,24 @@ void BM_SolveFromTrick(benchmark::State& state) {
   std::size_t next = 0;
   for (auto _ : state) {
     const TDealtHand& hand = hands[next++ % hands.size()];
-    TOpenCardSolver solver(TPlayRules{}, 18);
-    const auto start = std::chrono::steady_clock::now();
+    // A solver of its own, as `velmoran-sim solve` makes one: the table's
+    // setting up is part of the time.
+    const double start = ThreadMs();
+    TOpenCardSolver solver(TPlayRules{});
     benchmark::DoNotOptimize(solver.Solve(hand.AtTrick[trick]));
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    ms.push_back(ThreadMs() - start);
     nodes.push_back(static_cast<double>(solver.Nodes()));
   }
   state.counters["median_ms"] = Quantile(ms, 0.5);
   state.counters["p90_ms"] = Quantile(ms, 0.9);
   state.counters["max_ms"] = Quantile(ms, 1.0);
   state.counters["median_nodes"] = Quantile(nodes, 0.5);
+  state.counters["p90_nodes"] = Quantile(nodes, 0.9);
   state.counters["max_nodes"] = Quantile(nodes, 1.0);
   double totalMs = 0, totalNodes = 0;
   for (std::size_t i = 0; i < ms.size(); ++i) totalMs += ms[i], totalNodes += nodes[i];
   state.counters["ns_per_node"] = 1e6 * totalMs / totalNodes;
+  state.counters["mean_nodes"] = totalNodes / static_cast<double>(nodes.size());
 }
 // Trick 11: the last ten tricks; trick 9: the last twelve. The search grows
 // about fourfold with each trick more, so the whole hand from the first lead
@@ -126,29 +148,72 @@ BENCHMARK(BM_SolveFromTrick)
     ->Iterations(100)
     ->Unit(benchmark::kMillisecond);
 
+// Whether the bidding side could take the counters that make its bid, from
+// the start of trick range(0) with the tricks before it as played: the one
+// question the review answers first.
+void BM_MadeFromTrick(benchmark::State& state) {
+  const int trick = static_cast<int>(state.range(0));
+  const std::vector<TDealtHand>& hands = Hands();
+  std::vector<double> ms, nodes;
+  std::size_t next = 0;
+  int made = 0, givenUp = 0;
+  for (auto _ : state) {
+    const TDealtHand& hand = hands[next++ % hands.size()];
+    const double start = ThreadMs();
+    TOpenCardSolver solver(TPlayRules{});
+    // The review's limit: a hand past it counts at the time it took.
+    solver.SetNodeLimit(kReviewNodesPerPosition);
+    try {
+      made += BiddersReach(solver, hand.Played, trick, hand.BidderNeeds) ? 1 : 0;
+    } catch (const TSearchStopped&) {
+      ++givenUp;
+    }
+    ms.push_back(ThreadMs() - start);
+    nodes.push_back(static_cast<double>(solver.Nodes()));
+  }
+  state.counters["median_ms"] = Quantile(ms, 0.5);
+  state.counters["p90_ms"] = Quantile(ms, 0.9);
+  state.counters["max_ms"] = Quantile(ms, 1.0);
+  state.counters["median_nodes"] = Quantile(nodes, 0.5);
+  state.counters["p90_nodes"] = Quantile(nodes, 0.9);
+  state.counters["max_nodes"] = Quantile(nodes, 1.0);
+  state.counters["made"] = made;
+  state.counters["given_up"] = givenUp;
+}
+BENCHMARK(BM_MadeFromTrick)->DenseRange(1, 14)->Iterations(100)->Unit(benchmark::kMillisecond);
+
 // The review of a whole hand as the window runs it (its node limit per
 // position, range(0) worker threads) on the first hands of ten games: how
-// long until it is done, the trick its answer starts from, and how many of
-// South's cards it rates.
+// long until it is done, the trick from which it answers whether the bid
+// could have been made and the trick its exact counters start from, and
+// how many of South's cards it rates.
 void BM_ReviewReach(benchmark::State& state) {
   const std::vector<TDealtHand>& hands = Hands();
-  std::vector<double> seconds, fromTrick, rated;
+  std::vector<double> seconds, madeFrom, fromTrick, rated;
   std::size_t next = 0;
   for (auto _ : state) {
-    const TRecordedHand& hand = hands[next++ % 10].Played;
+    const TDealtHand& dealt = hands[next++ % 10];
+    const TRecordedHand& hand = dealt.Played;
     const auto start = std::chrono::steady_clock::now();
     THandAnalysis analysis(
-        hand, {.NodeLimit = kReviewNodesPerPosition, .Threads = static_cast<int>(state.range(0))});
+        hand, {.NodeLimit = kReviewNodesPerPosition, .Threads = static_cast<int>(state.range(0))}, nullptr,
+        dealt.BidderNeeds);
     analysis.Wait();
     seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     const TAnalysisSnapshot known = analysis.Snapshot();
-    fromTrick.push_back(BestPlaySoFar(hand, known).FromTrick);
+    const TBestPlay best = BestPlaySoFar(hand, known);
+    madeFrom.push_back(best.MadeFrom);
+    fromTrick.push_back(best.FromTrick);
     rated.push_back(
         static_cast<double>(std::count_if(known.SouthCards.begin(), known.SouthCards.end(),
                                           [](const TCardCost& c) { return c.Cost != kNotSolved; })));
   }
   state.counters["median_s"] = Quantile(seconds, 0.5);
   state.counters["max_s"] = Quantile(seconds, 1.0);
+  state.counters["median_made_from"] = Quantile(madeFrom, 0.5);
+  state.counters["earliest_made_from"] = Quantile(madeFrom, 0.0);
+  state.counters["made_from_first_lead"] =
+      static_cast<double>(std::count(madeFrom.begin(), madeFrom.end(), 1.0));
   state.counters["median_from_trick"] = Quantile(fromTrick, 0.5);
   state.counters["earliest_from_trick"] = Quantile(fromTrick, 0.0);
   state.counters["median_rated"] = Quantile(rated, 0.5);

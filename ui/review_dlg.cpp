@@ -564,7 +564,10 @@ void TReviewDlg::StartAnalysis() {
       if (again && kept_.Finished()) {
         known_ = kept_;
       } else {
-        analysis_ = std::make_unique<THandAnalysis>(*play_, limits_, again ? &kept_ : nullptr);
+        // The fewest counters that make the bid, the question answered first.
+        const int needs = CountersToMake(CountersToTake(*play_),
+                                         [&](int counters) { return BidMadeWith(hand_, counters); });
+        analysis_ = std::make_unique<THandAnalysis>(*play_, limits_, again ? &kept_ : nullptr, needs);
         known_ = analysis_->Snapshot();
         poll_->start();
       }
@@ -623,45 +626,76 @@ void TReviewDlg::ShowAnalysis() {
   costly_->setText(CostlyText());
 }
 
+namespace {
+
+// "from the first lead", or from a later trick with those before as played.
+QString FromTrick(int trick) {
+  return trick == 1 ? QStringLiteral("from the first lead")
+         : trick == 2
+             ? QStringLiteral("from trick 2 on, trick 1 as played")
+             : QStringLiteral("from trick %1 on, tricks 1 to %2 as played").arg(trick).arg(trick - 1);
+}
+
+}  // namespace
+
 QString TReviewDlg::AnswerText() const {
   if (!play_) return notLooked_;
   const bool working = analysis_ != nullptr;
   const TBestPlay best = BestPlaySoFar(*play_, known_);
-  if (best.FromTrick == 0)
-    return working ? QStringLiteral("Working out perfect play, from the last trick back ...")
-                   : QStringLiteral("Perfect play could not be worked out for any trick.");
   const int bidder = hand_.Bidder;
   const bool nsBid = bidder == kNorth || bidder == kSouth;
   const QString side = nsBid ? QStringLiteral("North - South") : QStringLiteral("East - West");
-  const QString from = best.FromTrick == 1   ? QStringLiteral("from the first lead")
-                       : best.FromTrick == 2 ? QStringLiteral("from trick 2 on, trick 1 as played")
-                                             : QStringLiteral("from trick %1 on, tricks 1 to %2 as played")
-                                                   .arg(best.FromTrick)
-                                                   .arg(best.FromTrick - 1);
   const int32_t meld = hand_.Meld[bidder].Points + hand_.Meld[Partner(bidder)].Points;
   const int64_t scale = hand_.ByTens ? 10 : 1;
+  // Why a number of counters that meld and counters together reach is
+  // still short of the bid.
+  const auto whySet = [&](int counters) {
+    if (counters * scale < hand_.Rules.CountersToSave)
+      return QStringLiteral(" (the bidders need %1 counters)").arg(hand_.Rules.CountersToSave);
+    if (meld < hand_.MeldMinimum)
+      return QStringLiteral(" (their meld is below the minimum of %1)").arg(hand_.MeldMinimum);
+    return QString();
+  };
+  const QString earlier = working ? QStringLiteral(" Earlier tricks are still being worked out.")
+                                  : QStringLiteral(" Earlier tricks are too long to work out.");
+
+  // Whether the bid could have been made, when that is known from an
+  // earlier trick than the exact counters.
+  QString text;
+  const std::optional<int> needs = known_.BidderNeeds;
+  if (best.MadeFrom != 0 && (best.FromTrick == 0 || best.MadeFrom < best.FromTrick)) {
+    if (needs && *needs == kNotSolved)
+      text = QStringLiteral("%1 could not have made the bid with any play: no number of counters makes it%2.")
+                 .arg(side, whySet(CountersToTake(*play_)));
+    else
+      text = QStringLiteral(
+                 "Every seat playing perfectly %1, %2 %3 the bid: they take %4 the %5 counters it needs "
+                 "(they took %6).")
+                 .arg(FromTrick(best.MadeFrom), side,
+                      best.Made ? QStringLiteral("could have made") : QStringLiteral("could not have made"),
+                      best.Made ? QStringLiteral("at least") : QStringLiteral("fewer than"), Counters(*needs),
+                      Counters(best.Taken));
+    if (best.MadeFrom > 1) text += earlier;
+    if (best.FromTrick == 0) return text;
+    text += QStringLiteral("<br>");
+  }
+  if (best.FromTrick == 0)
+    return working ? QStringLiteral("Working out perfect play, from the last trick back ...")
+                   : QStringLiteral("Perfect play could not be worked out for any trick.");
   const int64_t total = meld + best.Perfect * scale;
   QString verdict = QStringLiteral("made");
   if (!BidMadeWith(hand_, best.Perfect)) {
     verdict = QStringLiteral("set");
-    if (total >= int64_t{hand_.Contract} * scale) {
-      if (best.Perfect * scale < hand_.Rules.CountersToSave)
-        verdict += QStringLiteral(" (the bidders need %1 counters)").arg(hand_.Rules.CountersToSave);
-      else if (meld < hand_.MeldMinimum)
-        verdict += QStringLiteral(" (their meld is below the minimum of %1)").arg(hand_.MeldMinimum);
-    }
+    if (total >= int64_t{hand_.Contract} * scale) verdict += whySet(best.Perfect);
   }
-  QString text =
-      QStringLiteral(
-          "Every seat playing perfectly %1: %2 take %3 counters (they took %4). With meld %5 that is %6 "
-          "against the bid of %7: %8.")
-          .arg(from, side, Counters(best.Perfect), Counters(best.Taken))
-          .arg(meld)
-          .arg(total)
-          .arg(Counters(hand_.Contract), verdict);
-  if (best.FromTrick > 1)
-    text += working ? QStringLiteral(" Earlier tricks are still being worked out.")
-                    : QStringLiteral(" Earlier tricks are too long to work out.");
+  text += QStringLiteral(
+              "Every seat playing perfectly %1: %2 take %3 counters (they took %4). With meld %5 that is %6 "
+              "against the bid of %7: %8.")
+              .arg(FromTrick(best.FromTrick), side, Counters(best.Perfect), Counters(best.Taken))
+              .arg(meld)
+              .arg(total)
+              .arg(Counters(hand_.Contract), verdict);
+  if (best.FromTrick > 1 && best.MadeFrom >= best.FromTrick) text += earlier;
   return text;
 }
 

@@ -14,14 +14,17 @@
 // Step 0 is the deal; steps 1 to 20 are the tricks.
 //
 // Below, "Could We Have Made It?" (or "Could They ...", when East - West
-// bid): what the bidders take with perfect play by every seat, every hand in
-// view, against what they took, and whether their meld and those counters
-// make the bid; and what each of South's cards cost against South's best
-// card there. It is worked out in the background, the ends of the hand
-// first: until the first lead is solved the answer is from the earliest
-// trick solved on, the tricks before it as played. A bar shows how far the
-// work has come and which trick it is on; hiding the dialog ends it, and
-// what it had worked out is kept for the next look at the same hand.
+// bid): whether the bidders, with every seat playing perfectly and every
+// hand in view, take the counters that make their bid; what they take so
+// against what they took, and whether their meld and those counters make
+// the bid; and what each of South's cards cost against South's best card
+// there. It is worked out in the background, the question of the bid first
+// (it is settled long before the exact counters), the ends of the hand
+// first: until the first lead is answered each answer is from the earliest
+// trick answered, the tricks before it as played, and says so. A bar shows
+// how far the work has come and which trick it is on; hiding the dialog
+// ends it, and what it had worked out is kept for the next look at the same
+// hand.
 
 #include <QDialog>
 #include <array>

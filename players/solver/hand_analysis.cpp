@@ -26,20 +26,52 @@ TBestPlay BestPlaySoFar(const TRecordedHand& hand, const TAnalysisSnapshot& know
   out.Taken = biddersNS ? all.NS : all.EW;
   const auto first =
       std::find_if(known.FromTrickNS.begin(), known.FromTrickNS.end(), [](int v) { return v != kNotSolved; });
-  if (first == known.FromTrickNS.end()) return out;
-  const int trick = static_cast<int>(first - known.FromTrickNS.begin());
-  const TTaken before = TakenIn(hand, trick);
-  const int toCome = CountersToTake(hand) - before.NS - before.EW;
-  out.FromTrick = trick + 1;
-  out.Perfect = biddersNS ? before.NS + *first : before.EW + toCome - *first;
+  if (first != known.FromTrickNS.end()) {
+    const int trick = static_cast<int>(first - known.FromTrickNS.begin());
+    const TTaken before = TakenIn(hand, trick);
+    const int toCome = CountersToTake(hand) - before.NS - before.EW;
+    out.FromTrick = trick + 1;
+    out.Perfect = biddersNS ? before.NS + *first : before.EW + toCome - *first;
+  }
+  if (!known.BidderNeeds) return out;
+  if (*known.BidderNeeds == kNotSolved) {
+    out.MadeFrom = 1;  // no play would have made it
+    return out;
+  }
+  const auto asked = std::find_if(known.MadeFromTrick.begin(), known.MadeFromTrick.end(),
+                                  [](int v) { return v != kNotSolved; });
+  const int askedFrom = static_cast<int>(asked - known.MadeFromTrick.begin()) + 1;
+  if (asked != known.MadeFromTrick.end() && (out.FromTrick == 0 || askedFrom < out.FromTrick)) {
+    out.MadeFrom = askedFrom;
+    out.Made = *asked == 1;
+  } else if (out.FromTrick != 0) {
+    out.MadeFrom = out.FromTrick;
+    out.Made = out.Perfect >= *known.BidderNeeds;
+  }
   return out;
 }
 
+bool BiddersReach(TOpenCardSolver& solver, const TRecordedHand& hand, int trick, int needs) {
+  if (needs == kNotSolved) return false;
+  const TTaken before = TakenIn(hand, trick - 1);
+  const int toCome = CountersToTake(hand) - before.NS - before.EW;
+  const TPlayPosition p = PositionBefore(hand, 4 * (trick - 1));
+  // North-South's counters from here on that would make the bid.
+  if (IsNorthSouth(hand.Bidder)) return solver.Reaches(p, needs - before.NS);
+  // East-West take at least `needs` unless North-South take more than the rest.
+  return !solver.Reaches(p, toCome - (needs - before.EW) + 1);
+}
+
 THandAnalysis::THandAnalysis(TRecordedHand hand, const TAnalysisLimits& limits,
-                             const TAnalysisSnapshot* before)
+                             const TAnalysisSnapshot* before, std::optional<int> bidderNeeds)
     : hand_(std::move(hand)) {
   const int cards = static_cast<int>(hand_.Played.size());
-  known_.FromTrickNS.assign(static_cast<std::size_t>(cards / 4), kNotSolved);
+  const auto tricks = static_cast<std::size_t>(cards / 4);
+  known_.FromTrickNS.assign(tricks, kNotSolved);
+  known_.BidderNeeds = bidderNeeds;
+  // Nothing to search when no counters would make the bid.
+  const bool ask = bidderNeeds && *bidderNeeds != kNotSolved;
+  if (ask) known_.MadeFromTrick.assign(tricks, kNotSolved);
   // Every position is laid out here, so a card that was not held is refused
   // before any work starts.
   std::vector<std::pair<int, TJob>> sized;  // cards in a hand, the job
@@ -47,48 +79,64 @@ THandAnalysis::THandAnalysis(TRecordedHand hand, const TAnalysisLimits& limits,
     const TPlayPosition p = PositionBefore(hand_, i);
     const TSeat seat = SeatToPlay(p);
     const int held = CardsHeld(p.Held[seat]);
-    if (i % 4 == 0 && i / 4 < static_cast<int>(known_.FromTrickNS.size()) && held <= limits.MaxCards)
-      sized.push_back({held, TJob{i, false, i / 4, held}});
+    if (i % 4 == 0 && i / 4 < static_cast<int>(tricks) && held <= limits.MaxCards) {
+      sized.push_back({held, TJob{i, TAsk::TrickStart, i / 4, held}});
+      if (ask) sized.push_back({held, TJob{i, TAsk::Made, i / 4, held}});
+    }
     if (seat != kSouth) continue;
     const TCard& card = hand_.Played[static_cast<std::size_t>(i)];
     if (p.Held[kSouth][static_cast<std::size_t>(KindOf(card))] == 0)
       throw std::invalid_argument("a card played was not held: " + CardCode(card));
     const int slot = static_cast<int>(known_.SouthCards.size());
     known_.SouthCards.push_back(TCardCost{i, card, kNotSolved});
-    if (held <= limits.MaxCards) sized.push_back({held, TJob{i, true, slot, held}});
+    if (held <= limits.MaxCards) sized.push_back({held, TJob{i, TAsk::SouthCard, slot, held}});
   }
-  // The smallest positions first; of equal size the later ones.
+  // The bid's question first, then the smallest positions first; of equal
+  // size the later ones.
   std::stable_sort(sized.begin(), sized.end(), [](const auto& a, const auto& b) {
-    return std::tuple(a.first, -a.second.Index) < std::tuple(b.first, -b.second.Index);
+    return std::tuple(a.second.Ask != TAsk::Made, a.first, -a.second.Index) <
+           std::tuple(b.second.Ask != TAsk::Made, b.first, -b.second.Index);
   });
   for (const auto& [held, job] : sized) jobs_.push_back(job);
   known_.Jobs = static_cast<int>(jobs_.size());
   outline_ = known_;
   // What was found before is kept, and the positions it answers are not
   // searched again.
-  const bool resumes = before && before->Jobs == known_.Jobs &&
-                       before->FromTrickNS.size() == known_.FromTrickNS.size() &&
-                       before->SouthCards.size() == known_.SouthCards.size();
+  const bool resumes =
+      before && before->Jobs == known_.Jobs && before->FromTrickNS.size() == known_.FromTrickNS.size() &&
+      before->SouthCards.size() == known_.SouthCards.size() && before->BidderNeeds == known_.BidderNeeds &&
+      before->MadeFromTrick.size() == known_.MadeFromTrick.size();
   if (resumes) {
     std::vector<TJob> left;
     for (const TJob& job : jobs_) {
       const auto slot = static_cast<std::size_t>(job.Slot);
-      const int value = job.SouthCard ? before->SouthCards[slot].Cost : before->FromTrickNS[slot];
+      int& now = job.Ask == TAsk::Made        ? known_.MadeFromTrick[slot]
+                 : job.Ask == TAsk::SouthCard ? known_.SouthCards[slot].Cost
+                                              : known_.FromTrickNS[slot];
+      const int value = job.Ask == TAsk::Made        ? before->MadeFromTrick[slot]
+                        : job.Ask == TAsk::SouthCard ? before->SouthCards[slot].Cost
+                                                     : before->FromTrickNS[slot];
       if (value == kNotSolved) {
         left.push_back(job);
         continue;
       }
-      (job.SouthCard ? known_.SouthCards[slot].Cost : known_.FromTrickNS[slot]) = value;
+      now = value;
       ++known_.Done;
     }
     jobs_ = std::move(left);
     givenUpAt_ = before->GivenUpAt;
     known_.GivenUpAt = before->GivenUpAt;
+    madeGivenUpAt_ = before->MadeGivenUpAt;
+    known_.MadeGivenUpAt = before->MadeGivenUpAt;
   }
 
-  const int workers = WorkerCount(limits.Threads, jobs_.size());
+  workerCount_ = WorkerCount(limits.Threads, jobs_.size());
+  workerState_ = std::make_unique<TWorker[]>(static_cast<std::size_t>(std::max(workerCount_, 0)));
   try {
-    for (int w = 0; w < workers; ++w) workers_.emplace_back([this, limits] { Work(limits); });
+    for (int w = 0; w < workerCount_; ++w) {
+      TWorker& me = workerState_[static_cast<std::size_t>(w)];
+      workers_.emplace_back([this, &me, limits] { Work(me, limits); });
+    }
   } catch (...) {
     Stop();  // no destructor runs for a half-made analysis
     throw;
@@ -106,7 +154,23 @@ void THandAnalysis::Wait() { Join(); }
 
 void THandAnalysis::Stop() {
   stop_ = true;
+  {
+    std::lock_guard lock(mutex_);
+    for (int w = 0; w < workerCount_; ++w) workerState_[static_cast<std::size_t>(w)].Drop = true;
+  }
   Join();
+}
+
+void THandAnalysis::DropUseless(const TJob& done, bool givenUp) {
+  for (int w = 0; w < workerCount_; ++w) {
+    TWorker& other = workerState_[static_cast<std::size_t>(w)];
+    if (other.Job == nullptr) continue;
+    const TJob& job = *other.Job;
+    const bool question = job.Ask == TAsk::Made;
+    if (givenUp ? question == (done.Ask == TAsk::Made) && job.Cards > done.Cards
+                : question && done.Ask == TAsk::Made && job.Index > done.Index)
+      other.Drop = true;
+  }
 }
 
 void THandAnalysis::Join() {
@@ -116,8 +180,9 @@ void THandAnalysis::Join() {
 
 // The value of perfect play from a trick's start, or what South's card cost.
 int THandAnalysis::Rate(TOpenCardSolver& solver, const TJob& job) const {
+  if (job.Ask == TAsk::Made) return BiddersReach(solver, hand_, job.Slot + 1, *outline_.BidderNeeds) ? 1 : 0;
   const TPlayPosition p = PositionBefore(hand_, job.Index);
-  if (!job.SouthCard) return solver.Value(p);
+  if (job.Ask == TAsk::TrickStart) return solver.Value(p);
   const TCard& card = hand_.Played[static_cast<std::size_t>(job.Index)];
   const std::vector<TCardValue> values = solver.CardValues(p);
   const auto played = std::find_if(values.begin(), values.end(),
@@ -129,9 +194,9 @@ int THandAnalysis::Rate(TOpenCardSolver& solver, const TJob& job) const {
   return best - played->ValueNS;
 }
 
-void THandAnalysis::Work(const TAnalysisLimits& limits) {
-  TOpenCardSolver solver(hand_.Rules);
-  solver.SetStop(&stop_);
+void THandAnalysis::Work(TWorker& me, const TAnalysisLimits& limits) {
+  TOpenCardSolver solver(hand_.Rules, kReviewTableBits);
+  solver.SetStop(&me.Drop);
   solver.SetNodeLimit(limits.NodeLimit);
   while (!stop_) {
     const std::size_t next = next_.fetch_add(1);
@@ -140,26 +205,38 @@ void THandAnalysis::Work(const TAnalysisLimits& limits) {
     {
       std::lock_guard lock(mutex_);
       known_.WorkingOn = job.Index / 4 + 1;
+      me.Job = &job;
+      me.Drop = stop_.load();
     }
     int value = kNotSolved;
+    bool givenUpHere = false;
     // A position larger than one already given up is given up unsearched.
-    if (job.Cards <= givenUpAt_) {
+    std::atomic<int>& givenUp = job.Ask == TAsk::Made ? madeGivenUpAt_ : givenUpAt_;
+    if (job.Cards <= givenUp) {
       try {
         value = Rate(solver, job);
       } catch (const TSearchStopped&) {
         if (stop_) return;
-        // Past the node limit: given up, unrated.
-        int fewest = givenUpAt_;
-        while (job.Cards < fewest && !givenUpAt_.compare_exchange_weak(fewest, job.Cards)) {
+        // Past the node limit: given up, unrated (or dropped: unrated).
+        if (!me.Drop) {
+          givenUpHere = true;
+          int fewest = givenUp;
+          while (job.Cards < fewest && !givenUp.compare_exchange_weak(fewest, job.Cards)) {
+          }
         }
       } catch (const std::invalid_argument&) {
         // A position the solver does not take: unrated.
       }
     }
     std::lock_guard lock(mutex_);
+    me.Job = nullptr;
     const auto slot = static_cast<std::size_t>(job.Slot);
-    (job.SouthCard ? known_.SouthCards[slot].Cost : known_.FromTrickNS[slot]) = value;
+    (job.Ask == TAsk::Made        ? known_.MadeFromTrick[slot]
+     : job.Ask == TAsk::SouthCard ? known_.SouthCards[slot].Cost
+                                  : known_.FromTrickNS[slot]) = value;
     ++known_.Done;
     known_.GivenUpAt = givenUpAt_;
+    known_.MadeGivenUpAt = madeGivenUpAt_;
+    if (givenUpHere || (job.Ask == TAsk::Made && value != kNotSolved)) DropUseless(job, givenUpHere);
   }
 }

@@ -2,21 +2,28 @@
 // The review of a played hand worked out in the background, a position at a
 // time, so that a window can show what is known while the rest is searched.
 //
-// Two kinds of position are looked at: the start of every trick (what
-// North-South take from there to the end with perfect play) and every card
-// South played (what it cost against South's best card there, 0 for a best
-// card). The search grows about fourfold with every trick left, so the
-// positions nearest the end go first and the hand's first lead last; each
-// result is exact, so the order of the work never changes a value.
+// Three kinds of question are asked: whether the bidding side, from the
+// start of a trick on, could take the counters that make its bid (one
+// question that a search settles long before the exact counters), what
+// North-South take from the start of every trick to the end with perfect
+// play, and what each card South played cost against South's best card
+// there (0 for a best card). The first kind goes before the others. The
+// search grows about fourfold with every trick left, so within each kind
+// the positions nearest the end go first and the hand's first lead last;
+// each result is exact, so the order of the work never changes a value.
 //
 // A few worker threads share the positions, each with a solver of its own.
-// What is known, and how far the work has come, can be read at any time
-// from any thread; Stop(), or the end of the analysis, ends the work at once.
+// A search that can no longer tell anything is dropped: the question from a
+// later trick once an earlier one is answered, and any position larger
+// than one given up. What is known, and how far the work has come, can be
+// read at any time from any thread; Stop(), or the end of the analysis,
+// ends the work at once.
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -25,6 +32,8 @@
 // What the window allows a position: a search past it would keep the
 // review busy for more than ten seconds or so.
 inline constexpr uint64_t kReviewNodesPerPosition = 250'000'000;
+// Each worker's table: 2^20 positions, 40 MB.
+inline constexpr int kReviewTableBits = 20;
 
 struct TAnalysisLimits {
   // Positions with more cards than this in a hand are not looked at.
@@ -40,6 +49,13 @@ struct TAnalysisLimits {
 struct TAnalysisSnapshot {
   int Jobs = 0;  // positions to look at
   int Done = 0;  // of them solved or given up
+  // The fewest counters that make the bid for the bidding side (kNotSolved
+  // when none would), or none when the question is not asked.
+  std::optional<int> BidderNeeds;
+  // Per trick (0-based): whether the bidding side takes them with perfect
+  // play from its start, the tricks before as played (1 yes, 0 no);
+  // kNotSolved until known.
+  std::vector<int> MadeFromTrick;
   // North-South's counters from the start of each trick (0-based) on with
   // perfect play; kNotSolved until known.
   std::vector<int> FromTrickNS;
@@ -50,6 +66,7 @@ struct TAnalysisSnapshot {
   // The fewest cards in a hand of a position given up at the node limit
   // (99 while none is): every larger one is given up unsearched.
   int GivenUpAt = 99;
+  int MadeGivenUpAt = 99;  // the same for the bid's question
   bool Finished() const { return Done == Jobs; }
 };
 
@@ -59,18 +76,40 @@ struct TBestPlay {
   int FromTrick = 0;         // 1-based; 0 while no trick start is solved
   int Perfect = kNotSolved;  // the bidding side's counters in the hand so
   int Taken = 0;             // the bidding side's counters as played
+  // Whether the bid could have been made: from the earliest trick whose
+  // start answers it, by the question or by the exact counters (1-based; 0
+  // while none does).
+  int MadeFrom = 0;
+  bool Made = false;
 };
 
 TBestPlay BestPlaySoFar(const TRecordedHand& hand, const TAnalysisSnapshot& known);
+
+// The fewest counters, of 0..most, with which `makes` holds (it holds for
+// more once it holds for some); kNotSolved when it holds for none.
+template <class TMakes>
+int CountersToMake(int most, TMakes makes) {
+  for (int counters = 0; counters <= most; ++counters)
+    if (makes(counters)) return counters;
+  return kNotSolved;
+}
+
+// Whether the bidding side, the tricks before `trick` (1-based) taken as
+// played, takes at least `needs` counters in the hand with perfect play from
+// that trick's start on (kNotSolved: never enough).
+bool BiddersReach(class TOpenCardSolver& solver, const TRecordedHand& hand, int trick, int needs);
 
 class THandAnalysis {
  public:
   // Starts the work at once. Throws std::invalid_argument when a card played
   // was not held. With `before`, what an earlier analysis of the same hand
-  // under the same limits worked out: its results stand and only the rest
-  // is looked at.
+  // under the same limits and question worked out: its results stand and
+  // only the rest is looked at. With `bidderNeeds` (the fewest counters that
+  // make the bid, kNotSolved when none would), whether the bidding side
+  // could take them is asked from every trick's start first.
   explicit THandAnalysis(TRecordedHand hand, const TAnalysisLimits& limits = {},
-                         const TAnalysisSnapshot* before = nullptr);
+                         const TAnalysisSnapshot* before = nullptr,
+                         std::optional<int> bidderNeeds = std::nullopt);
   THandAnalysis(const THandAnalysis&) = delete;
   THandAnalysis& operator=(const THandAnalysis&) = delete;
   ~THandAnalysis();  // stops
@@ -85,13 +124,20 @@ class THandAnalysis {
   void Stop();
 
  private:
+  enum class TAsk { Made, TrickStart, SouthCard };
   struct TJob {
     int Index = 0;  // the position before this card
-    bool SouthCard = false;
+    TAsk Ask = TAsk::TrickStart;
     int Slot = 0;   // the trick or South's card it answers for
     int Cards = 0;  // in the hand of the seat to play
   };
-  void Work(const TAnalysisLimits& limits);
+  // What each worker is on, so that others can drop a search gone useless.
+  struct TWorker {
+    std::atomic<bool> Drop{false};  // raised to end its search
+    const TJob* Job = nullptr;      // under mutex_
+  };
+  void Work(TWorker& me, const TAnalysisLimits& limits);
+  void DropUseless(const TJob& done, bool givenUp);  // under mutex_
   int Rate(class TOpenCardSolver& solver, const TJob& job) const;
   void Join();
 
@@ -99,9 +145,14 @@ class THandAnalysis {
   std::vector<TJob> jobs_;
   std::atomic<std::size_t> next_{0};
   std::atomic<bool> stop_{false};
-  std::atomic<int> givenUpAt_{99};  // the fewest cards of a position given up
+  // The fewest cards of a position given up, for the bid's question and
+  // for the rest.
+  std::atomic<int> givenUpAt_{99};
+  std::atomic<int> madeGivenUpAt_{99};
   mutable std::mutex mutex_;
   TAnalysisSnapshot outline_;
   TAnalysisSnapshot known_;  // under mutex_
+  std::unique_ptr<TWorker[]> workerState_;
+  int workerCount_ = 0;
   std::vector<std::thread> workers_;
 };

@@ -1,19 +1,24 @@
 #include "players/solver/open_card_solver.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
+#include <new>
 #include <stdexcept>
 
 #include "players/solver/kind_legality.h"
 
+// All zeros is a free entry.
 struct TOpenCardSolver::TEntry {
-  std::array<uint64_t, 4> Hands{};
-  uint8_t Leader = 0;
-  int8_t Trump = 0;
-  int16_t Lower = 0;  // North-South take at least this from here
-  int16_t Upper = 0;  // and at most this
-  uint8_t Cards = 0;  // cards in the hands; 0 marks a free entry
-  int8_t Best = -1;   // the lead that last decided a search from here
+  std::array<uint64_t, 4> Hands;
+  uint8_t Leader;
+  int8_t Trump;
+  int16_t Lower;  // North-South take at least this from here
+  int16_t Upper;  // and at most this
+  uint8_t Cards;  // cards in the hands; 0 marks a free entry
+  int8_t Best;    // the lead that last decided a search from here; -1 none
 };
 
 namespace {
@@ -102,13 +107,67 @@ uint64_t Mix(uint64_t x) {
 
 }  // namespace
 
+namespace {
+
+// Zeroed memory for `size` entries of `bytes` each. A large table is mapped
+// directly, in huge pages where the system gives them: the system hands it
+// out zeroed as the search first touches it, and the search's scattered
+// reads miss the address cache far less often. A smaller one costs more to
+// map so than the misses it saves.
+constexpr std::size_t kMappedTable = std::size_t{16} << 20;
+
+void* ZeroedTable(std::size_t size, std::size_t bytes) {
+  const std::size_t total = size * bytes;
+  if (total < kMappedTable) return std::calloc(size, bytes);
+  void* p = mmap(nullptr, total, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) return nullptr;
+  madvise(p, total, MADV_HUGEPAGE);
+  return p;
+}
+
+}  // namespace
+
+void TOpenCardSolver::TFree::operator()(TEntry* p) const {
+  if (p == nullptr) return;
+  if (Bytes < kMappedTable)
+    std::free(p);
+  else
+    munmap(p, Bytes);
+}
+
 TOpenCardSolver::TOpenCardSolver(const TPlayRules& rules, int tableBits) : rules_(rules) {
   lastPoints_ = rules.LastTrickCounters();
-  table_.resize(std::size_t{1} << std::clamp(tableBits, 4, 26));
-  mask_ = table_.size() - 1;
+  maxBits_ = std::clamp(tableBits, 4, 26);
+  Clear();
 }
 
 TOpenCardSolver::~TOpenCardSolver() = default;
+
+// The table for a position with `cards` cards in the hands: the distinct
+// positions a search meets grow about fourfold with each trick, and a
+// larger table than they fill costs only memory touched at random. It
+// never shrinks, so what it holds serves the calls after.
+void TOpenCardSolver::FitTable(int cards) {
+  const int bits = std::clamp(5 + cards / 3, 12, maxBits_);
+  if (bits <= bits_) return;
+  const std::size_t size = std::size_t{1} << bits;
+  void* memory = ZeroedTable(size, sizeof(TEntry));
+  if (memory == nullptr) throw std::bad_alloc();
+  std::unique_ptr<TEntry[], TFree> old(static_cast<TEntry*>(memory), TFree{size * sizeof(TEntry)});
+  std::swap(old, table_);
+  const std::size_t oldSize = bits_ == 0 ? 0 : std::size_t{1} << bits_;
+  bits_ = bits;
+  mask_ = size - 1;
+  // What the smaller table knew goes into the larger.
+  for (std::size_t i = 0; i < oldSize; ++i) {
+    const TEntry& e = old[i];
+    if (e.Cards == 0) continue;
+    bool found = false;
+    key_ = e.Hands;
+    TEntry* slot = Find(HashOf(e.Hands, e.Leader, e.Trump), e.Leader, e.Trump, found);
+    if (!found) *slot = e;
+  }
+}
 
 void TOpenCardSolver::SetHorizon(int cards) {
   if (cards == horizon_) return;
@@ -116,7 +175,11 @@ void TOpenCardSolver::SetHorizon(int cards) {
   Clear();
 }
 
-void TOpenCardSolver::Clear() { std::fill(table_.begin(), table_.end(), TEntry{}); }
+void TOpenCardSolver::Clear() {
+  table_.reset();
+  bits_ = 0;
+  FitTable(0);
+}
 
 TSeat TOpenCardSolver::ToPlay() const {
   int seat = leader_;
@@ -187,6 +250,7 @@ void TOpenCardSolver::Load(const TPlayPosition& p) {
     ++inTrick_;
   }
   depth_ = inTrick_;
+  FitTable(cardsLeft_);
 }
 
 int TOpenCardSolver::PlayKind(int seat, int kind) {
@@ -327,14 +391,34 @@ void TOpenCardSolver::CanonicalKey() {
     const uint64_t hand = packed_[s + 1];
     key_[static_cast<std::size_t>(s)] = (hand & stay) | (hand & up1) >> 3 | (hand & up2) >> 6;
   }
+  // A suit only one seat holds: no other seat can follow it, so its cards
+  // differ only in being counters or not; they are remembered as the
+  // number of each.
+  for (int suit = 0; suit < 4; ++suit) {
+    const uint32_t kinds = SuitKinds(suit);
+    int holder = 0;
+    for (int s = 1; s <= 4 && holder >= 0; ++s)
+      if ((has_[s] & kinds) != 0) holder = holder == 0 ? s : -1;
+    if (holder <= 0) continue;
+    const uint64_t field = packed_[holder] >> (15 * suit) & 0x7fffu;
+    const uint64_t counters = (field & 7u) + (field >> 3 & 7u) + (field >> 6 & 7u);
+    const uint64_t others = (field >> 9 & 7u) + (field >> 12 & 7u);
+    uint64_t& key = key_[static_cast<std::size_t>(holder - 1)];
+    key = (key & ~(uint64_t{0x7fff} << (15 * suit))) | (counters | others << 4) << (15 * suit);
+  }
 }
 
-TOpenCardSolver::TEntry* TOpenCardSolver::Find(uint64_t hash, bool& found) {
+uint64_t TOpenCardSolver::HashOf(const std::array<uint64_t, 4>& key, int leader, int trump) {
+  return Mix(key[0] ^ std::rotl(key[1], 16) ^ std::rotl(key[2], 32) ^ std::rotl(key[3], 48) ^
+             (static_cast<uint64_t>(leader) << 61) ^ (static_cast<uint64_t>(trump) << 58));
+}
+
+TOpenCardSolver::TEntry* TOpenCardSolver::Find(uint64_t hash, int leader, int trump, bool& found) {
   const std::size_t base = static_cast<std::size_t>(hash & mask_ & ~uint64_t{3});
   TEntry* victim = nullptr;
   for (std::size_t i = 0; i < 4; ++i) {
     TEntry& e = table_[(base + i) & mask_];
-    if (e.Hands[0] == key_[0] && e.Cards != 0 && e.Leader == leader_ && e.Trump == trump_ &&
+    if (e.Hands[0] == key_[0] && e.Cards != 0 && e.Leader == leader && e.Trump == trump &&
         e.Hands[1] == key_[1] && e.Hands[2] == key_[2] && e.Hands[3] == key_[3]) {
       found = true;
       return &e;
@@ -405,10 +489,9 @@ int TOpenCardSolver::Reach(int need) {
     if (need > upper) return upper;
     CanonicalKey();
     key = key_;
-    hash = Mix(key_[0] ^ std::rotl(key_[1], 16) ^ std::rotl(key_[2], 32) ^ std::rotl(key_[3], 48) ^
-               (static_cast<uint64_t>(leader_) << 61) ^ (static_cast<uint64_t>(trump_) << 58));
+    hash = HashOf(key_, leader_, trump_);
     bool found = false;
-    const TEntry* e = slot = Find(hash, found);
+    const TEntry* e = slot = Find(hash, leader_, trump_, found);
     if (found) {
       lower = std::max<int>(lower, e->Lower);
       upper = std::min<int>(upper, e->Upper);
@@ -484,6 +567,7 @@ int TOpenCardSolver::Reach(int need) {
     TEntry* e = slot;
     if (!found) {
       *e = TEntry{};
+      e->Best = -1;
       e->Hands = key;
       e->Leader = leader_;
       e->Trump = static_cast<int8_t>(trump_);
@@ -650,6 +734,13 @@ int TOpenCardSolver::Estimate() const {
 int TOpenCardSolver::Value(const TPlayPosition& position, int guess) {
   Load(position);
   return Narrow(0, Remaining(), guess >= 0 ? guess : Estimate());
+}
+
+bool TOpenCardSolver::Reaches(const TPlayPosition& position, int need) {
+  Load(position);
+  if (need <= 0) return true;
+  if (need > Remaining()) return false;
+  return Reach(need) >= need;
 }
 
 TSolveResult TOpenCardSolver::Solve(const TPlayPosition& position) {

@@ -18,10 +18,14 @@
 // first (at a trick's start the leads that decided searches before), stops
 // where unbeatable trumps or a run of unbeatable leads settle the question,
 // and remembers what it learnt about a position at the start of a trick
-// (its remaining cards and its leader).
+// (its remaining cards and its leader; of a suit only one seat holds, only
+// how many counters and other cards). What it remembers is kept from call
+// to call. A single question can be asked on its own (Reaches): whether a
+// side makes its bid is settled far sooner than the exact counters.
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -48,8 +52,9 @@ struct TSearchStopped : std::runtime_error {
 
 class TOpenCardSolver {
  public:
-  // 2^tableBits remembered positions.
-  explicit TOpenCardSolver(const TPlayRules& rules, int tableBits = 18);
+  // At most 2^tableBits remembered positions; the table grows to fit the
+  // positions asked about, and is kept from call to call.
+  explicit TOpenCardSolver(const TPlayRules& rules, int tableBits = 22);
   TOpenCardSolver(const TOpenCardSolver&) = delete;
   TOpenCardSolver& operator=(const TOpenCardSolver&) = delete;
   ~TOpenCardSolver();
@@ -57,6 +62,9 @@ class TOpenCardSolver {
   // North-South's counters from the position on. Throws std::invalid_argument
   // for a position whose hands do not fit its trick.
   int Value(const TPlayPosition& position, int guess = -1);
+  // Whether North-South take at least `need` counters from the position on:
+  // one question, often settled long before the value would be.
+  bool Reaches(const TPlayPosition& position, int need);
   // The value and a best card for the seat to play.
   TSolveResult Solve(const TPlayPosition& position);
   // Every legal card of the seat to play (one per kind held), with the
@@ -106,8 +114,10 @@ class TOpenCardSolver {
   int LastTrickNS() const;  // counters still to be taken, last-trick points included
   TSeat ToPlay() const;
 
-  TEntry* Find(uint64_t hash, bool& found);  // by key_
-  void CanonicalKey();                       // sets key_
+  static uint64_t HashOf(const std::array<uint64_t, 4>& key, int leader, int trump);
+  TEntry* Find(uint64_t hash, int leader, int trump, bool& found);  // by key_
+  void FitTable(int cards);                                         // grows the table for a position
+  void CanonicalKey();                                              // sets key_
   TPlayRules rules_;
   int lastPoints_ = 0;
   int horizon_ = 0;
@@ -147,6 +157,15 @@ class TOpenCardSolver {
       for (auto& b : a) b.fill(-1);
     return k;
   }();
-  std::vector<TEntry> table_;
+  struct TFree {
+    explicit TFree(std::size_t bytes = 0) : Bytes(bytes) {}
+    std::size_t Bytes;
+    void operator()(TEntry* p) const;
+  };
+  // Zeroed memory (an entry of zeros is free), handed out by the system a
+  // page at a time as the search touches it.
+  std::unique_ptr<TEntry[], TFree> table_{nullptr, TFree{}};
+  int maxBits_ = 0;
+  int bits_ = 0;
   uint64_t mask_ = 0;
 };

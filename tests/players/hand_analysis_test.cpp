@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 
 #include "players/solver/open_card_solver.h"
@@ -88,6 +89,79 @@ TEST(HandAnalysis, AnswersFromTheEarliestTrickSolved) {
   const bool biddersNS = hand.Bidder == kNorth || hand.Bidder == kSouth;
   EXPECT_EQ(best.Perfect, biddersNS ? before.NS + fromThird : before.EW + toCome - fromThird);
   EXPECT_EQ(best.Taken, all.TakenBiddingSide);
+}
+
+// The bid's question from every trick, for needs around what perfect play
+// takes: its answers agree with the exact counters from the same trick,
+// and the answer comes from the first lead.
+TEST(HandAnalysis, AsksWhetherTheBidCouldHaveBeenMade) {
+  for (uint32_t seed = 20; seed < 28; ++seed) {
+    SCOPED_TRACE(seed);
+    const TRecordedHand hand = LateHand(seed, 4);
+    const THandReview review = ReviewHand(hand);
+    const bool biddersNS = hand.Bidder == kNorth || hand.Bidder == kSouth;
+    const int all = CountersToTake(hand);
+    for (const int needs : {review.PerfectBiddingSide, review.PerfectBiddingSide + 1, 0, all + 1}) {
+      SCOPED_TRACE(needs);
+      THandAnalysis analysis(hand, {.Threads = 2}, nullptr, needs);
+      analysis.Wait();
+      const TAnalysisSnapshot known = analysis.Snapshot();
+      EXPECT_EQ(known.Jobs, 8 + SouthCardsIn(hand, 0));
+      ASSERT_EQ(known.MadeFromTrick.size(), 4u);
+      for (int t = 0; t < 4; ++t) {
+        const TTaken before = TakenIn(hand, t);
+        const int toCome = all - before.NS - before.EW;
+        const int ns = known.FromTrickNS[static_cast<std::size_t>(t)];
+        const int bidders = biddersNS ? before.NS + ns : before.EW + toCome - ns;
+        // A later trick's question may be dropped once an earlier one is answered.
+        const int made = known.MadeFromTrick[static_cast<std::size_t>(t)];
+        if (made != kNotSolved || t == 0) {
+          EXPECT_EQ(made, bidders >= needs ? 1 : 0) << "trick " << t + 1;
+        }
+      }
+      const TBestPlay best = BestPlaySoFar(hand, known);
+      EXPECT_EQ(best.MadeFrom, 1);
+      EXPECT_EQ(best.Made, review.PerfectBiddingSide >= needs);
+    }
+  }
+}
+
+// Without the question, or with no counters that would make the bid, no
+// question is searched; the latter is answered at once.
+TEST(HandAnalysis, AsksNothingWhenNoCountersMakeTheBid) {
+  const TRecordedHand hand = LateHand(9, 3);
+  for (const std::optional<int> needs : {std::optional<int>{}, std::optional<int>{kNotSolved}}) {
+    THandAnalysis analysis(hand, {}, nullptr, needs);
+    analysis.Wait();
+    const TAnalysisSnapshot known = analysis.Snapshot();
+    EXPECT_EQ(known.Jobs, 3 + SouthCardsIn(hand, 0));
+    EXPECT_TRUE(known.MadeFromTrick.empty());
+    const TBestPlay best = BestPlaySoFar(hand, known);
+    EXPECT_EQ(best.MadeFrom, needs ? 1 : 0);
+    EXPECT_FALSE(best.Made);
+  }
+}
+
+// With a card limit the question is answered from the earliest trick it
+// reaches, before the exact counters are known there.
+TEST(HandAnalysis, AnswersTheQuestionFromTheEarliestTrickAsked) {
+  const TRecordedHand hand = LateHand(31, 4);
+  const THandReview review = ReviewHand(hand);
+  THandAnalysis analysis(hand, {.MaxCards = 2, .Threads = 1}, nullptr, review.PerfectBiddingSide);
+  analysis.Wait();
+  TAnalysisSnapshot known = analysis.Snapshot();
+  EXPECT_EQ(known.MadeFromTrick[0], kNotSolved);
+  EXPECT_EQ(known.MadeFromTrick[1], kNotSolved);
+  const TBestPlay exact = BestPlaySoFar(hand, known);
+  ASSERT_EQ(exact.FromTrick, 3);
+  EXPECT_EQ(known.MadeFromTrick[2], exact.Perfect >= review.PerfectBiddingSide ? 1 : 0);
+  // Had the exact counters from trick 3 not been known, the question alone
+  // would answer from there.
+  known.FromTrickNS.assign(4, kNotSolved);
+  const TBestPlay best = BestPlaySoFar(hand, known);
+  EXPECT_EQ(best.FromTrick, 0);
+  EXPECT_EQ(best.MadeFrom, 3);
+  EXPECT_EQ(best.Made, exact.Made);
 }
 
 // Positions past the node limit are given up and counted done; the rest

@@ -499,6 +499,32 @@ TEST_F(LearningTest, LongNamesShowWholeInTheAuctionColumns) {
     EXPECT_LE(QFontMetrics(log->NamesFont()).horizontalAdvance(n), log->width() / 4 - 2) << n.toStdString();
 }
 
+// A bid no counters would make (its meld below the minimum) is answered at
+// once, before any trick is worked out.
+TEST_F(LearningTest, TheReviewSaysAtOnceWhenNoPlayMakesTheBid) {
+  PlayUntilFirstCard(1234);
+  FinishAndScore();
+  const THandRecord* played = form_->Recorder().LastFinished();
+  ASSERT_NE(played, nullptr);
+  THandRecord hand = *played;
+  hand.MeldMinimum = 10000;
+  TReviewDlg review;
+  review.SetAnalysisLimits({.MaxCards = 2});
+  review.Fill(hand, Names(), 20);
+  const bool nsBid = hand.Bidder == kNorth || hand.Bidder == kSouth;
+  const QString start = QStringLiteral(
+                            "%1 could not have made the bid with any play: no number of counters makes it "
+                            "(their meld is below the minimum of 10000).")
+                            .arg(nsBid ? "North - South" : "East - West");
+  EXPECT_EQ(review.AnswerText(), start);
+  review.WaitForAnalysis();
+  const QString answer = review.AnswerText();
+  EXPECT_TRUE(answer.startsWith(start + QStringLiteral("<br>Every seat playing perfectly from trick 19 on")))
+      << answer.toStdString();
+  EXPECT_TRUE(answer.endsWith(QStringLiteral(": set.")) || answer.contains(QStringLiteral(": set (")))
+      << answer.toStdString();
+}
+
 // No play, or no card of South's player, and nothing is worked out.
 TEST_F(LearningTest, TheReviewSaysWhenAHandIsNotLookedAt) {
   THandRecord lost;
