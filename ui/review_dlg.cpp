@@ -568,7 +568,8 @@ void TReviewDlg::StartAnalysis() {
         const int needs = CountersToMake(CountersToTake(*play_),
                                          [&](int counters) { return BidMadeWith(hand_, counters); });
         analysis_ = std::make_unique<THandAnalysis>(*play_, limits_, again ? &kept_ : nullptr, needs);
-        known_ = analysis_->Snapshot();
+        // What is known as it starts; the work's results come in by the poll.
+        known_ = analysis_->Outline();
         poll_->start();
       }
     } catch (const std::invalid_argument&) {

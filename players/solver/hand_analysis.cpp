@@ -99,7 +99,6 @@ THandAnalysis::THandAnalysis(TRecordedHand hand, const TAnalysisLimits& limits,
   });
   for (const auto& [held, job] : sized) jobs_.push_back(job);
   known_.Jobs = static_cast<int>(jobs_.size());
-  outline_ = known_;
   // What was found before is kept, and the positions it answers are not
   // searched again.
   const bool resumes =
@@ -129,6 +128,7 @@ THandAnalysis::THandAnalysis(TRecordedHand hand, const TAnalysisLimits& limits,
     madeGivenUpAt_ = before->MadeGivenUpAt;
     known_.MadeGivenUpAt = before->MadeGivenUpAt;
   }
+  outline_ = known_;
 
   workerCount_ = WorkerCount(limits.Threads, jobs_.size());
   workerState_ = std::make_unique<TWorker[]>(static_cast<std::size_t>(std::max(workerCount_, 0)));

@@ -116,7 +116,7 @@ class THandAnalysis {
 
   const TRecordedHand& Hand() const { return hand_; }
   TAnalysisSnapshot Snapshot() const;
-  // The positions to look at, with nothing known yet.
+  // The positions to look at, with what was known as the work started.
   const TAnalysisSnapshot& Outline() const { return outline_; }
   // Waits until every position is done.
   void Wait();
