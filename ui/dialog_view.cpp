@@ -5,6 +5,7 @@
 
 #include "engine/card_refusal.h"
 #include "engine/hand_record.h"
+#include "engine/score_explanation.h"
 #include "ui/bid_lost_dlg.h"
 #include "ui/exchange_dlg.h"
 #include "ui/forfeit_dlg.h"
@@ -132,6 +133,11 @@ void TDialogView::ShowScore(const TScoreBoxIn& in) {
   TShowScoreDlg* d = form_.Dialogs().Score;
   d->Fill(in);
   d->OfferReview(form_.Recorder().LastFinished() != nullptr);
+  QStringList why;
+  if (const THandRecord* hand = form_.Recorder().LastFinished();
+      hand && form_.ViewSettings().Choices().ScoreExplained)
+    for (const std::string& line : ScoreExplanation(*hand)) why << QString::fromStdString(line);
+  d->ShowExplanation(why);
   d->exec();
   // The hand just scored, before the next is dealt.
   if (d->ReviewAsked()) form_.OpenReview();

@@ -74,6 +74,7 @@ void TMainForm::BuildViewMenu(QMenuBar* bar) {
   toggle("RefusalReason1", QStringLiteral("Say &Why a Card Is Refused"), &TViewChoices::RefusalReason);
   toggle("EasyUndo1", QStringLiteral("Undo with Ctrl+&Z"), &TViewChoices::EasyUndo);
   toggle("PassStands1", QStringLiteral("A &Pass Stands for the Auction"), &TViewChoices::PassStands);
+  toggle("ScoreExplained1", QStringLiteral("&Explain the Score"), &TViewChoices::ScoreExplained);
   toggle("DesktopKeys1", QStringLiteral("&Desktop Keys (F1, Ctrl+Q)"), &TViewChoices::DesktopKeys);
 
   QMenu* speed = view->addMenu(QStringLiteral("&Speed"));
@@ -207,6 +208,7 @@ void TMainForm::ApplyViewChoices() {
   viewActions_.value(QStringLiteral("EasyUndo1"))->setChecked(c.EasyUndo);
   viewActions_.value(QStringLiteral("DesktopKeys1"))->setChecked(c.DesktopKeys);
   viewActions_.value(QStringLiteral("PassStands1"))->setChecked(c.PassStands);
+  viewActions_.value(QStringLiteral("ScoreExplained1"))->setChecked(c.ScoreExplained);
   ApplyKeyAids();
   const char* pace = c.Pace == TPace::Slow      ? "SpeedSlow1"
                      : c.Pace == TPace::Fast    ? "SpeedFast1"

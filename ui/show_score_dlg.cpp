@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -58,10 +59,27 @@ TShowScoreDlg::TShowScoreDlg(QWidget* parent)
   ReviewBtn->setGeometry(217, 224, 95, 30);
   ReviewBtn->setAutoDefault(false);
   ReviewBtn->hide();
+  LExplain = DialogLabel(this, "LExplain", QString(), {10, kMessageTop}, 1);
+  LExplain->setFixedWidth(302);
+  LExplain->setWordWrap(true);
+  LExplain->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  LExplain->hide();
   connect(ReviewBtn, &QPushButton::clicked, this, [this] {
     reviewAsked_ = true;
     accept();
   });
+}
+
+void TShowScoreDlg::ShowExplanation(const QStringList& lines) {
+  LExplain->setText(lines.join(QLatin1Char('\n')));
+  LExplain->setVisible(!lines.isEmpty());
+  const int room = lines.isEmpty() ? 0 : LExplain->heightForWidth(LExplain->width()) + 8;
+  LExplain->setFixedHeight(std::max(0, room - 8));
+  // The message and the buttons below the lines.
+  LMessage->move(LMessage->x(), kMessageTop + room);
+  OKBtn->move(OKBtn->x(), kButtonsTop + room);
+  ReviewBtn->move(ReviewBtn->x(), kButtonsTop + room);
+  setFixedSize(kBoxSize.width(), kBoxSize.height() + room);
 }
 
 void TShowScoreDlg::OfferReview(bool offered) {

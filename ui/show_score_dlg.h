@@ -21,11 +21,20 @@ class TShowScoreDlg : public TPlayDialog {
   // scores when it holds no hand of this game.
   void PrepareOnDemand(int scoreNS, int scoreEW);
 
+  static constexpr QSize kBoxSize{322, 262};
+  static constexpr int kMessageTop = 202;
+  static constexpr int kButtonsTop = 224;
+
   QLabel *LPrevNS, *LPrevEW, *LMeldNS, *LMeldEW, *LCtrsNS, *LCtrsEW, *LTotNS, *LTotEW;
   QLabel* LSetMessage = nullptr;
   QLabel* LMessage = nullptr;
   QPushButton* OKBtn = nullptr;
   QPushButton* ReviewBtn = nullptr;
+
+  // The lines that say why the hand scored so, under the totals (none: the
+  // box as it has always been).
+  void ShowExplanation(const QStringList& lines);
+  QLabel* LExplain = nullptr;
 
   // Whether "&Review ..." is offered for this showing.
   void OfferReview(bool offered);

@@ -39,6 +39,7 @@ TViewChoices Read(const QSettings& s, const QString& group, const TViewChoices& 
   c.EasyUndo = s.value(group + QStringLiteral("/EasyUndo"), fallback.EasyUndo).toBool();
   c.DesktopKeys = s.value(group + QStringLiteral("/DesktopKeys"), fallback.DesktopKeys).toBool();
   c.PassStands = s.value(group + QStringLiteral("/PassStands"), fallback.PassStands).toBool();
+  c.ScoreExplained = s.value(group + QStringLiteral("/ScoreExplained"), fallback.ScoreExplained).toBool();
   return c;
 }
 
@@ -52,6 +53,7 @@ void Store(QSettings& s, const QString& group, const TViewChoices& c) {
   s.setValue(group + QStringLiteral("/EasyUndo"), c.EasyUndo);
   s.setValue(group + QStringLiteral("/DesktopKeys"), c.DesktopKeys);
   s.setValue(group + QStringLiteral("/PassStands"), c.PassStands);
+  s.setValue(group + QStringLiteral("/ScoreExplained"), c.ScoreExplained);
 }
 
 }  // namespace
@@ -75,7 +77,8 @@ TViewChoices ClassicChoices() {
           .RefusalReason = false,
           .EasyUndo = false,
           .DesktopKeys = false,
-          .PassStands = false};
+          .PassStands = false,
+          .ScoreExplained = false};
 }
 
 bool IsClassic(const TViewChoices& choices) { return choices == ClassicChoices(); }

@@ -41,6 +41,8 @@ struct TViewChoices {
   // Once South has passed, South's later turns of the auction pass by
   // themselves, without the bid box.
   bool PassStands = true;
+  // The score box says, a line a side, why the hand scored as it did.
+  bool ScoreExplained = true;
   friend bool operator==(const TViewChoices&, const TViewChoices&) = default;
 };
 

@@ -1,8 +1,8 @@
 // The View menu's comforts at the table, each on at first and off in the
 // classic table: a refused card says why without a box; Undo on Ctrl+Z,
 // offered exactly when it would be taken, says what it took back; a pass
-// stands for the rest of the auction; F1 and Ctrl+Q beside the table's own
-// keys.
+// stands for the rest of the auction; the score box says why; F1 and Ctrl+Q
+// beside the table's own keys.
 
 #include <QAction>
 #include <QApplication>
@@ -13,11 +13,14 @@
 
 #include "engine/card_refusal.h"
 #include "engine/game.h"
+#include "engine/hand_record.h"
 #include "engine/playable_cards.h"
+#include "engine/score_explanation.h"
 #include "engine/trick_play.h"
 #include "main_form_fixture.h"
 #include "ui/card_deck.h"
 #include "ui/help_window.h"
+#include "ui/show_score_dlg.h"
 
 namespace {
 
@@ -171,6 +174,34 @@ TEST_F(TableComforts, TheDesktopsKeysStandBesideTheTablesOwn) {
   form_->SetClassicTable(true);
   EXPECT_EQ(A("Contents1")->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_H)});
   EXPECT_EQ(A("Exit1")->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_X)});
+}
+
+TEST_F(TableComforts, TheScoreBoxSaysWhyTheHandScoredSo) {
+  for (bool classic : {false, true}) {
+    SCOPED_TRACE(classic);
+    form_->SetClassicTable(classic);
+    QString explained;
+    bool shown = false;
+    answers_->Custom = [&](QWidget* modal) {
+      if (auto* box = qobject_cast<TShowScoreDlg*>(modal)) {
+        shown = true;
+        explained = box->LExplain->isVisible() ? box->LExplain->text() : QString();
+      }
+      return false;
+    };
+    PlayUntilFirstCard(1234);
+    form_->Action(QStringLiteral("FinishAll1"))->trigger();
+    for (int i = 0; i < 40 && W("PNextTrick")->isVisible(); ++i) NextTrick();
+    ASSERT_TRUE(W("BScore")->isVisible());
+    ClickOn(W("BScore"));
+    ASSERT_TRUE(shown);
+    const THandRecord* hand = form_->Recorder().LastFinished();
+    ASSERT_NE(hand, nullptr);
+    QStringList lines;
+    for (const std::string& l : ScoreExplanation(*hand)) lines << QString::fromStdString(l);
+    EXPECT_EQ(explained, classic ? QString() : lines.join(QLatin1Char('\n')));
+    answers_->Custom = nullptr;
+  }
 }
 
 }  // namespace

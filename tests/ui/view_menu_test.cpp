@@ -98,7 +98,8 @@ TEST_F(ViewMenu, ItsItemsTheirKeysAndANewInstallationsChoices) {
   EXPECT_EQ(
       items.join(QStringLiteral(" | ")),
       "&Classic Table | - | &Whose Turn and What Next | &Auction Log | &Playable Cards | Close &Up the "
-      "Hand | Say &Why a Card Is Refused | Undo with Ctrl+&Z | A &Pass Stands for the Auction | &Desktop "
+      "Hand | Say &Why a Card Is Refused | Undo with Ctrl+&Z | A &Pass Stands for the Auction | &Explain the "
+      "Score | &Desktop "
       "Keys (F1, Ctrl+Q) | "
       "&Speed | - | Expert Par&tner | Expert &Opponents | - | Score S&heet ... | &Review Last Hand ...");
   QStringList speeds;
@@ -111,7 +112,8 @@ TEST_F(ViewMenu, ItsItemsTheirKeysAndANewInstallationsChoices) {
   EXPECT_TRUE(A("AuctionLog1")->isChecked());
   EXPECT_FALSE(A("PlayableCards1")->isChecked());
   EXPECT_TRUE(A("CloseUpHand1")->isChecked());
-  for (const char* comfort : {"RefusalReason1", "EasyUndo1", "PassStands1", "DesktopKeys1"})
+  for (const char* comfort :
+       {"RefusalReason1", "EasyUndo1", "PassStands1", "ScoreExplained1", "DesktopKeys1"})
     EXPECT_TRUE(A(comfort)->isChecked()) << comfort;
   EXPECT_TRUE(A("SpeedNormal1")->isChecked());
   EXPECT_EQ(form_->ViewSettings().Choices(), TViewChoices{});
@@ -172,7 +174,7 @@ TEST_F(ViewMenu, ClassicTableIsTheTableWithoutAnyAid) {
   A("ClassicTable1")->trigger();
   EXPECT_TRUE(A("ClassicTable1")->isChecked());
   for (const char* item : {"TurnMarker1", "AuctionLog1", "PlayableCards1", "CloseUpHand1", "RefusalReason1",
-                           "EasyUndo1", "PassStands1", "DesktopKeys1"}) {
+                           "EasyUndo1", "PassStands1", "ScoreExplained1", "DesktopKeys1"}) {
     EXPECT_FALSE(A(item)->isChecked()) << item;
   }
   EXPECT_TRUE(A("SpeedNormal1")->isChecked());
