@@ -5,7 +5,7 @@
 // With VELMORAN_SHOW_TABLE set to one of the phases below, the program
 // instead brings the table to that phase and shows it maximised for a few
 // seconds, for screenshots (VELMORAN_SHOW_SECONDS changes how long):
-//   beginbid bidding continue meld trick keyboard score refused (long-meld etc.
+//   beginbid bidding continue meld trick keyboard score refused scorebox-N (long-meld etc.
 //   with long seat names, compact-meld and normal-meld in the two table
 //   layouts, green-meld etc. on a dark green table, classic-meld etc. with every aid of the View menu off)
 //   firststart (the table once the profile is loaded), auction (South's
@@ -119,6 +119,24 @@ class TableShots : public TMainFormTest {
         ClickOn(W("PNextTrick"));
       }
       return false;
+    }
+    if (phase.starts_with("scorebox-")) {
+      // The score box of game N's first hand, held open, with its lines of
+      // why (South's bid pushed up a few times so that some hands are set).
+      const int game = std::atoi(phase.substr(9).c_str());
+      StartGame(game);
+      for (int turn = 0; turn < 40 && W("GBDoBid")->isVisible(); ++turn) {
+        if (turn < 2) ClickOn(W("SBBidUp"));
+        ClickOn(W("BBidOK"));
+      }
+      if (W("BPickTrump")->isVisible()) ClickOn(W("BPickTrump"));
+      if (!W("BPlay")->isVisible()) return false;
+      ClickOn(W("BPlay"));
+      form_->Action(QStringLiteral("FinishAll1"))->trigger();
+      for (int i = 0; i < 25 && !W("BScore")->isVisible(); ++i) ClickOn(W("PNextTrick"));
+      Hold<TShowScoreDlg>();
+      ClickOn(W("BScore"));
+      return true;
     }
     if (phase == "refused") {
       // A card the rules refuse, clicked: the status bar says why.
