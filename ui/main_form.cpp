@@ -183,10 +183,28 @@ void TMainForm::RunEngine(const std::function<void()>& op) {
   // first) have been shown at once; they must not pause the next step.
   computerActed_ = false;
   RefreshFromModel();
+  ArmTrickGathering();
   if (closePending_) {
     closePending_ = false;
     QTimer::singleShot(0, this, &QWidget::close);
   }
+}
+
+void TMainForm::ArmTrickGathering() {
+  if (!gather_) {
+    gather_ = new QTimer(this);
+    gather_->setSingleShot(true);
+    connect(gather_, &QTimer::timeout, this, [this] {
+      if (busy_ > 0 || !view_->Choices().CollectTricks) return;
+      if (Game().State.Phase == TPhase::TrickDone) BNextTrickClick();
+    });
+  }
+  const bool waits = view_->Choices().CollectTricks && Game().State.Phase == TPhase::TrickDone;
+  if (!waits) {
+    gather_->stop();
+    return;
+  }
+  if (!gather_->isActive()) gather_->start(4 * PacingMs());
 }
 
 void TMainForm::PassAgainIfPassed() {

@@ -299,6 +299,10 @@ class TMainForm : public QMainWindow {
   // With the View menu's aid: South, having passed, passes again when the
   // auction comes round.
   void PassAgainIfPassed();
+  // With the View menu's aid: a trick complete is gathered after a pause
+  // four times the computers' pause, unless a click gathers it first.
+  void ArmTrickGathering();
+  QTimer* gather_ = nullptr;
   void ReportFailure(const std::string& what);
   // True for the player's input to the table while an operation runs: it
   // is dropped, never held back for later.

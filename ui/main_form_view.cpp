@@ -74,6 +74,7 @@ void TMainForm::BuildViewMenu(QMenuBar* bar) {
   toggle("RefusalReason1", QStringLiteral("Say &Why a Card Is Refused"), &TViewChoices::RefusalReason);
   toggle("EasyUndo1", QStringLiteral("Undo with Ctrl+&Z"), &TViewChoices::EasyUndo);
   toggle("PassStands1", QStringLiteral("A &Pass Stands for the Auction"), &TViewChoices::PassStands);
+  toggle("CollectTricks1", QStringLiteral("Tricks &Gather Themselves"), &TViewChoices::CollectTricks);
   toggle("ScoreExplained1", QStringLiteral("&Explain the Score"), &TViewChoices::ScoreExplained);
   toggle("DesktopKeys1", QStringLiteral("&Desktop Keys (F1, Ctrl+Q)"), &TViewChoices::DesktopKeys);
 
@@ -209,6 +210,8 @@ void TMainForm::ApplyViewChoices() {
   viewActions_.value(QStringLiteral("DesktopKeys1"))->setChecked(c.DesktopKeys);
   viewActions_.value(QStringLiteral("PassStands1"))->setChecked(c.PassStands);
   viewActions_.value(QStringLiteral("ScoreExplained1"))->setChecked(c.ScoreExplained);
+  viewActions_.value(QStringLiteral("CollectTricks1"))->setChecked(c.CollectTricks);
+  ArmTrickGathering();
   ApplyKeyAids();
   const char* pace = c.Pace == TPace::Slow      ? "SpeedSlow1"
                      : c.Pace == TPace::Fast    ? "SpeedFast1"

@@ -40,6 +40,7 @@ TViewChoices Read(const QSettings& s, const QString& group, const TViewChoices& 
   c.DesktopKeys = s.value(group + QStringLiteral("/DesktopKeys"), fallback.DesktopKeys).toBool();
   c.PassStands = s.value(group + QStringLiteral("/PassStands"), fallback.PassStands).toBool();
   c.ScoreExplained = s.value(group + QStringLiteral("/ScoreExplained"), fallback.ScoreExplained).toBool();
+  c.CollectTricks = s.value(group + QStringLiteral("/CollectTricks"), fallback.CollectTricks).toBool();
   return c;
 }
 
@@ -54,6 +55,7 @@ void Store(QSettings& s, const QString& group, const TViewChoices& c) {
   s.setValue(group + QStringLiteral("/DesktopKeys"), c.DesktopKeys);
   s.setValue(group + QStringLiteral("/PassStands"), c.PassStands);
   s.setValue(group + QStringLiteral("/ScoreExplained"), c.ScoreExplained);
+  s.setValue(group + QStringLiteral("/CollectTricks"), c.CollectTricks);
 }
 
 }  // namespace
@@ -78,7 +80,8 @@ TViewChoices ClassicChoices() {
           .EasyUndo = false,
           .DesktopKeys = false,
           .PassStands = false,
-          .ScoreExplained = false};
+          .ScoreExplained = false,
+          .CollectTricks = false};
 }
 
 bool IsClassic(const TViewChoices& choices) { return choices == ClassicChoices(); }

@@ -43,6 +43,9 @@ struct TViewChoices {
   bool PassStands = true;
   // The score box says, a line a side, why the hand scored as it did.
   bool ScoreExplained = true;
+  // A trick complete is gathered by itself after a pause the speed sets
+  // (a click still gathers it at once).
+  bool CollectTricks = true;
   friend bool operator==(const TViewChoices&, const TViewChoices&) = default;
 };
 

@@ -93,6 +93,12 @@ void TMainFormTest::SetUp() {
   qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(dir_.string()));
   form_ = std::make_unique<TMainForm>();
   form_->SetClassicTable(classic_);
+  if (!classic_) {
+    // Tests gather each trick with a click of their own.
+    TViewChoices c = form_->ViewSettings().Choices();
+    c.CollectTricks = false;
+    form_->SetViewChoices(c);
+  }
   form_->SetPacing(0);
   form_->Profiles().LoadConfigFile();
   form_->show();

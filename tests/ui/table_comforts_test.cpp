@@ -1,7 +1,8 @@
 // The View menu's comforts at the table, each on at first and off in the
 // classic table: a refused card says why without a box; Undo on Ctrl+Z,
 // offered exactly when it would be taken, says what it took back; a pass
-// stands for the rest of the auction; the score box says why; F1 and Ctrl+Q
+// stands for the rest of the auction; tricks gather themselves; the score
+// box says why; F1 and Ctrl+Q
 // beside the table's own keys.
 
 #include <QAction>
@@ -202,6 +203,27 @@ TEST_F(TableComforts, TheScoreBoxSaysWhyTheHandScoredSo) {
     EXPECT_EQ(explained, classic ? QString() : lines.join(QLatin1Char('\n')));
     answers_->Custom = nullptr;
   }
+}
+
+TEST_F(TableComforts, TricksGatherThemselvesAndFinishAllRunsToTheScore) {
+  TViewChoices c = form_->ViewSettings().Choices();
+  c.CollectTricks = true;
+  form_->SetViewChoices(c);
+  PlayUntilFirstCard(1234);
+  ASSERT_NE(ClickSomeLegalCard(), 0);
+  // No click: the trick goes and the next comes round to South.
+  QTRY_VERIFY(form_->Game().State.SouthToPlay());
+  EXPECT_FALSE(W("PNextTrick")->isVisible());
+  form_->Action(QStringLiteral("FinishAll1"))->trigger();
+  QTRY_VERIFY(W("BScore")->isVisible());
+
+  // The classic table waits for the click.
+  form_->SetClassicTable(true);
+  PlayUntilFirstCard(1234);
+  ASSERT_NE(ClickSomeLegalCard(), 0);
+  QTest::qWait(50);
+  EXPECT_EQ(form_->Game().State.Phase, TPhase::TrickDone);
+  EXPECT_TRUE(W("PNextTrick")->isVisible());
 }
 
 }  // namespace

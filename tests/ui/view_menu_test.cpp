@@ -98,7 +98,9 @@ TEST_F(ViewMenu, ItsItemsTheirKeysAndANewInstallationsChoices) {
   EXPECT_EQ(
       items.join(QStringLiteral(" | ")),
       "&Classic Table | - | &Whose Turn and What Next | &Auction Log | &Playable Cards | Close &Up the "
-      "Hand | Say &Why a Card Is Refused | Undo with Ctrl+&Z | A &Pass Stands for the Auction | &Explain the "
+      "Hand | Say &Why a Card Is Refused | Undo with Ctrl+&Z | A &Pass Stands for the Auction | Tricks "
+      "&Gather "
+      "Themselves | &Explain the "
       "Score | &Desktop "
       "Keys (F1, Ctrl+Q) | "
       "&Speed | - | Expert Par&tner | Expert &Opponents | - | Score S&heet ... | &Review Last Hand ...");
@@ -116,7 +118,13 @@ TEST_F(ViewMenu, ItsItemsTheirKeysAndANewInstallationsChoices) {
        {"RefusalReason1", "EasyUndo1", "PassStands1", "ScoreExplained1", "DesktopKeys1"})
     EXPECT_TRUE(A(comfort)->isChecked()) << comfort;
   EXPECT_TRUE(A("SpeedNormal1")->isChecked());
-  EXPECT_EQ(form_->ViewSettings().Choices(), TViewChoices{});
+  // The tests' window gathers tricks by clicks; a new installation by itself.
+  EXPECT_FALSE(A("CollectTricks1")->isChecked());
+  TViewChoices installed = form_->ViewSettings().Choices();
+  installed.CollectTricks = true;
+  EXPECT_EQ(installed, TViewChoices{});
+  const TViewSettings fresh(QString::fromStdString((dir_ / "fresh.ini").string()));
+  EXPECT_TRUE(fresh.Choices().CollectTricks);
 }
 
 // The help tells of every item of the menu.
@@ -174,7 +182,7 @@ TEST_F(ViewMenu, ClassicTableIsTheTableWithoutAnyAid) {
   A("ClassicTable1")->trigger();
   EXPECT_TRUE(A("ClassicTable1")->isChecked());
   for (const char* item : {"TurnMarker1", "AuctionLog1", "PlayableCards1", "CloseUpHand1", "RefusalReason1",
-                           "EasyUndo1", "PassStands1", "ScoreExplained1", "DesktopKeys1"}) {
+                           "EasyUndo1", "PassStands1", "CollectTricks1", "ScoreExplained1", "DesktopKeys1"}) {
     EXPECT_FALSE(A(item)->isChecked()) << item;
   }
   EXPECT_TRUE(A("SpeedNormal1")->isChecked());
