@@ -1,5 +1,7 @@
 #include "engine/hand_record.h"
 
+#include "rules/exact_sum.h"
+
 namespace {
 
 // The card alone, without the marks it carries in a hand.
@@ -90,8 +92,9 @@ void THandRecorder::TrickGathered(const TGameEvent& event) {
   t.Winner = event.Seat;
   t.Counters = event.Amount;
   if (const TSeatCounters* counters = event.Payload.Counters) {
-    t.CountersNS = (*counters)[kNorth] + (*counters)[kSouth];
-    t.CountersEW = (*counters)[kWest] + (*counters)[kEast];
+    // A seat's counters may hold the last trick's points at any amount.
+    t.CountersNS = Saturate32(int64_t{(*counters)[kNorth]} + (*counters)[kSouth]);
+    t.CountersEW = Saturate32(int64_t{(*counters)[kWest]} + (*counters)[kEast]);
   }
 }
 

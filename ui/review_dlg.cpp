@@ -646,7 +646,7 @@ QString TReviewDlg::AnswerText() const {
   const int bidder = hand_.Bidder;
   const bool nsBid = bidder == kNorth || bidder == kSouth;
   const QString side = nsBid ? QStringLiteral("North - South") : QStringLiteral("East - West");
-  const int32_t meld = hand_.Meld[bidder].Points + hand_.Meld[Partner(bidder)].Points;
+  const int64_t meld = int64_t{hand_.Meld[bidder].Points} + hand_.Meld[Partner(bidder)].Points;
   const int64_t scale = hand_.ByTens ? 10 : 1;
   // Why a number of counters that meld and counters together reach is
   // still short of the bid.

@@ -19,7 +19,7 @@ uint64_t MixSeed(uint64_t x) {
 }
 
 struct TDealValues {
-  std::array<int, kKinds> ValueNS{};  // after each legal kind
+  std::array<int64_t, kKinds> ValueNS{};  // after each legal kind
   uint64_t Nodes = 0;
   bool Finished = false;  // false: cut short at the ceiling
 };

@@ -1,10 +1,12 @@
 #include "players/solver/hand_analysis.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <tuple>
 
 #include "players/solver/open_card_solver.h"
+#include "rules/exact_sum.h"
 
 namespace {
 
@@ -23,15 +25,15 @@ TBestPlay BestPlaySoFar(const TRecordedHand& hand, const TAnalysisSnapshot& know
   const bool biddersNS = IsNorthSouth(hand.Bidder);
   const int tricks = static_cast<int>(hand.Played.size() / 4);
   const TTaken all = TakenIn(hand, tricks);
-  out.Taken = biddersNS ? all.NS : all.EW;
-  const auto first =
-      std::find_if(known.FromTrickNS.begin(), known.FromTrickNS.end(), [](int v) { return v != kNotSolved; });
+  out.Taken = Saturate32(biddersNS ? all.NS : all.EW);
+  const auto first = std::find_if(known.FromTrickNS.begin(), known.FromTrickNS.end(),
+                                  [](int64_t v) { return v != kNotSolved; });
   if (first != known.FromTrickNS.end()) {
     const int trick = static_cast<int>(first - known.FromTrickNS.begin());
     const TTaken before = TakenIn(hand, trick);
-    const int toCome = CountersToTake(hand) - before.NS - before.EW;
+    const int64_t toCome = CountersToTake(hand) - before.NS - before.EW;
     out.FromTrick = trick + 1;
-    out.Perfect = biddersNS ? before.NS + *first : before.EW + toCome - *first;
+    out.Perfect = Saturate32(biddersNS ? before.NS + *first : before.EW + toCome - *first);
   }
   if (!known.BidderNeeds) return out;
   if (*known.BidderNeeds == kNotSolved) {
@@ -54,7 +56,7 @@ TBestPlay BestPlaySoFar(const TRecordedHand& hand, const TAnalysisSnapshot& know
 bool BiddersReach(TOpenCardSolver& solver, const TRecordedHand& hand, int trick, int needs) {
   if (needs == kNotSolved) return false;
   const TTaken before = TakenIn(hand, trick - 1);
-  const int toCome = CountersToTake(hand) - before.NS - before.EW;
+  const int64_t toCome = CountersToTake(hand) - before.NS - before.EW;
   const TPlayPosition p = PositionBefore(hand, 4 * (trick - 1));
   // North-South's counters from here on that would make the bid.
   if (IsNorthSouth(hand.Bidder)) return solver.Reaches(p, needs - before.NS);
@@ -109,17 +111,14 @@ THandAnalysis::THandAnalysis(TRecordedHand hand, const TAnalysisLimits& limits,
     std::vector<TJob> left;
     for (const TJob& job : jobs_) {
       const auto slot = static_cast<std::size_t>(job.Slot);
-      int& now = job.Ask == TAsk::Made        ? known_.MadeFromTrick[slot]
-                 : job.Ask == TAsk::SouthCard ? known_.SouthCards[slot].Cost
-                                              : known_.FromTrickNS[slot];
-      const int value = job.Ask == TAsk::Made        ? before->MadeFromTrick[slot]
-                        : job.Ask == TAsk::SouthCard ? before->SouthCards[slot].Cost
-                                                     : before->FromTrickNS[slot];
+      const int64_t value = job.Ask == TAsk::Made        ? before->MadeFromTrick[slot]
+                            : job.Ask == TAsk::SouthCard ? before->SouthCards[slot].Cost
+                                                         : before->FromTrickNS[slot];
       if (value == kNotSolved) {
         left.push_back(job);
         continue;
       }
-      now = value;
+      Store(job, value);
       ++known_.Done;
     }
     jobs_ = std::move(left);
@@ -178,8 +177,20 @@ void THandAnalysis::Join() {
     if (t.joinable()) t.join();
 }
 
+// Values are exact; a cost and an answer are stored in 32 bits.
+void THandAnalysis::Store(const TJob& job, int64_t value) {
+  const auto slot = static_cast<std::size_t>(job.Slot);
+  if (job.Ask == TAsk::Made)
+    known_.MadeFromTrick[slot] = Saturate32(value);
+  else if (job.Ask == TAsk::SouthCard)
+    known_.SouthCards[slot].Cost = Saturate32(value);
+  else
+    known_.FromTrickNS[slot] = value;
+}
+
 // The value of perfect play from a trick's start, or what South's card cost.
-int THandAnalysis::Rate(TOpenCardSolver& solver, const TJob& job) const {
+// (A cost is stored in 32 bits, as the table holds counters.)
+int64_t THandAnalysis::Rate(TOpenCardSolver& solver, const TJob& job) const {
   if (job.Ask == TAsk::Made) return BiddersReach(solver, hand_, job.Slot + 1, *outline_.BidderNeeds) ? 1 : 0;
   const TPlayPosition p = PositionBefore(hand_, job.Index);
   if (job.Ask == TAsk::TrickStart) return solver.Value(p);
@@ -189,9 +200,9 @@ int THandAnalysis::Rate(TOpenCardSolver& solver, const TJob& job) const {
                                    [&](const TCardValue& v) { return CardEquals(v.Card, card); });
   // A card the rules did not allow stays unrated.
   if (played == values.end()) return kNotSolved;
-  int best = 0;
+  int64_t best = std::numeric_limits<int64_t>::min();
   for (const TCardValue& v : values) best = std::max(best, v.ValueNS);
-  return best - played->ValueNS;
+  return Saturate32(best - played->ValueNS);
 }
 
 void THandAnalysis::Work(TWorker& me, const TAnalysisLimits& limits) {
@@ -208,7 +219,7 @@ void THandAnalysis::Work(TWorker& me, const TAnalysisLimits& limits) {
       me.Job = &job;
       me.Drop = stop_.load();
     }
-    int value = kNotSolved;
+    int64_t value = kNotSolved;
     bool givenUpHere = false;
     // A position larger than one already given up is given up unsearched.
     std::atomic<int>& givenUp = job.Ask == TAsk::Made ? madeGivenUpAt_ : givenUpAt_;
@@ -230,10 +241,7 @@ void THandAnalysis::Work(TWorker& me, const TAnalysisLimits& limits) {
     }
     std::lock_guard lock(mutex_);
     me.Job = nullptr;
-    const auto slot = static_cast<std::size_t>(job.Slot);
-    (job.Ask == TAsk::Made        ? known_.MadeFromTrick[slot]
-     : job.Ask == TAsk::SouthCard ? known_.SouthCards[slot].Cost
-                                  : known_.FromTrickNS[slot]) = value;
+    Store(job, value);
     ++known_.Done;
     known_.GivenUpAt = givenUpAt_;
     known_.MadeGivenUpAt = madeGivenUpAt_;

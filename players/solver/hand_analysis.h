@@ -57,8 +57,9 @@ struct TAnalysisSnapshot {
   // kNotSolved until known.
   std::vector<int> MadeFromTrick;
   // North-South's counters from the start of each trick (0-based) on with
-  // perfect play; kNotSolved until known.
-  std::vector<int> FromTrickNS;
+  // perfect play, exactly (the last trick's points may be any 32-bit
+  // amount); kNotSolved until known.
+  std::vector<int64_t> FromTrickNS;
   // South's cards in the order played; Cost kNotSolved until known.
   std::vector<TCardCost> SouthCards;
   // The trick (1-based) of the position the work last took up, 0 before any.
@@ -138,7 +139,8 @@ class THandAnalysis {
   };
   void Work(TWorker& me, const TAnalysisLimits& limits);
   void DropUseless(const TJob& done, bool givenUp);  // under mutex_
-  int Rate(class TOpenCardSolver& solver, const TJob& job) const;
+  int64_t Rate(class TOpenCardSolver& solver, const TJob& job) const;
+  void Store(const TJob& job, int64_t value);  // under mutex_
   void Join();
 
   const TRecordedHand hand_;

@@ -1,9 +1,11 @@
 #include "players/solver/hand_review.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "players/solver/open_card_solver.h"
+#include "rules/exact_sum.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ TTaken Advance(TPlayPosition& p, const TCard& card, const TPlayRules& rules) {
   p.Trick[static_cast<std::size_t>(p.TrickCards)] = card;
   if (++p.TrickCards < 4) return {};
   TArray<TCard, 1, 4> trick;
-  int counters = 0;
+  int64_t counters = 0;
   for (int i = 0; i < 4; ++i) {
     trick[i + 1] = p.Trick[static_cast<std::size_t>(i)];
     counters += IsCounter(trick[i + 1].Rank) ? 1 : 0;
@@ -60,8 +62,8 @@ TTaken TakenIn(const TRecordedHand& hand, int tricks) {
   return taken;
 }
 
-int CountersToTake(const TRecordedHand& hand) {
-  int all = hand.Rules.LastTrickCounters();
+int64_t CountersToTake(const TRecordedHand& hand) {
+  int64_t all = hand.Rules.LastTrickCounters();
   for (int s = 1; s <= 4; ++s)
     for (int k = 0; k < kKinds; ++k) all += KindIsCounter(k) ? hand.FirstLead[s][k] : 0;
   return all;
@@ -74,11 +76,11 @@ THandReview ReviewHand(const TRecordedHand& hand, int maxCards) {
   p.Held = hand.FirstLead;
   p.Trump = hand.Trump;
   p.Leader = hand.Bidder;
-  const int all = CountersToTake(hand);
+  const int64_t all = CountersToTake(hand);
   const bool biddersNS = IsNorthSouth(hand.Bidder);
   if (CardsHeld(p.Held[p.Leader]) <= maxCards) {
-    const int perfectNS = solver.Value(p);
-    out.PerfectBiddingSide = biddersNS ? perfectNS : all - perfectNS;
+    const int64_t perfectNS = solver.Value(p);
+    out.PerfectBiddingSide = Saturate32(biddersNS ? perfectNS : all - perfectNS);
   }
 
   TTaken taken;
@@ -94,14 +96,14 @@ THandReview ReviewHand(const TRecordedHand& hand, int maxCards) {
                                        [&](const TCardValue& v) { return CardEquals(v.Card, card); });
       if (played == values.end())
         throw std::invalid_argument("South's card was not legal: " + CardCode(card));
-      int best = 0;
+      int64_t best = std::numeric_limits<int64_t>::min();
       for (const TCardValue& v : values) best = std::max(best, v.ValueNS);
-      out.SouthCards.push_back(TCardCost{static_cast<int>(i), card, best - played->ValueNS});
+      out.SouthCards.push_back(TCardCost{static_cast<int>(i), card, Saturate32(best - played->ValueNS)});
     }
     const TTaken gain = Advance(p, card, hand.Rules);
     taken.NS += gain.NS;
     taken.EW += gain.EW;
   }
-  out.TakenBiddingSide = biddersNS ? taken.NS : taken.EW;
+  out.TakenBiddingSide = Saturate32(biddersNS ? taken.NS : taken.EW);
   return out;
 }

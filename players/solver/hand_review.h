@@ -9,6 +9,7 @@
 // order they were played; who played each card follows from the leads and
 // the winners of the tricks.
 
+#include <cstdint>
 #include <vector>
 
 #include "players/solver/play_position.h"
@@ -29,6 +30,8 @@ struct TCardCost {
   int Cost = kNotSolved;
 };
 
+// Counters here are held in 32 bits, as the table holds them, and with the
+// last trick's points near the end of that range they stop at it.
 struct THandReview {
   // The bidding side's counters with perfect play from the first lead.
   int PerfectBiddingSide = kNotSolved;
@@ -44,8 +47,9 @@ THandReview ReviewHand(const TRecordedHand& hand, int maxCards = 20);
 // The position before card `index` (0-based) of the recorded hand.
 TPlayPosition PositionBefore(const TRecordedHand& hand, int index);
 
+// Exact: the last trick's points may be any 32-bit amount.
 struct TTaken {
-  int NS = 0, EW = 0;
+  int64_t NS = 0, EW = 0;
 };
 
 // Each side's counters from the first `tricks` tricks as played (the last
@@ -54,4 +58,4 @@ TTaken TakenIn(const TRecordedHand& hand, int tricks);
 
 // Every counter still to be taken at the first lead, the last trick's
 // points included.
-int CountersToTake(const TRecordedHand& hand);
+int64_t CountersToTake(const TRecordedHand& hand);

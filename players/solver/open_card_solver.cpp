@@ -135,8 +135,19 @@ void TOpenCardSolver::TFree::operator()(TEntry* p) const {
     munmap(p, Bytes);
 }
 
+// Beyond all 48 counters the last trick's points only decide that the side
+// taking it is better off, whatever else it takes; so larger points are
+// searched as kSearchedLastPoints, which keeps every sum in the search and in
+// the table's 16-bit bounds, and put back into the values found. Points
+// below zero are searched as a gain for the side that does not take the
+// last trick, which is the same choice.
+constexpr int kSearchedLastPoints = 16'000;
+
 TOpenCardSolver::TOpenCardSolver(const TPlayRules& rules, int tableBits) : rules_(rules) {
-  lastPoints_ = rules.LastTrickCounters();
+  lastTrue_ = rules.LastTrickCounters();
+  lastToLoser_ = lastTrue_ < 0;
+  lastPoints_ =
+      static_cast<int>(std::min<int64_t>(lastToLoser_ ? -lastTrue_ : lastTrue_, kSearchedLastPoints));
   maxBits_ = std::clamp(tableBits, 4, 26);
   Clear();
 }
@@ -272,12 +283,13 @@ int TOpenCardSolver::PlayKind(int seat, int kind) {
   line_[static_cast<std::size_t>(depth_++)] = static_cast<int8_t>(kind);
   if (++inTrick_ < 4) return 0;
   const int winner = SeatAfter(leader_, winnerPos_);
-  const int points = trickCounters_ + (cardsLeft_ == 0 ? lastPoints_ : 0);
+  const int points = trickCounters_ + (cardsLeft_ == 0 && !lastToLoser_ ? lastPoints_ : 0);
+  const int toLoser = cardsLeft_ == 0 && lastToLoser_ ? lastPoints_ : 0;
   leader_ = static_cast<TSeat>(winner);
   inTrick_ = 0;
   winnerPos_ = 0;
   trickCounters_ = 0;
-  return IsNorthSouth(winner) ? points : 0;
+  return IsNorthSouth(winner) ? points : toLoser;
 }
 
 void TOpenCardSolver::UndoKind() {
@@ -666,7 +678,7 @@ int TOpenCardSolver::CashRun(int topTrump) const {
       if (KindIsCounter(r) && r >= topTrump) ++gain;
       std::swap(mine, ours);
     }
-    if (trick == tricks - 1) gain += lastPoints_;
+    if (trick == tricks - 1 && !lastToLoser_) gain += lastPoints_;
     if (stop) break;
   }
   return gain;
@@ -687,6 +699,7 @@ int TOpenCardSolver::LastTrickNS() const {
       winPos = pos;
     }
   }
+  if (lastToLoser_) return IsNorthSouth(SeatAfter(leader_, winPos)) ? counters : lastPoints_;
   return IsNorthSouth(SeatAfter(leader_, winPos)) ? counters + lastPoints_ : 0;
 }
 
@@ -731,30 +744,51 @@ int TOpenCardSolver::Estimate() const {
   return std::clamp(static_cast<int>(guess + 0.5), 0, Remaining());
 }
 
-int TOpenCardSolver::Value(const TPlayPosition& position, int guess) {
-  Load(position);
-  return Narrow(0, Remaining(), guess >= 0 ? guess : Estimate());
+// North-South's value with the last trick's points as they are, from one
+// searched: it reaches lastPoints_ just when the searched points are theirs
+// (every counter together being fewer), or estimates beyond the horizon.
+int64_t TOpenCardSolver::Exact(int searched) const {
+  if (searched < lastPoints_) return lastToLoser_ ? searched + lastTrue_ : searched;
+  return lastToLoser_ ? searched - lastPoints_ : searched - lastPoints_ + lastTrue_;
 }
 
-bool TOpenCardSolver::Reaches(const TPlayPosition& position, int need) {
+int64_t TOpenCardSolver::Value(const TPlayPosition& position, int guess) {
   Load(position);
-  if (need <= 0) return true;
-  if (need > Remaining()) return false;
-  return Reach(need) >= need;
+  return Exact(Narrow(0, Remaining(), guess >= 0 ? guess : Estimate()));
+}
+
+bool TOpenCardSolver::Reaches(const TPlayPosition& position, int64_t need) {
+  Load(position);
+  // The fewest counters as searched whose value reaches `need` (Exact only
+  // grows with them).
+  int lo = 0, hi = Remaining() + 1;
+  while (lo < hi) {
+    const int mid = lo + (hi - lo) / 2;
+    if (Exact(mid) >= need)
+      hi = mid;
+    else
+      lo = mid + 1;
+  }
+  const int searched = lo;
+  if (searched <= 0) return true;
+  if (searched > Remaining()) return false;
+  return Reach(searched) >= searched;
 }
 
 TSolveResult TOpenCardSolver::Solve(const TPlayPosition& position) {
   TSolveResult out;
-  out.ValueNS = Value(position);
-  out.ValueEW = Remaining() - out.ValueNS;
+  Load(position);
+  const int value = Narrow(0, Remaining(), Estimate());
+  out.ValueNS = Exact(value);
+  out.ValueEW = countersLeft_ + trickCounters_ + lastTrue_ - out.ValueNS;
   const int seat = ToPlay();
   const bool maximise = IsNorthSouth(seat);
   int moves[kKinds];
   const int count = Moves(seat, moves);
   for (int i = 0; i < count; ++i) {
     const int gain = PlayKind(seat, moves[i]);
-    const bool best = maximise ? gain + Reach(out.ValueNS - gain) >= out.ValueNS
-                               : gain + Reach(out.ValueNS - gain + 1) <= out.ValueNS;
+    const bool best =
+        maximise ? gain + Reach(value - gain) >= value : gain + Reach(value - gain + 1) <= value;
     UndoKind();
     if (best) {
       out.Best = KindCard(moves[i]);
@@ -787,7 +821,7 @@ std::vector<TCardValue> TOpenCardSolver::CardValues(const TPlayPosition& positio
     if (held_[seat][kind] == 0) continue;
     const int rep = runOf[static_cast<std::size_t>(kind)];
     const int v = rep < 0 ? -1 : valueOf[static_cast<std::size_t>(rep)];
-    if (v >= 0) out.push_back(TCardValue{KindCard(kind), v});
+    if (v >= 0) out.push_back(TCardValue{KindCard(kind), Exact(v)});
   }
   return out;
 }

@@ -32,14 +32,16 @@
 #include "players/solver/play_position.h"
 #include "rules/game_state.h"
 
+// Values are in 64 bits: the last trick's points may be any 32-bit amount,
+// and the counters with them need not fit in 32 bits.
 struct TCardValue {
   TCard Card;
-  int ValueNS = 0;  // North-South's counters from the position on after this card
+  int64_t ValueNS = 0;  // North-South's counters from the position on after this card
 };
 
 struct TSolveResult {
-  int ValueNS = 0;
-  int ValueEW = 0;
+  int64_t ValueNS = 0;
+  int64_t ValueEW = 0;
   TCard Best;  // a best card for the seat to play
 };
 
@@ -61,10 +63,10 @@ class TOpenCardSolver {
 
   // North-South's counters from the position on. Throws std::invalid_argument
   // for a position whose hands do not fit its trick.
-  int Value(const TPlayPosition& position, int guess = -1);
+  int64_t Value(const TPlayPosition& position, int guess = -1);
   // Whether North-South take at least `need` counters from the position on:
   // one question, often settled long before the value would be.
-  bool Reaches(const TPlayPosition& position, int need);
+  bool Reaches(const TPlayPosition& position, int64_t need);
   // The value and a best card for the seat to play.
   TSolveResult Solve(const TPlayPosition& position);
   // Every legal card of the seat to play (one per kind held), with the
@@ -112,6 +114,7 @@ class TOpenCardSolver {
   int CardsInSuit(int seat, int suit) const;
   int CashRun(int topTrump) const;
   int LastTrickNS() const;  // counters still to be taken, last-trick points included
+  int64_t Exact(int searched) const;
   TSeat ToPlay() const;
 
   static uint64_t HashOf(const std::array<uint64_t, 4>& key, int leader, int trump);
@@ -119,7 +122,12 @@ class TOpenCardSolver {
   void FitTable(int cards);                                         // grows the table for a position
   void CanonicalKey();                                              // sets key_
   TPlayRules rules_;
+  // The last trick's points as the table counts them, and as searched: a
+  // gain of lastPoints_ for the side taking the last trick, or with
+  // lastToLoser_ for the other side (see the constructor).
+  int64_t lastTrue_ = 0;
   int lastPoints_ = 0;
+  bool lastToLoser_ = false;
   int horizon_ = 0;
   uint64_t nodes_ = 0;
   uint64_t callStart_ = 0;  // nodes_ when the present call began

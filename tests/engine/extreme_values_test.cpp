@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,11 +17,16 @@
 #include "engine/bidding.h"
 #include "engine/fake_view_fixture.h"
 #include "engine/hand_cycle.h"
+#include "engine/hand_record.h"
 #include "engine/hand_scoring.h"
+#include "engine/hint.h"
 #include "engine/meld_phase.h"
+#include "engine/recorded_play.h"
 #include "engine/scoring.h"
 #include "engine/trick_play.h"
 #include "players/meld_count.h"
+#include "players/solver/hand_analysis.h"
+#include "players/solver/hand_review.h"
 #include "rules/exact_sum.h"
 
 namespace {
@@ -316,9 +322,14 @@ TEST_F(ExtremeScoreHand, ScoresAndTheRecordStayInTheirFields) {
 // range (and now and then an ordinary or a boundary value): every game ends or
 // reaches the hand cap, every auction within its bound, every card is played
 // once, the counters are the counter cards plus the last trick as their field
-// holds them, and the score box shows the scores the table keeps.
+// holds them, and the score box shows the scores the table keeps. South's
+// hints name a card; the hand's record, its review and its analysis (of the
+// last tricks, which the open-card search settles at once) hold the
+// counters as the table does.
 class ExtremeGames : public GameTest {
  protected:
+  ExtremeGames() { Game.Listeners.push_back(&recorder_); }
+  THandRecorder recorder_;
   std::mt19937 rng{20261218};
   int playedHands_ = 0;  // hands that reached "Score ..."
   std::size_t calls_ = 0;
@@ -367,25 +378,60 @@ class ExtremeGames : public GameTest {
     }
   }
 
+  struct TPlayedCounters {
+    TArray<int64_t, 1, 4> Seats{};  // exactly
+    int64_t LastTrickNS = 0;        // North-South's from the last trick
+  };
   // The counters each seat took, from the tricks as played, the last trick's
-  // points added as the field holds them.
-  TArray<int32_t, 1, 4> CountersOfThePlay() const {
-    TArray<int64_t, 1, 4> taken{};
-    int winner = 0;
+  // points added.
+  TPlayedCounters CountersOfThePlay() const {
+    TPlayedCounters out;
+    int winner = 0, counters = 0;
     for (int first = 1; first <= 77; first += 4) {
       TTrick trick;
-      int counters = 0;
+      counters = 0;
       for (int pos = 1; pos <= 4; ++pos) {
         trick[pos] = G.History[first + pos - 1];
         counters += IsCounter(trick[pos].Rank) ? 1 : 0;
       }
       winner = trick[TrickWinnerIndex(trick, 4, G.Trump)].PlayedBy;
-      taken[winner] += counters;
+      out.Seats[winner] += counters;
     }
-    taken[winner] += Config.BidByTens ? Config.LastTrickPoints / 10 : Config.LastTrickPoints;
-    TArray<int32_t, 1, 4> out{};
-    for (int seat = 1; seat <= 4; ++seat) out[seat] = Saturate32(taken[seat]);
+    const int64_t last = Config.BidByTens ? Config.LastTrickPoints / 10 : Config.LastTrickPoints;
+    out.Seats[winner] += last;
+    out.LastTrickNS = winner == kNorth || winner == kSouth ? counters + last : 0;
     return out;
+  }
+
+  // The hand just played out, as recorded, reviewed and analysed.
+  void CheckTheRecordedHand(const TPlayedCounters& played) {
+    TArray<int32_t, 1, 4> stored{};
+    for (int seat = 1; seat <= 4; ++seat) stored[seat] = Saturate32(played.Seats[seat]);
+    EXPECT_EQ(G.Counters, stored);
+    const THandRecord& record = recorder_.Current();
+    ASSERT_EQ(record.Tricks.size(), 20u);
+    EXPECT_EQ(record.Tricks.back().CountersNS, Saturate32(int64_t{stored[kNorth]} + stored[kSouth]));
+    EXPECT_EQ(record.Tricks.back().CountersEW, Saturate32(int64_t{stored[kWest]} + stored[kEast]));
+    const std::optional<TRecordedHand> play = RecordedPlay(record);
+    ASSERT_TRUE(play.has_value());
+    const bool biddersNS = G.Bidder == kNorth || G.Bidder == kSouth;
+    const int64_t bidders =
+        biddersNS ? played.Seats[kNorth] + played.Seats[kSouth] : played.Seats[kWest] + played.Seats[kEast];
+    const THandReview review = ReviewHand(*play, 2);
+    EXPECT_EQ(review.TakenBiddingSide, Saturate32(bidders));
+    for (const TCardCost& c : review.SouthCards)
+      if (c.Index >= 76) {
+        EXPECT_EQ(c.Cost, 0) << "South's last card is forced";
+      }
+    THandAnalysis analysis(*play, TAnalysisLimits{.MaxCards = 1, .NodeLimit = 0, .Threads = 1});
+    analysis.Wait();
+    const TAnalysisSnapshot known = analysis.Snapshot();
+    ASSERT_EQ(known.FromTrickNS.size(), 20u);
+    const TBestPlay best = BestPlaySoFar(*play, known);
+    EXPECT_EQ(best.FromTrick, 20);
+    EXPECT_EQ(best.Taken, Saturate32(bidders));
+    EXPECT_EQ(known.FromTrickNS[19], played.LastTrickNS);
+    EXPECT_EQ(best.Perfect, Saturate32(bidders)) << "the last trick plays itself";
   }
 
   // Plays a game to its end or to the hand cap; false when the table stuck.
@@ -408,6 +454,9 @@ class ExtremeGames : public GameTest {
       } else if (G.WaitNextTrick()) {
         NextTrick(Game);
       } else if (G.SouthToPlay()) {
+        if (G.TrickNo >= 18) {
+          EXPECT_EQ(CardHint(Game).Kind, THintKind::Card);
+        }
         PlayNext(Game);
       } else if (G.Phase == TPhase::HandOver) {
         EXPECT_LE(Game.Auction.size(), kMaxAuctionCalls + 3);
@@ -416,7 +465,7 @@ class ExtremeGames : public GameTest {
         if (G.CardsPlayed == 80) {
           for (int seat = 1; seat <= 4; ++seat)
             for (const TCard& c : G.Hands[seat]) EXPECT_TRUE(c.Played && c.PlayedBy == seat);
-          EXPECT_EQ(G.Counters, CountersOfThePlay());
+          CheckTheRecordedHand(CountersOfThePlay());
         }
         const std::size_t boxes = View.ScoreBoxes.size();
         const int32_t ns = G.ScoreNS, ew = G.ScoreEW;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -37,7 +38,8 @@ TGameRules RulesFor(const TOptionCase& c) {
 }
 
 // The value of the position after the card, by exhaustive search.
-int ExhaustiveAfter(const TRandomTable& table, const TCard& card) {
+// (The card must not end the hand: the table's counters hold 32 bits.)
+int64_t ExhaustiveAfter(const TRandomTable& table, const TCard& card) {
   TRandomTable after = table;
   int before = after.State.Counters[kNorth] + after.State.Counters[kSouth];
   after.Play(card);
@@ -57,7 +59,7 @@ TEST(OpenCardSolver, AgreesWithExhaustiveSearchOnTheLastTricks) {
     TOpenCardSolver solver(PlayRulesOf(table.Rules), 16);
     const TPlayPosition position = PositionOfGame(table.State);
     TGameState copy = table.State;
-    const int expected = ExhaustiveValue(copy, table.Rules);
+    const int64_t expected = ExhaustiveValue(copy, table.Rules);
     ASSERT_EQ(solver.Value(position), expected) << "seed " << seed;
 
     // The best card reaches the value, and every card is valued as it plays out.
@@ -69,6 +71,44 @@ TEST(OpenCardSolver, AgreesWithExhaustiveSearchOnTheLastTricks) {
                   IsLegalPlay(table.State, table.Rules, table.State.NextToPlay, cv.Card));
       EXPECT_EQ(cv.ValueNS, ExhaustiveAfter(table, cv.Card)) << "seed " << seed << " " << CardCode(cv.Card);
     }
+  }
+}
+
+// Last-trick points anywhere in their 32-bit field, below zero too (the side
+// taking the last trick loses them): the values are exact in 64 bits, and
+// East-West get what North-South leave of them.
+TEST(OpenCardSolver, IsExactAtAnyLastTrickPoints) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  constexpr TOptionCase kCases[] = {
+      {false, kMax, false},      {true, kMax, true},      {false, kMax - 30, false}, {true, 16'000, false},
+      {false, 16'001, false},    {true, 16'049, false},   {false, 49, false},        {true, 160'480, true},
+      {false, 1'000'000, false}, {false, -1, false},      {true, -2, false},         {false, -48, false},
+      {true, -490, true},        {false, -16'001, false}, {true, kMin, false},       {false, kMin, true},
+  };
+  for (uint32_t seed = 1; seed <= 240; ++seed) {
+    const TOptionCase& options = kCases[seed % std::size(kCases)];
+    TRandomTable table(seed);
+    table.Rules = RulesFor(options);
+    const int cardsLeft = 8 + static_cast<int>(seed % 2) * 4 + static_cast<int>(seed / 3 % 4);
+    table.PlayUntil(cardsLeft);
+    SCOPED_TRACE("seed " + std::to_string(seed) + " last trick " + std::to_string(options.LastTrickPoints));
+
+    TOpenCardSolver solver(PlayRulesOf(table.Rules), 14);
+    const TPlayPosition position = PositionOfGame(table.State);
+    TGameState copy = table.State;
+    const int64_t expected = ExhaustiveValue(copy, table.Rules);
+    ASSERT_EQ(solver.Value(position), expected);
+    const TSolveResult solved = solver.Solve(position);
+    EXPECT_EQ(solved.ValueNS, expected);
+    int64_t all = PlayRulesOf(table.Rules).LastTrickCounters();
+    for (int seat = 1; seat <= 4; ++seat)
+      for (const TCard& c : table.State.Hands[seat]) all += !c.Played && IsCounter(c.Rank) ? 1 : 0;
+    for (int i = 1; i < table.State.TrickCount; ++i) all += IsCounter(table.State.Trick[i].Rank) ? 1 : 0;
+    EXPECT_EQ(solved.ValueEW, all - expected);
+    EXPECT_EQ(ExhaustiveAfter(table, solved.Best), expected);
+    for (const TCardValue& cv : solver.CardValues(position))
+      EXPECT_EQ(cv.ValueNS, ExhaustiveAfter(table, cv.Card)) << CardCode(cv.Card);
   }
 }
 
@@ -210,7 +250,7 @@ TEST(OpenCardSolver, StopsWhenToldAndStaysSound) {
   late.PlayUntil(12);
   const TPlayPosition small = PositionOfGame(late.State);
   TGameState copy = late.State;
-  const int expected = ExhaustiveValue(copy, late.Rules);
+  const int64_t expected = ExhaustiveValue(copy, late.Rules);
 
   TOpenCardSolver solver(PlayRulesOf(table.Rules), 16);
   solver.SetNodeLimit(5000);

@@ -1,6 +1,7 @@
 #include "random_play_fixture.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "rules/legality.h"
@@ -12,7 +13,7 @@ void RecomputeVoids(TGameState& g, int seat) {
     g.Memory.Void[seat][suit] = CountSuitIn(g.Hands[seat], suit) == 0;
 }
 
-int LastPoints(const TGameRules& c) { return c.BidByTens ? c.LastTrickPoints / 10 : c.LastTrickPoints; }
+int32_t LastPoints(const TGameRules& c) { return c.BidByTens ? c.LastTrickPoints / 10 : c.LastTrickPoints; }
 
 // Puts the card (held by the seat due) on the trick; returns the slot.
 int PutOnTrick(TGameState& g, int seat, const TCard& card) {
@@ -94,20 +95,20 @@ void TRandomTable::PlayUntil(int cardsLeft) {
   while (CardsLeft() > cardsLeft) PlayRandom();
 }
 
-int ExhaustiveValue(TGameState& g, const TGameRules& rules) {
+int64_t ExhaustiveValue(TGameState& g, const TGameRules& rules) {
   const int seat = g.NextToPlay;
   const std::vector<TCard> legal = LegalKinds(g, rules, seat);
   if (legal.empty()) return 0;  // every hand is empty
   const bool northSouth = seat == kNorth || seat == kSouth;
-  int best = northSouth ? -1 : 1000;
+  int64_t best = northSouth ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
   for (const TCard& card : legal) {
     const TGameState saved = g;
     const int slot = PutOnTrick(g, seat, card);
     (void)slot;
-    int gain = 0;
+    int64_t gain = 0;
     if (g.TrickCount == 5) {
       const int winner = g.WinningCard.PlayedBy;
-      int points = 0;
+      int64_t points = 0;
       for (int i = 1; i <= 4; ++i) points += IsCounter(g.Trick[i].Rank) ? 1 : 0;
       bool empty = true;
       for (int s = 1; s <= 4; ++s)
@@ -122,7 +123,7 @@ int ExhaustiveValue(TGameState& g, const TGameRules& rules) {
       g.TrickCount = 1;
       g.WinningCard = EmptyCard();
     }
-    const int v = gain + ExhaustiveValue(g, rules);
+    const int64_t v = gain + ExhaustiveValue(g, rules);
     g = saved;
     best = northSouth ? std::max(best, v) : std::min(best, v);
   }

@@ -26,5 +26,6 @@ struct TRandomTable {
 };
 
 // North-South's counters from the table's position to the end with perfect
-// play, by trying every card (each kind once) at every turn.
-int ExhaustiveValue(TGameState& g, const TGameRules& rules);
+// play, by trying every card (each kind once) at every turn (exact for any
+// last trick's points).
+int64_t ExhaustiveValue(TGameState& g, const TGameRules& rules);

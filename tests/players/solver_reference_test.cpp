@@ -80,7 +80,7 @@ TEST(SolverReference, ValuesAndBestCardsAreAsBefore) {
     const std::vector<TCardValue> values = solver->CardValues(r.Position);
     const TSeat seat = SeatToPlay(r.Position);
     const bool northSouth = seat == kNorth || seat == kSouth;
-    int best = northSouth ? -1 : 1000;
+    int64_t best = northSouth ? -1 : 1000;
     for (const TCardValue& v : values)
       best = northSouth ? std::max(best, v.ValueNS) : std::min(best, v.ValueNS);
     std::set<std::string> bestCards;
