@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -97,51 +98,78 @@ class TTrickCross : public QWidget {
   }
   QSize sizeHint() const override { return {380, 290}; }
 
+  // Where each seat's card and its name with its role stand, West to South.
+  struct TArrangement {
+    std::array<QRectF, 4> Cards;
+    std::array<QRectF, 4> Labels;
+    std::array<QString, 4> Roles;
+  };
+  TArrangement Arrange() const {
+    TArrangement a;
+    const QFontMetricsF fm(font());
+    const qreal line = fm.height();
+    const QPointF c(width() / 2.0, height() / 2.0);
+    // Each seat's name, and below it whether it leads or wins.
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetricsF boldMetrics(bold);
+    qreal widest = boldMetrics.horizontalAdvance(QStringLiteral("leads, wins")) + 8;
+    for (int seat : kSeatOrder) {
+      const auto i = static_cast<std::size_t>(SeatIndex(seat));
+      const bool leads = seat == trick_.Leader, wins = seat == trick_.Winner;
+      a.Roles[i] = leads && wins ? QStringLiteral("leads, wins")
+                   : leads       ? QStringLiteral("leads")
+                   : wins        ? QStringLiteral("wins")
+                                 : QString();
+      widest = std::max(widest, boldMetrics.horizontalAdvance(names_[i]) + 8);
+    }
+    // North above South in the middle, West and East beside them, the names
+    // below the cards (above North's); the side cards stand far enough out
+    // that their names clear South's card. Cards as large as the room allows,
+    // the two lines under South's card always inside, so they never run into
+    // the trick's summary below.
+    const qreal labels = 2 * line;
+    const qreal gap = 2;
+    const qreal chByHeight = (height() - 2 * (labels + gap) - 0.6 * line) / 2.3;
+    const qreal cwByWidth =
+        std::min({width() - 2 * widest - 12, (width() - widest - 12) / 2.0, width() / 3.6});
+    const qreal ch = std::max<qreal>(4, std::min(chByHeight, cwByWidth / kCardShape));
+    const qreal cw = ch * kCardShape;
+    const qreal side = std::max(cw + std::max(cw * 0.25, widest / 2 - cw / 2 + 6), cw * 1.25);
+    const qreal top = std::max(labels + gap, (height() - (2.3 * ch + 2 * (labels + gap))) / 2 + labels + gap);
+    const qreal middle = top + ch * 1.15;
+    a.Cards = {
+        QRectF{c.x() - side - cw / 2, middle - ch / 2, cw, ch},  // West
+        QRectF{c.x() - cw / 2, top, cw, ch},                     // North
+        QRectF{c.x() + side - cw / 2, middle - ch / 2, cw, ch},  // East
+        QRectF{c.x() - cw / 2, top + ch * 1.3, cw, ch},          // South
+    };
+    for (int seat : kSeatOrder) {
+      const auto i = static_cast<std::size_t>(SeatIndex(seat));
+      const QRectF r = a.Cards[i];
+      QRectF label = seat == kNorth ? QRectF(c.x() - widest / 2, r.top() - labels - gap, widest, labels)
+                                    : QRectF(r.center().x() - widest / 2, r.bottom() + gap, widest, labels);
+      label.moveLeft(std::clamp(label.left(), 0.0, std::max(0.0, width() - label.width())));
+      a.Labels[i] = label;
+    }
+    return a;
+  }
+
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QFontMetricsF fm(font());
     const qreal line = fm.height();
-    const QPointF c(width() / 2.0, height() / 2.0);
     if (!shown_) {
       p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
                  QStringLiteral("The deal.\nStep forward to the first trick."));
       return;
     }
-    // Each seat's name, and below it whether it leads or wins.
+    const TArrangement a = Arrange();
+    const QRectF* rects = a.Cards.data();
     QFont bold = font();
     bold.setBold(true);
-    const QFontMetricsF boldMetrics(bold);
-    std::array<QString, 4> roles;
-    qreal widest = boldMetrics.horizontalAdvance(QStringLiteral("leads, wins")) + 8;
-    for (int seat : kSeatOrder) {
-      const auto i = static_cast<std::size_t>(SeatIndex(seat));
-      const bool leads = seat == trick_.Leader, wins = seat == trick_.Winner;
-      roles[i] = leads && wins ? QStringLiteral("leads, wins")
-                 : leads       ? QStringLiteral("leads")
-                 : wins        ? QStringLiteral("wins")
-                               : QString();
-      widest = std::max(widest, boldMetrics.horizontalAdvance(names_[i]) + 8);
-    }
-    // North above South in the middle, West and East beside them, the names
-    // below the cards (above North's); the side cards stand far enough out
-    // that their names clear South's card. Cards as large as the room allows.
-    const qreal labels = 2 * line;
-    const qreal chByHeight = (height() - 2 * labels - 0.6 * line) / 2.3;
-    const qreal cwByWidth =
-        std::min({width() - 2 * widest - 12, (width() - widest - 12) / 2.0, width() / 3.6});
-    const qreal ch = std::max<qreal>(10, std::min(chByHeight, cwByWidth / kCardShape));
-    const qreal cw = ch * kCardShape;
-    const qreal side = std::max(cw + std::max(cw * 0.25, widest / 2 - cw / 2 + 6), cw * 1.25);
-    const qreal top = (height() - (2.3 * ch + 2 * labels)) / 2 + labels;
-    const qreal middle = top + ch * 1.15;
-    const QRectF rects[4] = {
-        {c.x() - side - cw / 2, middle - ch / 2, cw, ch},  // West
-        {c.x() - cw / 2, top, cw, ch},                     // North
-        {c.x() + side - cw / 2, middle - ch / 2, cw, ch},  // East
-        {c.x() - cw / 2, top + ch * 1.3, cw, ch},          // South
-    };
     for (std::size_t i = 0; i < trick_.Cards.size(); ++i) {
       const TRecordedCard& rc = trick_.Cards[i];
       const QRectF r = rects[SeatIndex(rc.Seat)];
@@ -157,20 +185,17 @@ class TTrickCross : public QWidget {
     }
     for (int seat : kSeatOrder) {
       const auto i = static_cast<std::size_t>(SeatIndex(seat));
-      const QRectF r = rects[i];
-      QRectF label = seat == kNorth ? QRectF(c.x() - widest / 2, r.top() - labels - 2, widest, labels)
-                                    : QRectF(r.center().x() - widest / 2, r.bottom() + 2, widest, labels);
-      label.moveLeft(std::clamp(label.left(), 0.0, std::max(0.0, width() - label.width())));
+      const QRectF label = a.Labels[i];
       // The name next to the card, the role on the far side of it.
       const qreal nameTop = seat == kNorth ? label.top() + line : label.top();
       const qreal roleTop = seat == kNorth ? label.top() : label.top() + line;
       p.setFont(seat == trick_.Winner ? bold : font());
       p.setPen(palette().color(QPalette::WindowText));
       p.drawText(QRectF(label.left(), nameTop, label.width(), line), Qt::AlignCenter, names_[i]);
-      if (roles[i].isEmpty()) continue;
+      if (a.Roles[i].isEmpty()) continue;
       p.setFont(bold);
       p.setPen(TMhCardDeck::kMarkRim.darker(115));
-      p.drawText(QRectF(label.left(), roleTop, label.width(), line), Qt::AlignCenter, roles[i]);
+      p.drawText(QRectF(label.left(), roleTop, label.width(), line), Qt::AlignCenter, a.Roles[i]);
     }
   }
 
@@ -338,6 +363,20 @@ TReviewDlg::TReviewDlg(QWidget* parent) : QDialog(parent) {
 
 TReviewDlg::~TReviewDlg() = default;
 
+QRect TReviewDlg::TrickLabelRect(int seat) const {
+  const QRectF r = cross_->Arrange().Labels[static_cast<std::size_t>(SeatIndex(seat))];
+  return QRect(cross_->mapTo(this, r.topLeft().toPoint()), r.size().toSize());
+}
+
+QRect TReviewDlg::TrickCardRect(int seat) const {
+  const QRectF r = cross_->Arrange().Cards[static_cast<std::size_t>(SeatIndex(seat))];
+  return QRect(cross_->mapTo(this, r.topLeft().toPoint()), r.size().toSize());
+}
+
+QRect TReviewDlg::TrickAreaRect() const { return QRect(cross_->mapTo(this, QPoint()), cross_->size()); }
+
+QRect TReviewDlg::TrickSummaryRect() const { return QRect(trick_->mapTo(this, QPoint()), trick_->size()); }
+
 QString TReviewDlg::SeatName(int seat) const { return names_[static_cast<std::size_t>(SeatIndex(seat))]; }
 
 int TReviewDlg::LastStep() const { return static_cast<int>(hand_.Tricks.size()); }
@@ -484,6 +523,23 @@ void TReviewDlg::ShowStep(int step) {
   BackBtn->setEnabled(step_ > 0);
   ForwardBtn->setEnabled(step_ < LastStep());
   LastBtn->setEnabled(step_ < LastStep());
+  KeepTextsWhole();
+}
+
+void TReviewDlg::KeepTextsWhole() {
+  // The wrapped lines (the card's cost, the analysis) are not in the
+  // layout's minimum: grown past it, they would squeeze the trick's area
+  // into the summary under it. The dialog grows to hold them instead.
+  if (!layout() || !isVisible()) return;
+  layout()->activate();
+  const int needed = layout()->totalHeightForWidth(width());
+  if (needed > height()) resize(width(), needed);
+}
+
+void TReviewDlg::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  // After the layout has taken the new width.
+  QTimer::singleShot(0, this, [this] { KeepTextsWhole(); });
 }
 
 QString TReviewDlg::TrickText() const {
@@ -621,10 +677,11 @@ void TReviewDlg::ShowAnalysis() {
   costly_->setVisible(play_.has_value());
   if (!play_) {
     answer_->setText(notLooked_);
-    return;
+  } else {
+    answer_->setText(AnswerText());
+    costly_->setText(CostlyText());
   }
-  answer_->setText(AnswerText());
-  costly_->setText(CostlyText());
+  KeepTextsWhole();
 }
 
 namespace {

@@ -62,6 +62,13 @@ class TReviewDlg : public QDialog {
   // What the trick area says of the trick shown (tests read it).
   QString TrickText() const;
   QString CountersText() const;
+  // Where the trick shown stands, in the dialog's coordinates: a seat's
+  // card and its name with whether it leads or wins, the area they are
+  // drawn in, and the summary line under it.
+  QRect TrickLabelRect(int seat) const;
+  QRect TrickCardRect(int seat) const;
+  QRect TrickAreaRect() const;
+  QRect TrickSummaryRect() const;
   // What the analysis shows: the answer, South's costly cards, and the cost
   // of South's card in the trick shown.
   QString AnswerText() const;
@@ -80,6 +87,7 @@ class TReviewDlg : public QDialog {
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void hideEvent(QHideEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
@@ -91,6 +99,7 @@ class TReviewDlg : public QDialog {
   void StopAnalysis();
   void PollAnalysis();
   void ShowAnalysis();
+  void KeepTextsWhole();
   QString Counters(int held) const;
   // The step keys' command; false for any other key.
   bool StepKey(const QKeyEvent* e);

@@ -450,6 +450,53 @@ TEST_F(LearningTest, TheReviewStepsWithTheArrowsWhicheverButtonHasTheFocus) {
 
 // The bar says which trick the work is on and that it gives up what takes
 // too long; a second look at the same hand keeps what the first found.
+// The seats' names and roles stay inside the trick's area, clear of every
+// card and of the summary line under it, at the dialog's own size and
+// resized, whoever leads or wins.
+TEST_F(LearningTest, TheReviewsSeatNamesNeverOverlapTheTrickOrItsSummary) {
+  PlayUntilFirstCard(1234);
+  FinishAndScore();
+  const THandRecord* hand = form_->Recorder().LastFinished();
+  ASSERT_NE(hand, nullptr);
+  TReviewDlg review;
+  review.SetAnalysisLimits({.MaxCards = 1});
+  review.Fill(*hand, Names(), 1);
+  review.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&review));
+  const QSize natural = review.size();
+  const QSize least = review.minimumSizeHint();
+  const QSize sizes[] = {natural,
+                         least,
+                         {least.width(), natural.height() + 300},
+                         {natural.width() + 500, least.height()},
+                         natural * 2};
+  bool southLedOrWon = false;
+  for (const QSize& size : sizes) {
+    review.resize(size);
+    QApplication::processEvents();
+    for (int step = 1; step <= review.LastStep(); ++step) {
+      review.ShowStep(step);
+      const TRecordedTrick& trick = hand->Tricks[static_cast<std::size_t>(step - 1)];
+      southLedOrWon = southLedOrWon || trick.Leader == kSouth || trick.Winner == kSouth;
+      SCOPED_TRACE(testing::Message() << review.width() << "x" << review.height() << " trick " << step);
+      const QRect area = review.TrickAreaRect();
+      EXPECT_FALSE(area.intersects(review.TrickSummaryRect()));
+      for (int seat : {kWest, kNorth, kEast, kSouth}) {
+        const QRect label = review.TrickLabelRect(seat);
+        EXPECT_TRUE(area.contains(label)) << seat;
+        EXPECT_FALSE(label.intersects(review.TrickSummaryRect())) << seat;
+        for (int other : {kWest, kNorth, kEast, kSouth}) {
+          EXPECT_FALSE(label.intersects(review.TrickCardRect(other))) << seat << " " << other;
+          if (other != seat) {
+            EXPECT_FALSE(label.intersects(review.TrickLabelRect(other))) << seat << " " << other;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(southLedOrWon) << "no trick of the hand puts South's roles under its card";
+}
+
 TEST_F(LearningTest, TheReviewSaysWhatItWorksOnAndKeepsWhatItFound) {
   PlayUntilFirstCard(1234);
   FinishAndScore();
