@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "players/solver/freed_memory.h"
 #include "players/solver/open_card_solver.h"
 #include "rules/exact_sum.h"
 
@@ -142,7 +143,11 @@ THandAnalysis::THandAnalysis(TRecordedHand hand, const TAnalysisLimits& limits,
   }
 }
 
-THandAnalysis::~THandAnalysis() { Stop(); }
+THandAnalysis::~THandAnalysis() {
+  Stop();
+  // The workers' search tables, freed as they ended, go back to the system.
+  ReturnFreedMemory();
+}
 
 TAnalysisSnapshot THandAnalysis::Snapshot() const {
   std::lock_guard lock(mutex_);
