@@ -211,7 +211,9 @@ int64_t THandAnalysis::Rate(TOpenCardSolver& solver, const TJob& job) const {
 }
 
 void THandAnalysis::Work(TWorker& me, const TAnalysisLimits& limits) {
-  TOpenCardSolver solver(hand_.Rules, kReviewTableBits);
+  // The tables come from the system, so that the memory goes back when the
+  // worker ends rather than stay in this thread's pool of the allocator.
+  TOpenCardSolver solver(hand_.Rules, kReviewTableBits, TTableStorage::System);
   solver.SetStop(&me.Drop);
   solver.SetNodeLimit(limits.NodeLimit);
   while (!stop_) {

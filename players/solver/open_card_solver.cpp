@@ -116,12 +116,16 @@ namespace {
 // map so than the misses it saves.
 constexpr std::size_t kMappedTable = std::size_t{16} << 20;
 
-void* ZeroedTable(std::size_t size, std::size_t bytes) {
+bool MappedTable(std::size_t total, TTableStorage storage) {
+  return storage == TTableStorage::System || total >= kMappedTable;
+}
+
+void* ZeroedTable(std::size_t size, std::size_t bytes, TTableStorage storage) {
   const std::size_t total = size * bytes;
-  if (total < kMappedTable) return std::calloc(size, bytes);
+  if (!MappedTable(total, storage)) return std::calloc(size, bytes);
   void* p = mmap(nullptr, total, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (p == MAP_FAILED) return nullptr;
-  madvise(p, total, MADV_HUGEPAGE);
+  if (total >= kMappedTable) madvise(p, total, MADV_HUGEPAGE);
   return p;
 }
 
@@ -129,10 +133,10 @@ void* ZeroedTable(std::size_t size, std::size_t bytes) {
 
 void TOpenCardSolver::TFree::operator()(TEntry* p) const {
   if (p == nullptr) return;
-  if (Bytes < kMappedTable)
-    std::free(p);
-  else
+  if (Mapped)
     munmap(p, Bytes);
+  else
+    std::free(p);
 }
 
 // Beyond all 48 counters the last trick's points only decide that the side
@@ -143,7 +147,8 @@ void TOpenCardSolver::TFree::operator()(TEntry* p) const {
 // last trick, which is the same choice.
 constexpr int kSearchedLastPoints = 16'000;
 
-TOpenCardSolver::TOpenCardSolver(const TPlayRules& rules, int tableBits) : rules_(rules) {
+TOpenCardSolver::TOpenCardSolver(const TPlayRules& rules, int tableBits, TTableStorage storage)
+    : rules_(rules), storage_(storage) {
   lastTrue_ = rules.LastTrickCounters();
   lastToLoser_ = lastTrue_ < 0;
   lastPoints_ =
@@ -162,9 +167,11 @@ void TOpenCardSolver::FitTable(int cards) {
   const int bits = std::clamp(5 + cards / 3, 12, maxBits_);
   if (bits <= bits_) return;
   const std::size_t size = std::size_t{1} << bits;
-  void* memory = ZeroedTable(size, sizeof(TEntry));
+  const std::size_t bytes = size * sizeof(TEntry);
+  void* memory = ZeroedTable(size, sizeof(TEntry), storage_);
   if (memory == nullptr) throw std::bad_alloc();
-  std::unique_ptr<TEntry[], TFree> old(static_cast<TEntry*>(memory), TFree{size * sizeof(TEntry)});
+  std::unique_ptr<TEntry[], TFree> old(static_cast<TEntry*>(memory),
+                                       TFree{bytes, MappedTable(bytes, storage_)});
   std::swap(old, table_);
   const std::size_t oldSize = bits_ == 0 ? 0 : std::size_t{1} << bits_;
   bits_ = bits;

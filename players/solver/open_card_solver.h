@@ -52,11 +52,19 @@ struct TSearchStopped : std::runtime_error {
   TSearchStopped() : std::runtime_error("search stopped") {}
 };
 
+// Where the table's memory comes from: small tables from the C library's
+// allocator (quickest for the many small searches of a decision), or every
+// table straight from the system, which takes it back the moment the solver
+// is gone (for searches on worker threads whose freed memory the allocator
+// would otherwise keep in the thread's own pool).
+enum class TTableStorage { Allocator, System };
+
 class TOpenCardSolver {
  public:
   // At most 2^tableBits remembered positions; the table grows to fit the
   // positions asked about, and is kept from call to call.
-  explicit TOpenCardSolver(const TPlayRules& rules, int tableBits = 22);
+  explicit TOpenCardSolver(const TPlayRules& rules, int tableBits = 22,
+                           TTableStorage storage = TTableStorage::Allocator);
   TOpenCardSolver(const TOpenCardSolver&) = delete;
   TOpenCardSolver& operator=(const TOpenCardSolver&) = delete;
   ~TOpenCardSolver();
@@ -166,14 +174,16 @@ class TOpenCardSolver {
     return k;
   }();
   struct TFree {
-    explicit TFree(std::size_t bytes = 0) : Bytes(bytes) {}
+    explicit TFree(std::size_t bytes = 0, bool mapped = false) : Bytes(bytes), Mapped(mapped) {}
     std::size_t Bytes;
+    bool Mapped;
     void operator()(TEntry* p) const;
   };
   // Zeroed memory (an entry of zeros is free), handed out by the system a
   // page at a time as the search touches it.
   std::unique_ptr<TEntry[], TFree> table_{nullptr, TFree{}};
   int maxBits_ = 0;
+  TTableStorage storage_ = TTableStorage::Allocator;
   int bits_ = 0;
   uint64_t mask_ = 0;
 };

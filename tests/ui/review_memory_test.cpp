@@ -41,6 +41,9 @@ class ReviewMemoryTest : public TMainFormTest {
 };
 
 TEST_F(ReviewMemoryTest, ClosingTheReviewGivesItsMemoryBack) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a sanitizer's allocator holds freed memory back on purpose";
+#endif
   const THandRecord* hand = PlayedHand();
   ASSERT_NE(hand, nullptr);
   const std::array<QString, 4> names = {QStringLiteral("West"), QStringLiteral("North"),
