@@ -147,8 +147,7 @@ TEST_F(LearningTest, TheKeyHGivesTheHintUnlessARankTypedTakesItForHearts) {
   PlayUntilFirstCard(1234);
   // The key as the keyboard sends it, to the window, which has the focus
   // as a player's window would (shortcuts work in the active window).
-  form_->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  MakeActive();
   const auto type = [this](Qt::Key key, const char* text) {
     QTest::sendKeyEvent(QTest::Click, form_->windowHandle(), key, QString::fromLatin1(text), Qt::NoModifier);
   };

@@ -153,6 +153,14 @@ void TMainFormTest::BidThroughAuction() {
   if (W("BPickTrump")->isVisible()) ClickOn(W("BPickTrump"));
 }
 
+void TMainFormTest::MakeActive() {
+  QTest::qWait(10);
+  form_->activateWindow();
+  QTRY_VERIFY(QApplication::activeWindow() == form_.get());
+  QTest::qWait(10);
+  QTRY_VERIFY(QApplication::activeWindow() == form_.get());
+}
+
 void TMainFormTest::PlayUntilFirstCard(int gameNumber) {
   StartGame(gameNumber);
   BidThroughAuction();

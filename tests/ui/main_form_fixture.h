@@ -62,6 +62,10 @@ class TMainFormTest : public ::testing::Test {
   void BidThroughAuction();
   // A new game driven by clicks up to South's first card.
   void PlayUntilFirstCard(int gameNumber);
+  // Makes the window the active one, as a player's window is when its keys
+  // reach it (shortcuts work only in the active window), once any change of
+  // activation a closed dialog left queued has landed.
+  void MakeActive();
 
   // The classic table (every aid of the View menu off), or the aids as a
   // new installation has them.

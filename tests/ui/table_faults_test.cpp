@@ -73,8 +73,7 @@ TEST_F(TableFaults, TheHintKeyWorksWhereverAHintApplies) {
   BidThroughAuction();
   ClickOn(W("BPlay"));
   ASSERT_TRUE(form_->Game().State.SouthToPlay());
-  form_->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  MakeActive();
   form_->Config().KeyboardPlay = true;
   Type(Qt::Key_H);
   EXPECT_TRUE(form_->HintBox()->isVisible()) << "H gives the hint for the card";
