@@ -30,15 +30,29 @@ void TScoreSheet::OnGameEvent(const TGameEvent& event) {
       if (!event.Payload.Contract) return;
       Named(event.Seat, *event.Payload.Contract, event.Amount);
       break;
-    case TGameEventKind::MeldCounted:
+    case TGameEventKind::MeldCounted: {
       if (!event.Payload.Meld) return;
-      Named(event.Seat, event.Payload.Meld->Contract, event.Payload.Meld->Trump);
+      const TMeldCounted& m = *event.Payload.Meld;
+      const bool ns = IsNorthSouth(event.Seat);
+      facts_.Meld = ns ? int64_t{m.Points[2]} + m.Points[4] : int64_t{m.Points[1]} + m.Points[3];
+      facts_.MeldMinimum = m.MeldMinimum;
+      facts_.CountersToSave = m.Rules ? m.Rules->CountersToSave : 0;
+      facts_.Scale = m.Contract.ByTens ? 10 : 1;
+      facts_.BidLost = m.BidLost;
+      facts_.Counters = {};
+      Named(event.Seat, m.Contract, m.Trump);
       break;
+    }
+    case TGameEventKind::TrickGathered:
+      // Each seat's counters so far; the last trick's are the hand's.
+      if (event.Payload.Counters) facts_.Counters = *event.Payload.Counters;
+      return;
     case TGameEventKind::HandScored:
       if (TScoreSheetRow* row = Current(); row && event.Payload.Score) {
         const TScoreFigures& score = *event.Payload.Score;
         row->Scored = true;
         row->Set = score.Set;
+        row->Outcome = row->Bidder > 0 ? OutcomeOf(score.Set) : TBidOutcome::Unknown;
         row->MeldNS = score.MeldNS;
         row->MeldEW = score.MeldEW;
         row->CountersNS = score.CountersNS;
@@ -51,6 +65,17 @@ void TScoreSheet::OnGameEvent(const TGameEvent& event) {
     default: return;
   }
   if (Changed) Changed();
+}
+
+TBidOutcome TScoreSheet::OutcomeOf(bool set) const {
+  if (!set) return TBidOutcome::Made;
+  if (facts_.BidLost) return TBidOutcome::Set;
+  const int bidder = rows_.empty() ? 0 : rows_.back().Bidder;
+  const int64_t counters = IsNorthSouth(bidder) ? int64_t{facts_.Counters[2]} + facts_.Counters[4]
+                                                : int64_t{facts_.Counters[1]} + facts_.Counters[3];
+  if (counters * facts_.Scale < facts_.CountersToSave || facts_.Meld < facts_.MeldMinimum)
+    return TBidOutcome::Short;
+  return TBidOutcome::Set;
 }
 
 void TScoreSheet::Named(int bidder, const TContract& contract, int trump) {
@@ -106,7 +131,8 @@ std::string TScoreSheet::Serialized() const {
     } else if (r.Scored) {
       out << "hand " << r.Hand << ' ' << r.Dealer << ' ' << r.Bidder << ' ' << r.Contract << ' ' << r.Trump
           << ' ' << (r.Set ? 1 : 0) << ' ' << r.MeldNS << ' ' << r.MeldEW << ' ' << r.CountersNS << ' '
-          << r.CountersEW << ' ' << r.ScoreNS << ' ' << r.ScoreEW << '\n';
+          << r.CountersEW << ' ' << r.ScoreNS << ' ' << r.ScoreEW << ' ' << static_cast<int>(r.Outcome)
+          << '\n';
     }
   }
   return out.str();
@@ -134,6 +160,17 @@ bool TScoreSheet::Parse(const std::string& text, int32_t& gameNumber, std::vecto
           r.CountersNS >> r.CountersEW >> r.ScoreNS >> r.ScoreEW;
       r.Scored = true;
       r.Set = set != 0;
+      // How the bid went, where the row was kept with it.
+      int outcome = 0;
+      if (fields.fail()) return false;
+      if (fields >> outcome) {
+        if (outcome < 0 || outcome > static_cast<int>(TBidOutcome::Short)) return false;
+        r.Outcome = static_cast<TBidOutcome>(outcome);
+      } else if (!fields.eof()) {
+        return false;
+      } else {
+        fields.clear();
+      }
     } else {
       return false;
     }

@@ -22,6 +22,11 @@
 
 #include "engine/game_events.h"
 
+// How the bid went: made; set, its meld and counters short of it (or lost
+// in the meld); or short, the bidders' counters below what saves a bid or
+// their meld below the minimum, whatever the sum.
+enum class TBidOutcome { Unknown, Made, Set, Short };
+
 struct TScoreSheetRow {
   // A hand, or the scores a restored game began with (Hand is then the
   // last hand those scores stand after).
@@ -35,6 +40,9 @@ struct TScoreSheetRow {
   bool Set = false;                                                // the bidding side was set
   int64_t MeldNS = 0, MeldEW = 0, CountersNS = 0, CountersEW = 0;  // as scored
   int32_t ScoreNS = 0, ScoreEW = 0;                                // after the hand
+  // Known for the hands scored while the sheet listened; rows taken back
+  // from a saved game do not keep it.
+  TBidOutcome Outcome = TBidOutcome::Unknown;
   friend bool operator==(const TScoreSheetRow&, const TScoreSheetRow&) = default;
 };
 
@@ -65,6 +73,18 @@ class TScoreSheet : public TGameListener {
   void Named(int bidder, const TContract& contract, int trump);
   TScoreSheetRow* Current();
 
+  // What the bid's outcome is judged by, gathered as the hand goes.
+  struct TBidFacts {
+    int64_t Meld = 0;
+    int64_t MeldMinimum = 0;
+    int64_t CountersToSave = 0;
+    int64_t Scale = 1;
+    bool BidLost = false;
+    TSeatCounters Counters{};
+  };
+  TBidOutcome OutcomeOf(bool set) const;
+
+  TBidFacts facts_;
   int32_t gameNumber_ = 0;
   std::vector<TScoreSheetRow> rows_;
   std::string result_;

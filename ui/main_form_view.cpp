@@ -151,6 +151,7 @@ void TMainForm::BuildViewAids() {
   Game().Listeners.push_back(sheet_.get());
   scoreSheetDlg_ = new TScoreSheetDlg(this);
   scoreSheetDlg_->SetConfig(&Config());
+  scoreSheetDlg_->SetOutcomesShown(view_->Choices().ScoreExplained);
 }
 
 void TMainForm::KeepScoreSheet() {
@@ -210,6 +211,7 @@ void TMainForm::ApplyViewChoices() {
   viewActions_.value(QStringLiteral("DesktopKeys1"))->setChecked(c.DesktopKeys);
   viewActions_.value(QStringLiteral("PassStands1"))->setChecked(c.PassStands);
   viewActions_.value(QStringLiteral("ScoreExplained1"))->setChecked(c.ScoreExplained);
+  if (scoreSheetDlg_) scoreSheetDlg_->SetOutcomesShown(c.ScoreExplained);
   viewActions_.value(QStringLiteral("CollectTricks1"))->setChecked(c.CollectTricks);
   ArmTrickGathering();
   ApplyKeyAids();

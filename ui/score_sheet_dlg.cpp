@@ -19,10 +19,20 @@
 
 namespace {
 
-const char* const kColumns[] = {"Hand",          "Dealer",     "Bidder",    "Bid",
-                                "Trump",         "Meld\nN-S",  "Meld\nE-W", "Counters\nN-S",
-                                "Counters\nE-W", "Score\nN-S", "Score\nE-W"};
-constexpr int kColumnCount = 11;
+const char* const kColumns[] = {"Hand",          "Dealer",     "Bidder",     "Bid",
+                                "Trump",         "Meld\nN-S",  "Meld\nE-W",  "Counters\nN-S",
+                                "Counters\nE-W", "Score\nN-S", "Score\nE-W", "Bid\nwent"};
+constexpr int kColumnCount = 12;
+constexpr int kOutcomeColumn = 11;
+
+QString OutcomeText(TBidOutcome outcome) {
+  switch (outcome) {
+    case TBidOutcome::Made: return QStringLiteral("made");
+    case TBidOutcome::Set: return QStringLiteral("set");
+    case TBidOutcome::Short: return QStringLiteral("short");
+    default: return {};
+  }
+}
 
 QString Seat(const std::array<std::string, 4>& seats, int seat) {
   return seat >= 1 && seat <= 4 ? QString::fromStdString(seats[static_cast<std::size_t>(seat - 1)])
@@ -54,7 +64,9 @@ TScoreSheetDlg::TScoreSheetDlg(QWidget* parent) : QDialog(parent) {
   Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   for (int column : {1, 2, 4})
     Table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  Table->horizontalHeader()->setSectionResizeMode(kOutcomeColumn, QHeaderView::ResizeToContents);
   Table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  Table->setColumnHidden(kOutcomeColumn, !outcomesShown_);
   Result = new QLabel(this);
   Result->setObjectName(QStringLiteral("Result"));
   SetTag(Result, 3);
@@ -105,21 +117,27 @@ void TScoreSheetDlg::Fill(const TScoreSheet& sheet, const std::array<std::string
       } else {
         for (int i = 0; i < 6; ++i) cells << QString();
       }
+      cells << OutcomeText(row.Outcome);
     }
     for (int c = 0; c < kColumnCount; ++c) {
       auto* item = new QTableWidgetItem(cells.value(c));
-      item->setTextAlignment((c >= 5 || c == 0 || c == 3 ? Qt::AlignRight : Qt::AlignLeft) |
-                             Qt::AlignVCenter);
+      const bool number = (c >= 5 && c != kOutcomeColumn) || c == 0 || c == 3;
+      item->setTextAlignment((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
       QFont f = item->font();
       // The hand in play in italics; the running scores stand out.
       f.setItalic(!row.Scored && !row.Carried);
-      f.setBold(c >= 9);
+      f.setBold(c == 9 || c == 10);
       item->setFont(f);
       Table->setItem(r, c, item);
     }
   }
   if (!rows.empty()) Table->scrollToItem(Table->item(static_cast<int>(rows.size()) - 1, 0));
   Graph->SetScores(ScoreHistoryOf(sheet, config_ ? config_->ScoreToWin : 0));
+}
+
+void TScoreSheetDlg::SetOutcomesShown(bool shown) {
+  outcomesShown_ = shown;
+  Table->setColumnHidden(kOutcomeColumn, !shown);
 }
 
 void TScoreSheetDlg::showEvent(QShowEvent* e) {

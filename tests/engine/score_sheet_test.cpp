@@ -11,8 +11,10 @@
 #include "engine/dealing.h"
 #include "engine/fake_view_fixture.h"
 #include "engine/hand_cycle.h"
+#include "engine/hand_record.h"
 #include "engine/hand_start.h"
 #include "engine/meld_phase.h"
+#include "engine/score_explanation.h"
 #include "engine/scoring.h"
 #include "engine/trick_play.h"
 
@@ -114,6 +116,55 @@ TEST_F(ScoreSheetTest, EachHandsRowAgreesWithItsScoreBox) {
   }
 }
 
+// The first line of the score box's explanation of each scored hand, the
+// bidders', as the hand's record gives it.
+class TBiddersLines : public TGameListener {
+ public:
+  void OnGameEvent(const TGameEvent& event) override {
+    recorder_.OnGameEvent(event);
+    if (event.Kind == TGameEventKind::HandScored && recorder_.LastFinished())
+      Lines.push_back(ScoreExplanation(*recorder_.LastFinished()).front());
+  }
+  std::vector<std::string> Lines;
+
+ private:
+  THandRecorder recorder_;
+};
+
+// Each row says how its bid went as the score box's explanation does: made,
+// set by the sum, or short of the counters or the meld the bid needs.
+TEST_F(ScoreSheetTest, EachRowSaysWhetherTheBidWasMadeSetOrShort) {
+  int seen[4] = {};
+  for (const auto& [game, countersToSave] : {std::pair{611, 20}, {612, 20}, {613, 20}, {614, 30}}) {
+    SCOPED_TRACE(game);
+    ResetConfig(Config);
+    Config.ConfirmPass = false;
+    Config.CountersToSave = countersToSave;
+    TBiddersLines why;
+    Game.Listeners.push_back(&why);
+    View.ClearRecord();
+    StartGame(game);
+    PlayHands(1000);
+    Game.Listeners.pop_back();
+    const std::vector<TScoreSheetRow>& rows = Sheet.Rows();
+    ASSERT_EQ(rows.size(), why.Lines.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const std::string& line = why.Lines[i];
+      SCOPED_TRACE(line);
+      const bool made = line.find(" made ") != std::string::npos;
+      const bool isShort = line.find(" needed: ") != std::string::npos ||
+                           line.find("short of the minimum") != std::string::npos;
+      const TBidOutcome expected = made ? TBidOutcome::Made : isShort ? TBidOutcome::Short : TBidOutcome::Set;
+      EXPECT_EQ(rows[i].Outcome, expected);
+      EXPECT_EQ(rows[i].Set, !made);
+      ++seen[static_cast<int>(rows[i].Outcome)];
+    }
+  }
+  EXPECT_GT(seen[static_cast<int>(TBidOutcome::Made)], 0);
+  EXPECT_GT(seen[static_cast<int>(TBidOutcome::Set)], 0);
+  EXPECT_GT(seen[static_cast<int>(TBidOutcome::Short)], 0);
+}
+
 TEST_F(ScoreSheetTest, TheHandInPlayHasItsRowBeforeItIsScored) {
   Config.ShowBeginBid = true;
   StartGame(600);
@@ -212,7 +263,8 @@ TEST(ScoreSheetParse, RefusesWhatIsNotOneGamesRows) {
       "game 5\nhand 2 1 2 50 3 0 20 10 30 20 50 30\n",                                 // not from hand 1
       "game 5\nhand 1 1 2 50 3 0 20 10 30 20 50 30\nhand 3 2 2 50 3 0 2 1 3 2 5 3\n",  // a gap
       "game 5\nhand 1 1 2 50 3 0 20 10 30 20 50\n",                                    // a field short
-      "game 5\nhand 1 1 2 50 3 0 20 10 30 20 50 30 9\n",                               // one too many
+      "game 5\nhand 1 1 2 50 3 0 20 10 30 20 50 30 9\n",                               // no such outcome
+      "game 5\nhand 1 1 2 50 3 0 20 10 30 20 50 30 1 1\n",                             // one too many
       "game 5\nhand 1 7 2 50 3 0 20 10 30 20 50 30\n",                                 // no such seat
       "game 5\nhand 1 1 2 50 9 0 20 10 30 20 50 30\n",                                 // no such suit
       "game 5\nhand 1 1 2 50 3 0 20 10 30 20 50 30\ncarried 2 5 5\n",                  // carried later
@@ -233,6 +285,9 @@ TEST(ScoreSheetParse, RefusesWhatIsNotOneGamesRows) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_TRUE(rows[1].Set);
   EXPECT_EQ(rows[1].CountersNS, -50);
+  EXPECT_EQ(rows[1].Outcome, TBidOutcome::Unknown) << "kept before rows said how the bid went";
+  ASSERT_TRUE(TScoreSheet::Parse("game 5\nhand 1 1 2 50 3 1 0 10 -50 38 100 88 3\n", number, rows));
+  EXPECT_EQ(rows[0].Outcome, TBidOutcome::Short);
 }
 
 }  // namespace

@@ -499,6 +499,25 @@ TEST_F(ViewMenu, TheScoreSheetKeepsTheGamesHandsAcrossASave) {
   EXPECT_EQ(sheet->Table->item(1, 9)->text(), totals[1]);
   EXPECT_EQ(sheet->Table->item(2, 9)->text(), QString()) << "the hand in play";
   EXPECT_EQ(sheet->Heading->text(), QStringLiteral("Game 1234"));
+  // How each scored hand's bid went, an aid of "Explain the Score".
+  const int outcome = sheet->Table->columnCount() - 1;
+  for (int r = 0; r < 2; ++r) {
+    const TBidOutcome o = form_->ScoreSheet().Rows()[static_cast<std::size_t>(r)].Outcome;
+    EXPECT_EQ(sheet->Table->item(r, outcome)->text(), o == TBidOutcome::Made    ? QStringLiteral("made")
+                                                      : o == TBidOutcome::Set   ? QStringLiteral("set")
+                                                      : o == TBidOutcome::Short ? QStringLiteral("short")
+                                                                                : QStringLiteral("?"));
+  }
+  EXPECT_EQ(sheet->Table->item(2, outcome)->text(), QString()) << "the hand in play";
+  EXPECT_FALSE(sheet->Table->isColumnHidden(outcome));
+  A("ScoreExplained1")->trigger();
+  EXPECT_TRUE(sheet->Table->isColumnHidden(outcome));
+  A("ScoreExplained1")->trigger();
+  EXPECT_FALSE(sheet->Table->isColumnHidden(outcome));
+  A("ClassicTable1")->trigger();
+  EXPECT_TRUE(sheet->Table->isColumnHidden(outcome)) << "not in the classic table";
+  A("ClassicTable1")->trigger();
+  EXPECT_FALSE(sheet->Table->isColumnHidden(outcome));
 
   // Saved at exit, taken up by the next window.
   answers_->Custom = [](QWidget* modal) {
