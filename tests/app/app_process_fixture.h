@@ -10,18 +10,7 @@
 #include <string>
 #include <vector>
 
-class TTempDir {
- public:
-  TTempDir();
-  ~TTempDir();
-  TTempDir(const TTempDir&) = delete;
-  TTempDir& operator=(const TTempDir&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
+#include "config/temp_dir_fixture.h"
 
 struct Run {
   std::vector<std::string> Args;
