@@ -94,7 +94,7 @@ THint TrumpHint(const TGame& game) {
 THint PassHint(const TGame& game) {
   THint hint;
   hint.Kind = THintKind::Pass;
-  TGameState g = game.State;
+  const TGameState& g = game.State;
   std::string note;
   if (g.Bidder != kSouth && g.Bidder != kNorth) {
     hint.Kind = THintKind::None;
