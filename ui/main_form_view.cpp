@@ -69,6 +69,7 @@ void TMainForm::BuildViewMenu(QMenuBar* bar) {
   view->addSeparator();
   toggle("TurnMarker1", QStringLiteral("&Whose Turn and What Next"), &TViewChoices::TurnMarker);
   toggle("AuctionLog1", QStringLiteral("&Auction Log"), &TViewChoices::AuctionLog);
+  toggle("LiveFacts1", QStringLiteral("Live Table &Facts"), &TViewChoices::LiveFacts);
   toggle("PlayableCards1", QStringLiteral("&Playable Cards"), &TViewChoices::PlayableCards);
   toggle("CloseUpHand1", QStringLiteral("Close &Up the Hand"), &TViewChoices::CloseUp);
   toggle("RefusalReason1", QStringLiteral("Say &Why a Card Is Refused"), &TViewChoices::RefusalReason);
@@ -137,7 +138,9 @@ void TMainForm::BuildViewAids() {
   connect(log, &TAuctionLogView::clicked, this, &TMainForm::FormClick);
   Register(log);
 
-  TTableAidsControls aid{table_, layout_.get(), statusPrompt_, {}, box, log, hand_};
+  TTableAidsControls aid{
+      table_, layout_.get(), statusPrompt_, {},
+      box,    log,           hand_,         static_cast<QLabel*>(Bound(TControl::LSouthBid))};
   for (int seat = 1; seat <= 4; ++seat)
     aid.Seats[static_cast<std::size_t>(seat - 1)] = static_cast<QLabel*>(Bound(SeatLabel(seat)));
   aids_ = std::make_unique<TTableAids>(Game(), *view_, aid);
@@ -204,6 +207,7 @@ void TMainForm::ApplyViewChoices() {
   viewActions_.value(QStringLiteral("ClassicTable1"))->setChecked(view_->Classic());
   viewActions_.value(QStringLiteral("TurnMarker1"))->setChecked(c.TurnMarker);
   viewActions_.value(QStringLiteral("AuctionLog1"))->setChecked(c.AuctionLog);
+  viewActions_.value(QStringLiteral("LiveFacts1"))->setChecked(c.LiveFacts);
   viewActions_.value(QStringLiteral("PlayableCards1"))->setChecked(c.PlayableCards);
   viewActions_.value(QStringLiteral("CloseUpHand1"))->setChecked(c.CloseUp);
   viewActions_.value(QStringLiteral("RefusalReason1"))->setChecked(c.RefusalReason);

@@ -6,8 +6,10 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/auction_log.h"
+#include "engine/bidding.h"
 #include "engine/playable_cards.h"
 #include "engine/trick_play.h"
 #include "ui/auction_log_box.h"
@@ -56,7 +58,10 @@ void TTableAids::Show() {
     TableChanged();
   }
   if (promptStale_) ShowPrompt();
-  if (logStale_) ShowAuctionLog();
+  if (logStale_) {
+    ShowAuctionLog();
+    ShowSouthsCall();
+  }
   if (marksStale_) ShowPlayableMarks();
   promptStale_ = logStale_ = marksStale_ = false;
   showing_ = false;
@@ -135,6 +140,43 @@ void TTableAids::MarkTurn() {
   QLabel* seat =
       prompt_.TurnSeat >= 1 ? controls_.Seats[static_cast<std::size_t>(prompt_.TurnSeat - 1)] : nullptr;
   controls_.Table->SetMarked(seat, std::max(2, int(std::lround(5 * controls_.Layout->Scale()))));
+}
+
+namespace {
+
+// South's last call of the auction while the bid box asks for the next one:
+// the table itself clears and hides South's label then, as it does the
+// label of any seat whose turn it is.
+std::optional<std::string> SouthsCallAtTheBidBox(const TGame& game) {
+  if (game.State.Phase != TPhase::Bidding || !game.Table.Visible(TControl::GBDoBid)) return std::nullopt;
+  for (auto call = game.Auction.rbegin(); call != game.Auction.rend(); ++call) {
+    if (call->Seat != kSouth) continue;
+    if (call->Bid < 0) return std::string(kPassText);
+    return "Bid " + std::to_string(ShownBid(game, call->Bid));
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void TTableAids::ShowSouthsCall() {
+  QLabel* label = controls_.SouthCall;
+  if (!label) return;
+  const std::optional<std::string> call =
+      view_.Choices().LiveFacts ? SouthsCallAtTheBidBox(game_) : std::nullopt;
+  if (call) {
+    label->setText(QString::fromStdString(*call));
+    label->show();
+    southCallShown_ = true;
+  } else if (southCallShown_) {
+    // The label goes back to what the table shows there.
+    label->setText(QString::fromStdString(game_.Table.Text(TControl::LSouthBid)));
+    label->setVisible(game_.Table.Visible(TControl::LSouthBid));
+    southCallShown_ = false;
+  } else {
+    return;
+  }
+  if (controls_.Layout) controls_.Layout->FitLabels();
 }
 
 void TTableAids::ShowAuctionLog() {

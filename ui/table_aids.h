@@ -1,7 +1,8 @@
 #pragma once
 // The View menu's aids on the table: the mark on the seat whose turn it is
 // with the status line's words for what the table waits for, the auction
-// log beside the trick cross, and the marks on South's playable cards.
+// log beside the trick cross, the marks on South's playable cards, and South's
+// own last call kept at South's seat while the bid box asks for the next.
 //
 // They listen to the table's events and are redrawn when what they show may
 // have changed: after an event (a call, a card, a deal), a new phase, a
@@ -35,6 +36,7 @@ struct TTableAidsControls {
   QGroupBox* AuctionBox = nullptr;  // hidden while the log is off
   TAuctionLogView* AuctionLog = nullptr;
   std::array<TMhCardDeck*, 20> Hand{};  // South's hand positions by tag
+  QLabel* SouthCall = nullptr;          // South's call beside the trick cross
 };
 
 class TTableAids : public TGameListener {
@@ -58,6 +60,7 @@ class TTableAids : public TGameListener {
   void ShowAuctionLog();
   void ShowPlayableMarks();
   void MarkTurn();
+  void ShowSouthsCall();
 
   const TGame& game_;
   const TViewSettings& view_;
@@ -69,4 +72,5 @@ class TTableAids : public TGameListener {
   TTablePrompt prompt_;
   const QWidget* box_ = nullptr;
   bool showing_ = false;
+  bool southCallShown_ = false;  // the aid, not the table, is showing South's call
 };

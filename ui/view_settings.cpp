@@ -41,6 +41,7 @@ TViewChoices Read(const QSettings& s, const QString& group, const TViewChoices& 
   c.PassStands = s.value(group + QStringLiteral("/PassStands"), fallback.PassStands).toBool();
   c.ScoreExplained = s.value(group + QStringLiteral("/ScoreExplained"), fallback.ScoreExplained).toBool();
   c.CollectTricks = s.value(group + QStringLiteral("/CollectTricks"), fallback.CollectTricks).toBool();
+  c.LiveFacts = s.value(group + QStringLiteral("/LiveFacts"), fallback.LiveFacts).toBool();
   return c;
 }
 
@@ -56,6 +57,7 @@ void Store(QSettings& s, const QString& group, const TViewChoices& c) {
   s.setValue(group + QStringLiteral("/PassStands"), c.PassStands);
   s.setValue(group + QStringLiteral("/ScoreExplained"), c.ScoreExplained);
   s.setValue(group + QStringLiteral("/CollectTricks"), c.CollectTricks);
+  s.setValue(group + QStringLiteral("/LiveFacts"), c.LiveFacts);
 }
 
 }  // namespace
@@ -81,7 +83,8 @@ TViewChoices ClassicChoices() {
           .DesktopKeys = false,
           .PassStands = false,
           .ScoreExplained = false,
-          .CollectTricks = false};
+          .CollectTricks = false,
+          .LiveFacts = false};
 }
 
 bool IsClassic(const TViewChoices& choices) { return choices == ClassicChoices(); }

@@ -46,6 +46,9 @@ struct TViewChoices {
   // A trick complete is gathered by itself after a pause the speed sets
   // (a click still gathers it at once).
   bool CollectTricks = true;
+  // Facts the plain table leaves out: South's own last call at South's seat
+  // while the bid box asks for the next one.
+  bool LiveFacts = true;
   friend bool operator==(const TViewChoices&, const TViewChoices&) = default;
 };
 

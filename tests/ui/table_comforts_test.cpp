@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QTest>
+#include <algorithm>
 #include <set>
 
 #include "engine/card_refusal.h"
@@ -158,6 +159,51 @@ TEST_F(TableComforts, APassStandsForTheRestOfTheAuction) {
   EXPECT_GE(southCalls, 2u) << "a later turn of South's passed by itself";
   EXPECT_FALSE(southBid) << "South only passed";
   EXPECT_FALSE(seenAgain);
+}
+
+TEST_F(TableComforts, SouthsOwnCallStaysAtSouthsSeatWhileTheBidBoxAsksAgain) {
+  form_->Config().ConfirmPass = false;
+  for (bool classic : {false, true}) {
+    SCOPED_TRACE(classic);
+    form_->SetClassicTable(classic);
+    QLabel* call = qobject_cast<QLabel*>(W("LSouthBid"));
+    ASSERT_NE(call, nullptr);
+    int askedAgain = 0;
+    for (int game = 1; game <= 40 && askedAgain < 2; ++game) {
+      StartGame(game);
+      if (!W("GBDoBid")->isVisible()) continue;
+      ClickOn(W("SBBidUp"));
+      ClickOn(W("BBidOK"));  // the lowest bid South may make
+      const std::vector<TBidCall>& calls = form_->Game().Auction;
+      if (!W("GBDoBid")->isVisible() || form_->Game().State.Phase != TPhase::Bidding) continue;
+      ++askedAgain;
+      const auto south =
+          std::find_if(calls.rbegin(), calls.rend(), [](const TBidCall& c) { return c.Seat == kSouth; });
+      ASSERT_NE(south, calls.rend());
+      ASSERT_GE(south->Bid, 0);
+      if (classic) {
+        EXPECT_FALSE(call->isVisible());
+      } else {
+        EXPECT_TRUE(call->isVisible());
+        EXPECT_EQ(call->text(), QStringLiteral("Bid %1").arg(ShownBid(form_->Game(), south->Bid)));
+      }
+      // The bid box keeps every control it asks with.
+      for (const char* control : {"GBDoBid", "LBid", "SBBidUp", "SBBidDown", "BBidOK"})
+        EXPECT_TRUE(W(control)->isVisible()) << control;
+      // Switched off, the label is the table's again.
+      if (!classic) {
+        TViewChoices choices = form_->ViewSettings().Choices();
+        choices.LiveFacts = false;
+        form_->SetViewChoices(choices);
+        EXPECT_FALSE(call->isVisible());
+        EXPECT_EQ(call->text().toStdString(), form_->Game().Table.Text(TControl::LSouthBid));
+        choices.LiveFacts = true;
+        form_->SetViewChoices(choices);
+        EXPECT_TRUE(call->isVisible());
+      }
+    }
+    EXPECT_EQ(askedAgain, 2) << "games where the auction came back to South";
+  }
 }
 
 TEST_F(TableComforts, TheDesktopsKeysStandBesideTheTablesOwn) {

@@ -97,7 +97,8 @@ TEST_F(ViewMenu, ItsItemsTheirKeysAndANewInstallationsChoices) {
   for (const QAction* a : view->actions()) items << (a->isSeparator() ? QStringLiteral("-") : a->text());
   EXPECT_EQ(
       items.join(QStringLiteral(" | ")),
-      "&Classic Table | - | &Whose Turn and What Next | &Auction Log | &Playable Cards | Close &Up the "
+      "&Classic Table | - | &Whose Turn and What Next | &Auction Log | Live Table &Facts | &Playable Cards | "
+      "Close &Up the "
       "Hand | Say &Why a Card Is Refused | Undo with Ctrl+&Z | A &Pass Stands for the Auction | Tricks "
       "&Gather "
       "Themselves | &Explain the "
@@ -115,7 +116,7 @@ TEST_F(ViewMenu, ItsItemsTheirKeysAndANewInstallationsChoices) {
   EXPECT_FALSE(A("PlayableCards1")->isChecked());
   EXPECT_TRUE(A("CloseUpHand1")->isChecked());
   for (const char* comfort :
-       {"RefusalReason1", "EasyUndo1", "PassStands1", "ScoreExplained1", "DesktopKeys1"})
+       {"LiveFacts1", "RefusalReason1", "EasyUndo1", "PassStands1", "ScoreExplained1", "DesktopKeys1"})
     EXPECT_TRUE(A(comfort)->isChecked()) << comfort;
   EXPECT_TRUE(A("SpeedNormal1")->isChecked());
   // The tests' window gathers tricks by clicks; a new installation by itself.
@@ -181,8 +182,9 @@ TEST_F(ViewMenu, ClassicTableIsTheTableWithoutAnyAid) {
 
   A("ClassicTable1")->trigger();
   EXPECT_TRUE(A("ClassicTable1")->isChecked());
-  for (const char* item : {"TurnMarker1", "AuctionLog1", "PlayableCards1", "CloseUpHand1", "RefusalReason1",
-                           "EasyUndo1", "PassStands1", "CollectTricks1", "ScoreExplained1", "DesktopKeys1"}) {
+  for (const char* item :
+       {"TurnMarker1", "AuctionLog1", "LiveFacts1", "PlayableCards1", "CloseUpHand1", "RefusalReason1",
+        "EasyUndo1", "PassStands1", "CollectTricks1", "ScoreExplained1", "DesktopKeys1"}) {
     EXPECT_FALSE(A(item)->isChecked()) << item;
   }
   EXPECT_TRUE(A("SpeedNormal1")->isChecked());
