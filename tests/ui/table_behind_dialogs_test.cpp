@@ -1,6 +1,7 @@
 // Every modal dialog opens over the table as the game stands at that moment:
 // each control of the table agrees with its entry of the table model, and
-// the View menu's aids (prompt, turn marker, auction log) with the game,
+// the View menu's aids (prompt, turn marker, auction log, South's call kept
+// at the bid box) with the game,
 // whichever dialog it is and whatever asked for it. The aids are redrawn
 // from the table's events and changes, not at each repaint: at every
 // repaint they still agree with the game, playable marks included.
@@ -26,13 +27,30 @@
 
 namespace {
 
+// South's bid label as the live facts show it: while the bid box asks
+// again, South's last call of the auction.
+TControlState SouthsCallAsShown(TMainForm& form, TControlState s) {
+  const TGame& game = form.Game();
+  if (!form.ViewSettings().Choices().LiveFacts || game.State.Phase != TPhase::Bidding ||
+      !game.Table.Visible(TControl::GBDoBid))
+    return s;
+  for (auto call = game.Auction.rbegin(); call != game.Auction.rend(); ++call) {
+    if (call->Seat != kSouth) continue;
+    s.Visible = true;
+    s.Text = call->Bid < 0 ? "Pass" : "Bid " + std::to_string(ShownBid(game, call->Bid));
+    break;
+  }
+  return s;
+}
+
 // What differs between the table on show and the game, one line each.
 std::vector<std::string> Disagreements(TMainForm& form) {
   std::vector<std::string> out;
   const TTableModel& model = form.Game().Table;
   for (int i = 0; i < kControlCount; ++i) {
     const auto c = static_cast<TControl>(i);
-    const TControlState& s = model[c];
+    TControlState s = model[c];
+    if (c == TControl::LSouthBid) s = SouthsCallAsShown(form, s);
     const std::string name = ControlName(c);
     if (c == TControl::Caption) {
       if (!s.Text.empty() && form.windowTitle().toStdString() != s.Text) out.push_back("caption");
