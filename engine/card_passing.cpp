@@ -243,6 +243,17 @@ TExchangeIn FillExchangeDialog(const TGame& game, int seat, bool withReceived) {
   }
   for (int i = 1; i <= 24; ++i) in.Cards[i] = MakeCard(0, 0);
   for (int i = 1; i <= count; ++i) in.Cards[i] = game.Config.ReverseOrder ? list[count + 1 - i] : list[i];
+  for (int i = 1; i <= 24; ++i) in.Received[i] = false;
+  if (withReceived) {
+    for (int r = 1; r <= 4; ++r) {
+      const TCard passed = Fresh(game.PassedCards[r]);
+      for (int i = 1; i <= count; ++i) {
+        if (in.Received[i] || in.Cards[i].Suit != passed.Suit || in.Cards[i].Rank != passed.Rank) continue;
+        in.Received[i] = true;
+        break;
+      }
+    }
+  }
   return in;
 }
 

@@ -47,6 +47,9 @@ struct TBidLostIn {
 struct TExchangeIn {
   std::string Trumps;  // the trump suit's name
   TArray<TCard, 1, 24> Cards;
+  // The places holding a card the partner passed (one place for each card
+  // passed, the first of two alike).
+  TArray<bool, 1, 24> Received{};
   int CardBack = 0;
   // The hint: the four cards the computer would pass in South's place, and why.
   TArray<TCard, 1, 4> HintCards;

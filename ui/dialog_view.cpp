@@ -83,6 +83,7 @@ void TDialogView::ShowBidLost(const TBidLostIn& in) {
 
 TExchangeOut TDialogView::Exchange(const TExchangeIn& in) {
   TExchangeDlg* d = form_.Dialogs().Exchange;
+  d->SetReceivedShown(form_.ViewSettings().Choices().LiveFacts);
   d->Fill(in);
   d->exec();
   return d->Result();

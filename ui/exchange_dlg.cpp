@@ -50,6 +50,9 @@ TExchangeDlg::TExchangeDlg(QWidget* parent)
   for (int i = 21; i <= 24; ++i) makeHand(i);
   DialogLabel(this, "Label4", QStringLiteral("(if using the keyboard, '/' will clear all selected cards)"),
               {419, 349}, 1);
+  LReceived = DialogLabel(this, "LReceived", QStringLiteral("Framed: the cards your partner passed you"),
+                          {20, 325}, 1);
+  LReceived->hide();
   OKBtn = DialogOk(this, {320, 378, 95, 30});
   OKBtn->setProperty(kTagProperty, 1);
   connect(OKBtn, &QPushButton::clicked, this, [this] {
@@ -72,6 +75,22 @@ void TExchangeDlg::MarkHint() {
   }
 }
 
+void TExchangeDlg::SetReceivedShown(bool shown) {
+  receivedShown_ = shown;
+  MarkReceived();
+}
+
+void TExchangeDlg::MarkReceived() {
+  bool any = false;
+  for (int i = 1; i <= 24; ++i) {
+    const bool framed = receivedShown_ && received_[i];
+    Card[static_cast<std::size_t>(i - 1)]->SetMark(framed ? TMhCardDeck::TMark::Playable
+                                                          : TMhCardDeck::TMark::None);
+    any = any || framed;
+  }
+  LReceived->setVisible(any);
+}
+
 void TExchangeDlg::Fill(const TExchangeIn& in) {
   for (int i = 1; i <= 24; ++i) {
     TMhCardDeck* c = Card[static_cast<std::size_t>(i - 1)];
@@ -88,6 +107,8 @@ void TExchangeDlg::Fill(const TExchangeIn& in) {
   LTrumps->setText(QString::fromStdString(in.Trumps));
   OKBtn->setEnabled(false);
   hintCards_ = in.HintCards;
+  received_ = in.Received;
+  MarkReceived();
   Hint->SetText(QString::fromStdString(in.Hint));
 }
 

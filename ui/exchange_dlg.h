@@ -11,6 +11,8 @@
 // set, the key clicks the last shown hand card of that suit and rank and
 // clears both. "/" returns every chosen card to the hand.
 //
+// With the live table facts on, the cards the partner passed are framed.
+//
 // "&Hint" marks the four cards the computer would pass in South's place and
 // says why each.
 //
@@ -30,6 +32,8 @@ class TExchangeDlg : public TPlayDialog {
   explicit TExchangeDlg(QWidget* parent = nullptr);
 
   void Fill(const TExchangeIn& in);
+  // Frames the cards the partner passed (the live table facts).
+  void SetReceivedShown(bool shown);
   TExchangeOut Result() const;
   void CardClick(int place);  // 1..24
   void PassClick(int place);  // 1..4
@@ -38,6 +42,7 @@ class TExchangeDlg : public TPlayDialog {
   std::array<TMhCardDeck*, 24> Card{};
   std::array<TMhCardDeck*, 4> Pass{};
   QLabel* LTrumps = nullptr;
+  QLabel* LReceived = nullptr;  // says what the frames mean
   QPushButton* OKBtn = nullptr;
   std::unique_ptr<THintPanel> Hint;
 
@@ -53,7 +58,10 @@ class TExchangeDlg : public TPlayDialog {
  private:
   void UpdateOk();
   void MarkHint();
+  void MarkReceived();
   TArray<TCard, 1, 4> hintCards_{};
+  TArray<bool, 1, 24> received_{};
+  bool receivedShown_ = false;
   int kbdRank_ = -1;
   int kbdSuit_ = -1;
 };

@@ -162,6 +162,14 @@ TEST_F(CardPassingTest, SouthBidsReceivesFirstThenReturnsFour) {
   for (int i = 1; i <= 20; ++i) first20[i] = in.Cards[i];
   EXPECT_TRUE(Sorted(first20));
   for (int i = 1; i <= 24; ++i) EXPECT_GE(in.Cards[i].Rank, 1);
+  // The four places marked received hold the four cards North passed.
+  std::vector<std::string> marked, passed;
+  for (int i = 1; i <= 24; ++i)
+    if (in.Received[i]) marked.push_back(CardCode(in.Cards[i]));
+  for (int i = 1; i <= 4; ++i) passed.push_back(CardCode(received.Cards[i]));
+  std::sort(marked.begin(), marked.end());
+  std::sort(passed.begin(), passed.end());
+  EXPECT_EQ(marked, passed);
 
   EXPECT_EQ(CountCard(G.Hands[kSouth], MakeCard(kClubs, kQueen)), 0);
   EXPECT_EQ(CountCard(G.Hands[kNorth], MakeCard(kClubs, kQueen)), 4);

@@ -128,6 +128,30 @@ TEST_F(Exchange, FiveClicksFillFourPlacesAndTheFifthCardStays) {
   EXPECT_FALSE(Card(21)->isHidden());
 }
 
+TEST_F(Exchange, TheCardsThePartnerPassedAreFramedWithTheLiveFacts) {
+  TExchangeIn in;
+  in.Trumps = "Spades";
+  for (int i = 1; i <= 24; ++i) in.Cards[i] = MakeCard(kSpades, kJack);
+  for (int i : {3, 9, 10, 24}) in.Received[i] = true;
+  dialog_->Fill(in);
+  for (bool shown : {true, false}) {
+    SCOPED_TRACE(shown);
+    dialog_->SetReceivedShown(shown);
+    for (int i = 1; i <= 24; ++i) {
+      const bool received = i == 3 || i == 9 || i == 10 || i == 24;
+      EXPECT_EQ(Card(i)->Mark(), shown && received ? TMhCardDeck::TMark::Playable : TMhCardDeck::TMark::None)
+          << i;
+    }
+    EXPECT_EQ(dialog_->LReceived->isVisible(), shown);
+  }
+  // A hand with nothing received (South's partner bid) says nothing of it.
+  dialog_->SetReceivedShown(true);
+  in.Received = {};
+  dialog_->Fill(in);
+  EXPECT_FALSE(dialog_->LReceived->isVisible());
+  EXPECT_EQ(Card(3)->Mark(), TMhCardDeck::TMark::None);
+}
+
 TEST_F(Exchange, ReturningACardShowsTheFirstHiddenEqualOne) {
   dialog_->CardClick(2);  // the second Ace of Spades
   dialog_->CardClick(1);  // the first
