@@ -1,6 +1,7 @@
 #include "profile_fixture.h"
 
 #include <grp.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,15 +50,16 @@ void GiveToPlayer(const std::filesystem::path& path) {
   if (::geteuid() == 0 && ::lchown(path.c_str(), kPlayerUid, kPlayerGid) != 0) std::abort();
 }
 
-std::string AsPlayer(const std::function<std::string()>& body) {
-  if (::geteuid() != 0) return body();
+std::string InChild(const std::function<std::string()>& body, unsigned alarmSeconds,
+                    const std::function<bool()>& prepare) {
   int fds[2];
   if (::pipe(fds) != 0) std::abort();
   const pid_t child = ::fork();
   if (child < 0) std::abort();
   if (child == 0) {
     ::close(fds[0]);
-    if (::setgroups(0, nullptr) != 0 || ::setgid(kPlayerGid) != 0 || ::setuid(kPlayerUid) != 0) ::_exit(3);
+    if (alarmSeconds > 0) ::alarm(alarmSeconds);
+    if (prepare && !prepare()) ::_exit(3);
     const std::string result = body();
     std::size_t done = 0;
     while (done < result.size()) {
@@ -75,7 +77,15 @@ std::string AsPlayer(const std::function<std::string()>& body) {
   ::close(fds[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
+  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) return "timed out";
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? result : "child failed";
+}
+
+std::string AsPlayer(const std::function<std::string()>& body) {
+  if (::geteuid() != 0) return body();
+  return InChild(body, 0, [] {
+    return ::setgroups(0, nullptr) == 0 && ::setgid(kPlayerGid) == 0 && ::setuid(kPlayerUid) == 0;
+  });
 }
 
 TConfigRec Profile(const std::string& name) {

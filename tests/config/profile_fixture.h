@@ -24,6 +24,12 @@ void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& b
 // Whole records only; a trailing part is left out.
 std::vector<TConfigRec> ReadRecords(const std::filesystem::path& path);
 void WriteRecords(const std::filesystem::path& path, const std::vector<TConfigRec>& records);
+// Runs body in a child process (after prepare, there, when given; its
+// failure fails the child) and returns what body returned: "child failed"
+// when the child did not end well, "timed out" when it was still running
+// after alarmSeconds (0: no limit).
+std::string InChild(const std::function<std::string()>& body, unsigned alarmSeconds = 0,
+                    const std::function<bool()>& prepare = {});
 // Runs body as an ordinary user would: when the tests run as root (who may
 // write any file), in a child process that has given up root for the user
 // "nobody", so file and folder permissions count as they do for a player.

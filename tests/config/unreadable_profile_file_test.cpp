@@ -25,29 +25,7 @@ namespace fs = std::filesystem;
 
 // Runs body in a child process that is stopped after a while, so that an
 // opening that waits for ever fails the test instead of holding it.
-std::string WithinTime(const std::function<std::string()>& body) {
-  int fds[2];
-  if (::pipe(fds) != 0) std::abort();
-  const pid_t child = ::fork();
-  if (child < 0) std::abort();
-  if (child == 0) {
-    ::close(fds[0]);
-    ::alarm(60);
-    const std::string result = body();
-    if (::write(fds[1], result.data(), result.size()) != static_cast<ssize_t>(result.size())) ::_exit(4);
-    ::_exit(0);
-  }
-  ::close(fds[1]);
-  std::string result;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
-    result.append(buffer, static_cast<std::size_t>(n));
-  ::close(fds[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) return "timed out";
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? result : "child failed";
-}
+std::string WithinTime(const std::function<std::string()>& body) { return InChild(body, 60); }
 
 // What a start-up and an attempt to add "Zed" show, one message a block,
 // each followed by the names listed, the settings in use and whether the
