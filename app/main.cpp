@@ -18,6 +18,7 @@
 #include "config/profile_folder.h"
 #include "ui/main_form.h"
 #include "ui/splash.h"
+#include "ui/translation_setup.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
   }
 
   QApplication app(argc, argv);
+  InstallTranslations(app);
   QApplication::setApplicationName(QStringLiteral("Velmoran 4.0"));
   QApplication::setApplicationVersion(QStringLiteral(VELMORAN_VERSION));
   // Ties the windows to the menu entry, so the desktop shows its icon.
@@ -84,7 +86,8 @@ int main(int argc, char** argv) {
     Complain(QStringLiteral("the profiles cannot be kept: ") + reason);
     // Started from the menu nobody reads the terminal: say it in a box too.
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Velmoran 4.0"),
-                    QStringLiteral("Velmoran cannot keep its profiles."), QMessageBox::Ok);
+                    QApplication::translate("Startup", "Velmoran cannot keep its profiles."),
+                    QMessageBox::Ok);
     QString sentence = reason + QLatin1Char('.');
     sentence[0] = sentence[0].toUpper();
     box.setInformativeText(sentence);

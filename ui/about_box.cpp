@@ -38,22 +38,22 @@ QPixmap Logo() {
 
 TAboutMoreDlg::TAboutMoreDlg(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TAboutMoreDlg"));
-  setWindowTitle(QStringLiteral("More about Velmoran"));
+  setWindowTitle(tr("More about Velmoran"));
   auto* logo = new QLabel(this);
   logo->setObjectName(QStringLiteral("Logo"));
   logo->setPixmap(Logo());
   Note = new QPlainTextEdit(this);
   Note->setObjectName(QStringLiteral("Note"));
   Note->setReadOnly(true);
-  Note->setPlainText(QStringLiteral(
-      "Velmoran plays four-handed partnership pinochle with the double deck: eighty cards, four "
-      "each of Ace, Ten, King, Queen and Jack in every suit, and no nines.\n\n"
-      "The rules follow the double-deck game as it is commonly played at home and in clubs: an "
-      "auction for the right to name trump, an optional exchange of four cards with the partner, "
-      "meld counted from a table of values, and twenty tricks in which Aces, Tens and Kings count. "
-      "Most of the house rules are options.\n\n"
-      "For the complete rules see the help: Help, Contents."));
-  OKBtn = new QPushButton(QStringLiteral("OK"), this);
+  Note->setPlainText(
+      tr("Velmoran plays four-handed partnership pinochle with the double deck: eighty cards, four "
+         "each of Ace, Ten, King, Queen and Jack in every suit, and no nines.\n\n"
+         "The rules follow the double-deck game as it is commonly played at home and in clubs: an "
+         "auction for the right to name trump, an optional exchange of four cards with the partner, "
+         "meld counted from a table of values, and twenty tricks in which Aces, Tens and Kings count. "
+         "Most of the house rules are options.\n\n"
+         "For the complete rules see the help: Help, Contents."));
+  OKBtn = new QPushButton(tr("OK"), this);
   OKBtn->setObjectName(QStringLiteral("OKBtn"));
   OKBtn->setDefault(true);
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
@@ -78,8 +78,8 @@ void TAboutMoreDlg::showEvent(QShowEvent* e) {
 
 TAboutBox::TAboutBox(TAboutMoreDlg* more, QWidget* parent) : QDialog(parent), more_(more) {
   setObjectName(QStringLiteral("TAboutBox"));
-  setWindowTitle(QStringLiteral("About Velmoran"));
-  auto* product = new QLabel(QStringLiteral("Velmoran"), this);
+  setWindowTitle(tr("About Velmoran"));
+  auto* product = new QLabel(tr("Velmoran"), this);
   product->setObjectName(QStringLiteral("ProductName"));
   QFont big = product->font();
   big.setPixelSize(28);
@@ -98,10 +98,10 @@ TAboutBox::TAboutBox(TAboutMoreDlg* more, QWidget* parent) : QDialog(parent), mo
   jack->SetSuit(kDiamonds);
   jack->SetValue(kJack);
   for (TMhCardDeck* c : {queen, jack}) c->setFixedSize(71, 95);
-  OKBtn = new QPushButton(QStringLiteral("OK"), this);
+  OKBtn = new QPushButton(tr("OK"), this);
   OKBtn->setObjectName(QStringLiteral("OKButton"));
   OKBtn->setDefault(true);
-  MoreBtn = new QPushButton(QStringLiteral("&More Info"), this);
+  MoreBtn = new QPushButton(tr("&More Info"), this);
   MoreBtn->setObjectName(QStringLiteral("MoreBtn"));
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(MoreBtn, &QPushButton::clicked, this, [this] {

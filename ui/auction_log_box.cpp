@@ -97,7 +97,7 @@ void TAuctionLogView::paintEvent(QPaintEvent*) {
   if (log_.Rows.empty()) {
     // Before the first call of a hand the log says what it will hold.
     p.setPen(MutedColour());
-    p.drawText(QRect(0, line + line / 4, width(), line), Qt::AlignCenter, QStringLiteral("No calls yet"));
+    p.drawText(QRect(0, line + line / 4, width(), line), Qt::AlignCenter, tr("No calls yet"));
   }
   const int first = static_cast<int>(log_.Rows.size()) - shown;
   p.setPen(Colour(3));

@@ -1,5 +1,6 @@
 #include "ui/dialog_parts.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -33,7 +34,7 @@ TMhCardDeck* DialogCard(QWidget* parent, const char* name, QPoint pos) {
 }
 
 QPushButton* DialogOk(QWidget* parent, QRect rect) {
-  auto* ok = new QPushButton(QStringLiteral("OK"), parent);
+  auto* ok = new QPushButton(QCoreApplication::translate("DialogParts", "OK"), parent);
   ok->setObjectName(QStringLiteral("OKBtn"));
   ok->setGeometry(rect);
   ok->setDefault(true);

@@ -1,5 +1,6 @@
 #include "ui/dialog_view.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <cstdio>
 
@@ -21,7 +22,7 @@
 
 TMsgResult ShowMessageBox(QWidget* parent, const std::string& text, TMsgKind kind, TMsgButtons buttons) {
   QMessageBox box(parent);
-  box.setWindowTitle(QStringLiteral("Velmoran"));
+  box.setWindowTitle(QCoreApplication::translate("DialogView", "Velmoran"));
   box.setText(QString::fromStdString(text));
   switch (kind) {
     case TMsgKind::Information: box.setIcon(QMessageBox::Information); break;

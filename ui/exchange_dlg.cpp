@@ -17,16 +17,16 @@ constexpr int kPassLefts[4] = {150, 270, 390, 510};
 }  // namespace
 
 TExchangeDlg::TExchangeDlg(QWidget* parent)
-    : TPlayDialog(parent, "TExchangeDlg", QStringLiteral("Exchange Cards"), {759, 415}) {
+    : TPlayDialog(parent, "TExchangeDlg", tr("Exchange Cards"), {759, 415}) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  QLabel* title = DialogLabel(this, "Label1", QStringLiteral("Exchange Cards"), {20, 20}, 1);
+  QLabel* title = DialogLabel(this, "Label1", tr("Exchange Cards"), {20, 20}, 1);
   QFont big = title->font();
   big.setBold(true);
   big.setPixelSize(17);
   title->setFont(big);
   title->adjustSize();
-  DialogLabel(this, "Label2", QStringLiteral("Select 4 Cards to Give to Partner"), {20, 50}, 2);
-  DialogLabel(this, "Label3", QStringLiteral("Trump Suit"), {645, 20}, 1);
+  DialogLabel(this, "Label2", tr("Select 4 Cards to Give to Partner"), {20, 50}, 2);
+  DialogLabel(this, "Label3", tr("Trump Suit"), {645, 20}, 1);
   LTrumps = DialogLabel(this, "LTrumps", QString(), {611, 50}, 2);
   LTrumps->setFixedWidth(100);
   LTrumps->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -48,10 +48,9 @@ TExchangeDlg::TExchangeDlg(QWidget* parent)
     connect(c, &TMhCardDeck::clicked, this, [this, i] { PassClick(i); });
   }
   for (int i = 21; i <= 24; ++i) makeHand(i);
-  DialogLabel(this, "Label4", QStringLiteral("(if using the keyboard, '/' will clear all selected cards)"),
-              {419, 349}, 1);
-  LReceived = DialogLabel(this, "LReceived", QStringLiteral("Framed: the cards your partner passed you"),
-                          {20, 325}, 1);
+  DialogLabel(this, "Label4", tr("(if using the keyboard, '/' will clear all selected cards)"), {419, 349},
+              1);
+  LReceived = DialogLabel(this, "LReceived", tr("Framed: the cards your partner passed you"), {20, 325}, 1);
   LReceived->hide();
   OKBtn = DialogOk(this, {320, 378, 95, 30});
   OKBtn->setProperty(kTagProperty, 1);

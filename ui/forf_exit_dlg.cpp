@@ -13,22 +13,22 @@
 
 TForfExitDlg::TForfExitDlg(QWidget* parent) : QDialog(parent) {
   setObjectName("ForfExitDlg");
-  setWindowTitle("Save or Forfeit Game");
+  setWindowTitle(tr("Save or Forfeit Game"));
   SetFixedDialogFlags(this);
 
   QFrame* bevel = SunkenBevel(this);
-  QLabel* label3 = BoldLabel(bevel, "Label3", "Warning");
+  QLabel* label3 = BoldLabel(bevel, "Label3", tr("Warning"));
   SetTag(label3, 2);
   QVBoxLayout* inner =
       CentredLines(bevel,
-                   {label3, NamedLabel(bevel, "Label1", "Your action will end the current game."),
-                    NamedLabel(bevel, "Label2", "Do you wish to save this game or forfeit?")},
+                   {label3, NamedLabel(bevel, "Label1", tr("Your action will end the current game.")),
+                    NamedLabel(bevel, "Label2", tr("Do you wish to save this game or forfeit?"))},
                    8);
   inner->setContentsMargins(16, 10, 16, 12);
 
-  BitBtn1 = NamedButton(this, "BitBtn1", "&Save");
-  OKBtn = NamedButton(this, "OKBtn", "&Forfeit");
-  CancelBtn = NamedButton(this, "CancelBtn", "&Cancel");
+  BitBtn1 = NamedButton(this, "BitBtn1", tr("&Save"));
+  OKBtn = NamedButton(this, "OKBtn", tr("&Forfeit"));
+  CancelBtn = NamedButton(this, "CancelBtn", tr("&Cancel"));
   for (QPushButton* b : {BitBtn1, OKBtn, CancelBtn}) b->setProperty(kBitmapButtonProperty, true);
   BitBtn1->setDefault(true);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { done(kResultSave); });

@@ -12,21 +12,21 @@
 
 TForfeitDlg::TForfeitDlg(QWidget* parent) : QDialog(parent) {
   setObjectName("ForfeitDlg");
-  setWindowTitle("Cancel Current Game");
+  setWindowTitle(tr("Cancel Current Game"));
   SetFixedDialogFlags(this);
 
   QFrame* bevel = SunkenBevel(this);
-  QLabel* label3 = BoldLabel(bevel, "Label3", "Warning");
+  QLabel* label3 = BoldLabel(bevel, "Label3", tr("Warning"));
   SetTag(label3, 2);
   QVBoxLayout* inner =
       CentredLines(bevel,
-                   {label3, NamedLabel(bevel, "Label1", "Your action will forfeit the current game."),
-                    NamedLabel(bevel, "Label2", "Do you wish to forfeit?")},
+                   {label3, NamedLabel(bevel, "Label1", tr("Your action will forfeit the current game.")),
+                    NamedLabel(bevel, "Label2", tr("Do you wish to forfeit?"))},
                    8);
   inner->setContentsMargins(20, 12, 20, 14);
 
-  OKBtn = NamedButton(this, "OKBtn", "Yes");
-  CancelBtn = NamedButton(this, "CancelBtn", "No");
+  OKBtn = NamedButton(this, "OKBtn", tr("Yes"));
+  CancelBtn = NamedButton(this, "CancelBtn", tr("No"));
   OKBtn->setDefault(true);
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);

@@ -30,10 +30,10 @@ QUrl FindHelpDocument() {
 
 THelpWindow::THelpWindow(QWidget* parent) : QDialog(parent), browser_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("HelpWindow"));
-  setWindowTitle(QStringLiteral("Velmoran Help"));
+  setWindowTitle(tr("Velmoran Help"));
   browser_->setObjectName(QStringLiteral("HelpText"));
   browser_->setOpenExternalLinks(false);
-  auto* close = new QPushButton(QStringLiteral("&Close"), this);
+  auto* close = new QPushButton(tr("&Close"), this);
   connect(close, &QPushButton::clicked, this, &QDialog::close);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(browser_);
@@ -44,22 +44,22 @@ THelpWindow::THelpWindow(QWidget* parent) : QDialog(parent), browser_(new QTextB
 // The headings of the document's topics, word for word.
 QString THelpWindow::TopicName(int context) {
   switch (context) {
-    case kHelpContents: return QStringLiteral("Contents");
-    case 10: return QStringLiteral("Meld Table");
-    case 20: return QStringLiteral("How to Play");
-    case 30: return QStringLiteral("What's New in 4.0");
-    case 50: return QStringLiteral("Options: General");
-    case 51: return QStringLiteral("Options: Dealing");
-    case 52: return QStringLiteral("Options: Bidding");
-    case 53: return QStringLiteral("Options: Playing");
-    case 54: return QStringLiteral("Options: Scoring");
-    case 55: return QStringLiteral("Options: Card Backs");
-    case 56: return QStringLiteral("Options: Colors");
-    case 60: return QStringLiteral("Meld Values: Arounds");
-    case 61: return QStringLiteral("Meld Values: Runs and Marriages");
-    case 62: return QStringLiteral("Meld Values: Miscellaneous");
-    case 70: return QStringLiteral("Computer Personalities");
-    default: return QStringLiteral("Topic %1").arg(context);
+    case kHelpContents: return tr("Contents");
+    case 10: return tr("Meld Table");
+    case 20: return tr("How to Play");
+    case 30: return tr("What's New in 4.0");
+    case 50: return tr("Options: General");
+    case 51: return tr("Options: Dealing");
+    case 52: return tr("Options: Bidding");
+    case 53: return tr("Options: Playing");
+    case 54: return tr("Options: Scoring");
+    case 55: return tr("Options: Card Backs");
+    case 56: return tr("Options: Colors");
+    case 60: return tr("Meld Values: Arounds");
+    case 61: return tr("Meld Values: Runs and Marriages");
+    case 62: return tr("Meld Values: Miscellaneous");
+    case 70: return tr("Computer Personalities");
+    default: return tr("Topic %1").arg(context);
   }
 }
 
@@ -68,8 +68,8 @@ QString THelpWindow::AnchorName(int context) { return QStringLiteral("topic-%1")
 void THelpWindow::ShowTopic(int context) {
   QUrl url = FindHelpDocument();
   if (url.isEmpty()) {
-    browser_->setHtml(QStringLiteral("<h3>%1</h3><p>No help text is installed yet.</p>"
-                                     "<p>The help document (%2) was not found beside the program.</p>")
+    browser_->setHtml(tr("<h3>%1</h3><p>No help text is installed yet.</p>"
+                         "<p>The help document (%2) was not found beside the program.</p>")
                           .arg(TopicName(context).toHtmlEscaped(), QString::fromLatin1(kHelpFile)));
   } else {
     url.setFragment(context == kHelpContents ? QStringLiteral("contents") : AnchorName(context));

@@ -1,5 +1,6 @@
 #include "ui/hint_panel.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPalette>
@@ -7,7 +8,7 @@
 
 THintPanel::THintPanel(QDialog* dialog, QRect button, int margin)
     : dialog_(dialog), size_(dialog->size()), margin_(margin) {
-  Button = new QPushButton(QStringLiteral("&Hint"), dialog);
+  Button = new QPushButton(QCoreApplication::translate("HintPanel", "&Hint"), dialog);
   Button->setObjectName(QStringLiteral("HintBtn"));
   Button->setGeometry(button);
   Button->setAutoDefault(false);

@@ -6,15 +6,15 @@
 #include "ui/card_deck.h"
 
 TLastTrckDlg::TLastTrckDlg(QWidget* parent)
-    : TPlayDialog(parent, "TLastTrckDlg", QStringLiteral("Last Trick"), {479, 276}) {
-  QLabel* title = DialogLabel(this, "Label1", QStringLiteral("Cards Played in Last Trick"), {30, 16}, 2);
+    : TPlayDialog(parent, "TLastTrckDlg", tr("Last Trick"), {479, 276}) {
+  QLabel* title = DialogLabel(this, "Label1", tr("Cards Played in Last Trick"), {30, 16}, 2);
   QFont big = title->font();
   big.setBold(true);
   big.setPixelSize(17);
   title->setFont(big);
   title->adjustSize();
-  LError = DialogLabel(this, "LError", QStringLiteral("Cannot show last trick after Undo or at first trick"),
-                       {30, 44}, 0);
+  LError =
+      DialogLabel(this, "LError", tr("Cannot show last trick after Undo or at first trick"), {30, 44}, 0);
   const int lefts[] = {30, 138, 246, 354};
   const char* seats[] = {"South", "West", "North", "East"};
   for (int i = 0; i < 4; ++i) {

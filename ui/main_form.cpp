@@ -84,7 +84,7 @@ struct TFormEngine {
 
 TMainForm::TMainForm(QWidget* parent, const std::filesystem::path& profileFolder) : QMainWindow(parent) {
   setObjectName(QStringLiteral("MainForm"));
-  setWindowTitle(QStringLiteral("Velmoran 4.0"));
+  setWindowTitle(tr("Velmoran 4.0"));
   engine_ = std::make_unique<TFormEngine>(*this, profileFolder);
   view_ = std::make_unique<TViewSettings>(TViewSettings::DefaultFile());
   BuildTable();

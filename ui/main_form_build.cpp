@@ -150,16 +150,16 @@ void TMainForm::BuildSeatMarkers() {
           {"LSouthWin", "*Wins*", {432, 217}, false},
           {"LEastWin", "*Wins*", {569, 175}, true}},
          3, 17);
-  AddLabel(table_, "LDealer", QStringLiteral("Dealer: "), {39, 261}, 1, 17, false, true)->hide();
-  AddLabel(table_, "LYourHand", QStringLiteral("Yours:"), {6, 344}, 1, kFormFontHeight, false, true)->hide();
-  AddLabel(table_, "LWhoseMeld", QStringLiteral("Meld for South:"), {65, 305}, 2, 17, false, true)->hide();
+  AddLabel(table_, "LDealer", tr("Dealer: "), {39, 261}, 1, 17, false, true)->hide();
+  AddLabel(table_, "LYourHand", tr("Yours:"), {6, 344}, 1, kFormFontHeight, false, true)->hide();
+  AddLabel(table_, "LWhoseMeld", tr("Meld for South:"), {65, 305}, 2, 17, false, true)->hide();
 }
 
 void TMainForm::BuildHandCycleControls() {
-  connect(AddButton("BBeginBid", QStringLiteral("Begin Bidding ..."), {557, 446, 149, 31}),
-          &QPushButton::clicked, this, [this] { BBeginBidClick(); });
+  connect(AddButton("BBeginBid", tr("Begin Bidding ..."), {557, 446, 149, 31}), &QPushButton::clicked, this,
+          [this] { BBeginBidClick(); });
 
-  auto* bidBox = new QGroupBox(QStringLiteral("Your Bid"), table_);
+  auto* bidBox = new QGroupBox(tr("Your Bid"), table_);
   bidBox->setObjectName(QStringLiteral("GBDoBid"));
   SetTag(bidBox, 1);
   bidBox->hide();
@@ -174,7 +174,7 @@ void TMainForm::BuildHandCycleControls() {
   bidPanel->setPalette(white);
   layout_->Add(bidPanel, {12, 20, 68, 44}, 0);
   Register(bidPanel);
-  auto* bid = new QLabel(QStringLiteral("Pass"), bidPanel);
+  auto* bid = new QLabel(tr("Pass"), bidPanel);
   bid->setObjectName(QStringLiteral("LBid"));
   bid->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   layout_->Add(bid, {2, 2, 62, 40}, 17);
@@ -196,14 +196,14 @@ void TMainForm::BuildHandCycleControls() {
   Register(down);
   connect(up, &QToolButton::clicked, this, [this] { SBBidUpClick(); });
   connect(down, &QToolButton::clicked, this, [this] { SBBidDownClick(); });
-  auto* ok = new QPushButton(QStringLiteral("OK"), bidBox);
+  auto* ok = new QPushButton(tr("OK"), bidBox);
   ok->setObjectName(QStringLiteral("BBidOK"));
   layout_->Add(ok, {126, 20, 52, 40}, kFormFontHeight);
   Register(ok);
   connect(ok, &QPushButton::clicked, this, [this] { BBidOKClick(); });
 
-  connect(AddButton("BPickTrump", QStringLiteral("Continue ..."), {597, 446, 109, 31}), &QPushButton::clicked,
-          this, [this] { BPickTrumpClick(); });
+  connect(AddButton("BPickTrump", tr("Continue ..."), {597, 446, 109, 31}), &QPushButton::clicked, this,
+          [this] { BPickTrumpClick(); });
   const struct {
     const char* name;
     const char* text;
@@ -219,12 +219,12 @@ void TMainForm::BuildHandCycleControls() {
     const int seat = m.seat;
     connect(b, &QPushButton::clicked, this, [this, seat] { MeldButtonClick(seat); });
   }
-  connect(AddButton("BPlay", QStringLiteral("&Play ..."), {597, 446, 109, 31}), &QPushButton::clicked, this,
+  connect(AddButton("BPlay", tr("&Play ..."), {597, 446, 109, 31}), &QPushButton::clicked, this,
           [this] { BPlayClick(); });
 
   auto* next = new TTableLabel(table_);
   next->setObjectName(QStringLiteral("PNextTrick"));
-  next->setText(QStringLiteral("Click anywhere for next trick"));
+  next->setText(tr("Click anywhere for next trick"));
   next->setAlignment(Qt::AlignCenter);
   next->setAutoFillBackground(true);
   QPalette window = next->palette();
@@ -236,7 +236,7 @@ void TMainForm::BuildHandCycleControls() {
   Register(next);
   connect(next, &TTableLabel::clicked, this, [this] { BNextTrickClick(); });
 
-  connect(AddButton("BScore", QStringLiteral("Score ..."), {75, 436, 631, 41}), &QPushButton::clicked, this,
+  connect(AddButton("BScore", tr("Score ..."), {75, 436, 631, 41}), &QPushButton::clicked, this,
           [this] { BScoreClick(); });
 }
 
@@ -263,12 +263,12 @@ void TMainForm::BuildInformationPanels() {
     for (const TRow& r : list) {
       AddLabel(gb, r.caption, QString::fromLatin1(r.captionText), {captionLeft, r.top}, 1, fontHeight, false,
                clickAnywhere);
-      AddLabel(gb, r.value, valueRight ? QStringLiteral("(0)") : QStringLiteral("(none)"), {valueLeft, r.top},
-               r.valueTag, fontHeight, valueRight, clickAnywhere);
+      AddLabel(gb, r.value, valueRight ? QStringLiteral("(0)") : tr("(none)"), {valueLeft, r.top}, r.valueTag,
+               fontHeight, valueRight, clickAnywhere);
     }
   };
 
-  QWidget* bidInfo = box("GBBid", QStringLiteral("Bid Information"), {20, 6, 227, 100}, 15, true);
+  QWidget* bidInfo = box("GBBid", tr("Bid Information"), {20, 6, 227, 100}, 15, true);
   rows(bidInfo,
        {{"LWhoBid", "Bidder: ", "LShowBidder", 20, 3},
         {"LTrump", "Trump suit:", "LShowTrump", 39, 3},
@@ -279,7 +279,7 @@ void TMainForm::BuildInformationPanels() {
   static_cast<QLabel*>(controls_.value(QStringLiteral("LShowCountersNeeded")))
       ->setText(QStringLiteral("(0)"));
 
-  QWidget* score = box("GBScore", QStringLiteral("Score"), {519, 6, 198, 99}, kFormFontHeight, true);
+  QWidget* score = box("GBScore", tr("Score"), {519, 6, 198, 99}, kFormFontHeight, true);
   rows(score,
        {{"LScoreNS", "Score N-S:", "LShowScoreNS", 20, 3},
         {"LScoreEW", "Score E-W:", "LShowScoreEW", 39, 3},
@@ -287,7 +287,7 @@ void TMainForm::BuildInformationPanels() {
         {"LCounters", "Counters E-W:", "LShowCountersEW", 79, 2}},
        7, 166, true, true, kFormFontHeight);
 
-  QWidget* meld = box("GBMeld", QStringLiteral("Meld Summary"), {515, 240, 198, 80}, kFormFontHeight, false);
+  QWidget* meld = box("GBMeld", tr("Meld Summary"), {515, 240, 198, 80}, kFormFontHeight, false);
   meld->hide();
   rows(meld, {{"Label1", "North - South:", "LMeldNS", 25, 3}, {"Label3", "East - West:", "LMeldEW", 44, 3}},
        7, 159, true, false, kFormFontHeight);
@@ -299,10 +299,10 @@ void TMainForm::BuildKeyboardBox() {
   gb->hide();
   layout_->Add(gb, {64, 284, 197, 41}, kFormFontHeight);
   Register(gb);
-  AddLabel(gb, "LKbdRank", QStringLiteral("(none)"), {8, 16}, 3, 13, false, false);
+  AddLabel(gb, "LKbdRank", tr("(none)"), {8, 16}, 3, 13, false, false);
   AddLabel(gb, "Label6", QStringLiteral("of"), {60, 16}, 1, kFormFontHeight, false, false);
-  AddLabel(gb, "LKbdSuit", QStringLiteral("(none)"), {80, 16}, 1, 13, false, false);
-  auto* ok = new QPushButton(QStringLiteral("OK"), gb);
+  AddLabel(gb, "LKbdSuit", tr("(none)"), {80, 16}, 1, 13, false, false);
+  auto* ok = new QPushButton(tr("OK"), gb);
   ok->setObjectName(QStringLiteral("btnKbdCard"));
   ok->setEnabled(false);
   layout_->Add(ok, {156, 12, 33, 25}, kFormFontHeight);
@@ -315,7 +315,7 @@ void TMainForm::BuildStatusBar() {
   bar->setObjectName(QStringLiteral("StatusBar1"));
   bar->setSizeGripEnabled(true);
   for (int i = 1; i <= 3; ++i) {
-    auto* panel = new QLabel(i == 1 ? QStringLiteral("Single-User Mode") : QString(), bar);
+    auto* panel = new QLabel(i == 1 ? tr("Single-User Mode") : QString(), bar);
     panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
     panel->setFixedWidth(200);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -347,84 +347,79 @@ void TMainForm::BuildMenus() {
   bar->setObjectName(QStringLiteral("MainMenu1"));
   new TMenuBarKeys(bar);
 
-  QMenu* file = bar->addMenu(QStringLiteral("&File"));
+  QMenu* file = bar->addMenu(tr("&File"));
   file->setObjectName(QStringLiteral("File1"));
-  AddAction(file, "New1", QStringLiteral("&New Game"), QKeySequence(Qt::CTRL | Qt::Key_G),
-            [this] { New1Click(); });
-  AddAction(file, "SelectGame1", QStringLiteral("&Select Game ..."), {}, [this] { SelectGame1Click(); });
+  AddAction(file, "New1", tr("&New Game"), QKeySequence(Qt::CTRL | Qt::Key_G), [this] { New1Click(); });
+  AddAction(file, "SelectGame1", tr("&Select Game ..."), {}, [this] { SelectGame1Click(); });
   file->addSeparator();
-  AddAction(file, "ChangePlayer1", QStringLiteral("&Change Player ..."), QKeySequence(Qt::CTRL | Qt::Key_C),
+  AddAction(file, "ChangePlayer1", tr("&Change Player ..."), QKeySequence(Qt::CTRL | Qt::Key_C),
             [this] { ChangePlayer1Click(); });
   file->addSeparator();
-  compactAction_ = AddAction(file, "Windows95Mode1", QStringLiteral("640 x 480 Taskbar &Mode"), {},
-                             [this] { Windows95Mode1Click(); });
+  compactAction_ =
+      AddAction(file, "Windows95Mode1", tr("640 x 480 Taskbar &Mode"), {}, [this] { Windows95Mode1Click(); });
   compactAction_->setCheckable(true);
-  AddAction(file, "ResetWindow", QStringLiteral("Reset Main &Window"), {}, [this] { ResetWindowClick(); });
+  AddAction(file, "ResetWindow", tr("Reset Main &Window"), {}, [this] { ResetWindowClick(); });
   file->addSeparator();
-  AddAction(file, "Exit1", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X), [this] { close(); });
+  AddAction(file, "Exit1", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X), [this] { close(); });
 
-  QMenu* play = bar->addMenu(QStringLiteral("&Play"));
+  QMenu* play = bar->addMenu(tr("&Play"));
   play->setObjectName(QStringLiteral("Play1"));
-  AddAction(play, "Undo1", QStringLiteral("&Undo"), QKeySequence(Qt::Key_Delete), [this] { UndoClick(); });
-  AddAction(play, "PlayNext1", QStringLiteral("Play &Next"), QKeySequence(Qt::CTRL | Qt::Key_N),
-            Engine(::PlayNext));
-  AddAction(play, "FinishAll1", QStringLiteral("&Finish All"), QKeySequence(Qt::CTRL | Qt::Key_F),
+  AddAction(play, "Undo1", tr("&Undo"), QKeySequence(Qt::Key_Delete), [this] { UndoClick(); });
+  AddAction(play, "PlayNext1", tr("Play &Next"), QKeySequence(Qt::CTRL | Qt::Key_N), Engine(::PlayNext));
+  AddAction(play, "FinishAll1", tr("&Finish All"), QKeySequence(Qt::CTRL | Qt::Key_F),
             Engine(::FinishAllTricks));
   play->addSeparator();
-  AddAction(play, "ShowLastTrick1", QStringLiteral("Show &Last Trick ..."),
-            QKeySequence(Qt::CTRL | Qt::Key_L), Engine(::ShowLastTrick));
+  AddAction(play, "ShowLastTrick1", tr("Show &Last Trick ..."), QKeySequence(Qt::CTRL | Qt::Key_L),
+            Engine(::ShowLastTrick));
   play->addSeparator();
-  AddAction(play, "showrecord1", QStringLiteral("Show &Record ..."), QKeySequence(Qt::CTRL | Qt::Key_R),
+  AddAction(play, "showrecord1", tr("Show &Record ..."), QKeySequence(Qt::CTRL | Qt::Key_R),
             [this] { showrecord1Click(); });
-  AddAction(play, "ShowLastScore1", QStringLiteral("Show &Score Box ..."), QKeySequence(Qt::CTRL | Qt::Key_S),
+  AddAction(play, "ShowLastScore1", tr("Show &Score Box ..."), QKeySequence(Qt::CTRL | Qt::Key_S),
             [this] { ShowLastScore1Click(); });
 
   BuildViewMenu(bar);
 
-  QMenu* options = bar->addMenu(QStringLiteral("&Options"));
+  QMenu* options = bar->addMenu(tr("&Options"));
   options->setObjectName(QStringLiteral("Options1"));
-  AddAction(options, "Setupextended1", QStringLiteral("&General Setup ..."), {},
-            [this] { Setupextended1Click(); });
-  AddAction(options, "SetupPersonalities1", QStringLiteral("&Personalities ..."), {},
+  AddAction(options, "Setupextended1", tr("&General Setup ..."), {}, [this] { Setupextended1Click(); });
+  AddAction(options, "SetupPersonalities1", tr("&Personalities ..."), {},
             [this] { SetupPersonalities1Click(); });
   options->addSeparator();
-  AddAction(options, "SetupMeldTable1", QStringLiteral("Setup &Meld Table ..."), {},
-            [this] { SetupMeldTable1Click(); });
+  AddAction(options, "SetupMeldTable1", tr("Setup &Meld Table ..."), {}, [this] { SetupMeldTable1Click(); });
 
   // Network play is not offered in this version: the menu stays disabled.
-  QMenu* network = bar->addMenu(QStringLiteral("&Network"));
+  QMenu* network = bar->addMenu(tr("&Network"));
   network->setObjectName(QStringLiteral("Internet1"));
   const QString networkItems[] = {QStringLiteral("ConnecttoServer1"), QStringLiteral("Disconnect1"),
                                   QStringLiteral("BeaGameServer1"), QStringLiteral("ShowServerWindow1"),
                                   QStringLiteral("EndGameServer1")};
-  AddAction(network, "ConnecttoServer1", QStringLiteral("&Join a Game Server ..."),
-            QKeySequence(Qt::CTRL | Qt::Key_J), [this] { ConnecttoServer1Click(); });
-  AddAction(network, "Disconnect1", QStringLiteral("&Disconnect from Server"),
-            QKeySequence(Qt::CTRL | Qt::Key_D), [this] { Disconnect1Click(); });
+  AddAction(network, "ConnecttoServer1", tr("&Join a Game Server ..."), QKeySequence(Qt::CTRL | Qt::Key_J),
+            [this] { ConnecttoServer1Click(); });
+  AddAction(network, "Disconnect1", tr("&Disconnect from Server"), QKeySequence(Qt::CTRL | Qt::Key_D),
+            [this] { Disconnect1Click(); });
   network->addSeparator();
-  AddAction(network, "BeaGameServer1", QStringLiteral("Be a Game &Server ..."), {},
-            [this] { BeaGameServer1Click(); });
-  AddAction(network, "ShowServerWindow1", QStringLiteral("Show Server &Window"), {}, [this] {
+  AddAction(network, "BeaGameServer1", tr("Be a Game &Server ..."), {}, [this] { BeaGameServer1Click(); });
+  AddAction(network, "ShowServerWindow1", tr("Show Server &Window"), {}, [this] {
     ShowServerWindow1Click();
   })->setCheckable(true);
-  AddAction(network, "EndGameServer1", QStringLiteral("&End Game Server ..."), {}, nullptr);
+  AddAction(network, "EndGameServer1", tr("&End Game Server ..."), {}, nullptr);
   for (const QString& item : networkItems) actions_.value(item)->setEnabled(false);
   connect(network, &QMenu::aboutToShow, this, [this] { Internet1Click(); });
   network->menuAction()->setEnabled(false);
   network->setEnabled(false);
 
-  QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+  QMenu* help = bar->addMenu(tr("&Help"));
   help->setObjectName(QStringLiteral("Help1"));
-  AddAction(help, "Contents1", QStringLiteral("&Contents"), QKeySequence(Qt::CTRL | Qt::Key_H),
+  AddAction(help, "Contents1", tr("&Contents"), QKeySequence(Qt::CTRL | Qt::Key_H),
             [this] { ShowHelp(kHelpContents); });
-  AddAction(help, "HowtoPlay1", QStringLiteral("&How to Play"), {}, [this] { ShowHelp(20); });
-  AddAction(help, "ShowMeldTable1", QStringLiteral("Show &Meld Table"), QKeySequence(Qt::CTRL | Qt::Key_M),
+  AddAction(help, "HowtoPlay1", tr("&How to Play"), {}, [this] { ShowHelp(20); });
+  AddAction(help, "ShowMeldTable1", tr("Show &Meld Table"), QKeySequence(Qt::CTRL | Qt::Key_M),
             [this] { ShowHelp(10); });
   help->addSeparator();
-  AddAction(help, "WhatsNewin211", QStringLiteral("What's &New in 4.0"), {}, [this] { ShowHelp(30); });
-  AddAction(help, "ShowTips1", QStringLiteral("&Show Tips ..."), {}, [this] { ShowTips1Click(); });
+  AddAction(help, "WhatsNewin211", tr("What's &New in 4.0"), {}, [this] { ShowHelp(30); });
+  AddAction(help, "ShowTips1", tr("&Show Tips ..."), {}, [this] { ShowTips1Click(); });
   help->addSeparator();
-  AddAction(help, "AboutBox", QStringLiteral("&About..."), QKeySequence(Qt::CTRL | Qt::Key_A),
+  AddAction(help, "AboutBox", tr("&About..."), QKeySequence(Qt::CTRL | Qt::Key_A),
             [this] { AboutBoxClick(); });
 }
 
@@ -441,12 +436,12 @@ void TMainForm::BuildPopupMenu() {
     popup_->addAction(action);
     actions_.insert(action->objectName(), action);
   };
-  mirror("Undo2", QStringLiteral("Undo"), "Undo1");
-  mirror("ShowLastTrick2", QStringLiteral("Show Last Trick"), "ShowLastTrick1");
+  mirror("Undo2", tr("Undo"), "Undo1");
+  mirror("ShowLastTrick2", tr("Show Last Trick"), "ShowLastTrick1");
   popup_->addSeparator();
-  mirror("PlayNext2", QStringLiteral("Play Next"), "PlayNext1");
-  mirror("FinishAll2", QStringLiteral("Finish All"), "FinishAll1");
+  mirror("PlayNext2", tr("Play Next"), "PlayNext1");
+  mirror("FinishAll2", tr("Finish All"), "FinishAll1");
   popup_->addSeparator();
-  mirror("ShowMeldTable2", QStringLiteral("Show Meld Table"), "ShowMeldTable1");
-  mirror("HelpContents1", QStringLiteral("Help Contents"), "Contents1");
+  mirror("ShowMeldTable2", tr("Show Meld Table"), "ShowMeldTable1");
+  mirror("HelpContents1", tr("Help Contents"), "Contents1");
 }

@@ -65,16 +65,14 @@ void TMainForm::BuildLearningItems() {
   const QList<QAction*> items = play->actions();
   for (int i = 0; i + 1 < items.size(); ++i)
     if (items[i] == finishAll) afterFinishAll = items[i + 1];
-  QAction* hint =
-      AddAction(play, "Hint1", QStringLiteral("&Hint"), QKeySequence(Qt::Key_H), [this] { HintClick(); });
+  QAction* hint = AddAction(play, "Hint1", tr("&Hint"), QKeySequence(Qt::Key_H), [this] { HintClick(); });
   play->removeAction(hint);
   play->insertAction(afterFinishAll, hint);
   new THintKeyFilter(this);
 
   // The review with the other views of the game, after the score sheet.
   QMenu* view = findChild<QMenu*>(QStringLiteral("View1"));
-  AddAction(view, "ReviewHand1", QStringLiteral("&Review Last Hand ..."), {},
-            [this] { ReviewLastHandClick(); });
+  AddAction(view, "ReviewHand1", tr("&Review Last Hand ..."), {}, [this] { ReviewLastHandClick(); });
 
   // The table's menu: "Hint" after "Finish All".
   QAction* finishAll2 = actions_.value(QStringLiteral("FinishAll2"));
@@ -82,7 +80,7 @@ void TMainForm::BuildLearningItems() {
   const QList<QAction*> popupItems = popup_->actions();
   for (int i = 0; i + 1 < popupItems.size(); ++i)
     if (popupItems[i] == finishAll2) afterFinishAll2 = popupItems[i + 1];
-  auto* hint2 = new QAction(QStringLiteral("Hint"), this);
+  auto* hint2 = new QAction(tr("Hint"), this);
   hint2->setObjectName(QStringLiteral("Hint2"));
   connect(hint2, &QAction::triggered, hint, &QAction::trigger);
   popup_->insertAction(afterFinishAll2, hint2);
@@ -123,8 +121,8 @@ void TMainForm::ShowHintOnTable(const THint& hint) {
     statusBar()->showMessage(QString::fromStdString(hint.Reason), kNoHintMs);
     return;
   }
-  const QString text = QStringLiteral("Hint: %1. %2")
-                           .arg(QString::fromStdString(hint.Choice), QString::fromStdString(hint.Reason));
+  const QString text =
+      tr("Hint: %1. %2").arg(QString::fromStdString(hint.Choice), QString::fromStdString(hint.Reason));
   if (hint.Kind == THintKind::Card && hint.Card.Slot >= 1) {
     const TControl position = SouthControlForSlot(Game(), hint.Card.Slot);
     for (int tag = 1; tag <= 20; ++tag)

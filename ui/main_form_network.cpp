@@ -23,8 +23,7 @@ void TMainForm::BeaGameServer1Click() {
     QMessageBox::critical(this, windowTitle(), error, QMessageBox::Ok);
     return;
   }
-  if (auto* panel = findChild<QLabel*>(QStringLiteral("StatusPanel1")))
-    panel->setText(QStringLiteral("Server Mode"));
+  if (auto* panel = findChild<QLabel*>(QStringLiteral("StatusPanel1"))) panel->setText(tr("Server Mode"));
   actions_.value(QStringLiteral("ShowServerWindow1"))->setChecked(true);
   netMode_ = 1;
 }

@@ -48,7 +48,7 @@ QString PlayerKey(const TProfiles& profiles) {
 }  // namespace
 
 void TMainForm::BuildViewMenu(QMenuBar* bar) {
-  QMenu* view = bar->addMenu(QStringLiteral("&View"));
+  QMenu* view = bar->addMenu(tr("&View"));
   view->setObjectName(QStringLiteral("View1"));
   auto toggle = [this, view](const char* name, const QString& caption, bool TViewChoices::*field) {
     QAction* a = AddAction(view, name, caption, {}, nullptr);
@@ -61,25 +61,25 @@ void TMainForm::BuildViewMenu(QMenuBar* bar) {
     });
     viewActions_.insert(QString::fromLatin1(name), a);
   };
-  QAction* classic = AddAction(view, "ClassicTable1", QStringLiteral("&Classic Table"), {}, nullptr);
+  QAction* classic = AddAction(view, "ClassicTable1", tr("&Classic Table"), {}, nullptr);
   classic->setEnabled(true);
   classic->setCheckable(true);
   connect(classic, &QAction::triggered, this, [this](bool on) { SetClassicTable(on); });
   viewActions_.insert(QStringLiteral("ClassicTable1"), classic);
   view->addSeparator();
-  toggle("TurnMarker1", QStringLiteral("&Whose Turn and What Next"), &TViewChoices::TurnMarker);
-  toggle("AuctionLog1", QStringLiteral("&Auction Log"), &TViewChoices::AuctionLog);
-  toggle("LiveFacts1", QStringLiteral("Live Table &Facts"), &TViewChoices::LiveFacts);
-  toggle("PlayableCards1", QStringLiteral("&Playable Cards"), &TViewChoices::PlayableCards);
-  toggle("CloseUpHand1", QStringLiteral("Close &Up the Hand"), &TViewChoices::CloseUp);
-  toggle("RefusalReason1", QStringLiteral("Say &Why a Card Is Refused"), &TViewChoices::RefusalReason);
-  toggle("EasyUndo1", QStringLiteral("Undo with Ctrl+&Z"), &TViewChoices::EasyUndo);
-  toggle("PassStands1", QStringLiteral("A &Pass Stands for the Auction"), &TViewChoices::PassStands);
-  toggle("CollectTricks1", QStringLiteral("Tricks &Gather Themselves"), &TViewChoices::CollectTricks);
-  toggle("ScoreExplained1", QStringLiteral("&Explain the Score"), &TViewChoices::ScoreExplained);
-  toggle("DesktopKeys1", QStringLiteral("&Desktop Keys (F1, Ctrl+Q)"), &TViewChoices::DesktopKeys);
+  toggle("TurnMarker1", tr("&Whose Turn and What Next"), &TViewChoices::TurnMarker);
+  toggle("AuctionLog1", tr("&Auction Log"), &TViewChoices::AuctionLog);
+  toggle("LiveFacts1", tr("Live Table &Facts"), &TViewChoices::LiveFacts);
+  toggle("PlayableCards1", tr("&Playable Cards"), &TViewChoices::PlayableCards);
+  toggle("CloseUpHand1", tr("Close &Up the Hand"), &TViewChoices::CloseUp);
+  toggle("RefusalReason1", tr("Say &Why a Card Is Refused"), &TViewChoices::RefusalReason);
+  toggle("EasyUndo1", tr("Undo with Ctrl+&Z"), &TViewChoices::EasyUndo);
+  toggle("PassStands1", tr("A &Pass Stands for the Auction"), &TViewChoices::PassStands);
+  toggle("CollectTricks1", tr("Tricks &Gather Themselves"), &TViewChoices::CollectTricks);
+  toggle("ScoreExplained1", tr("&Explain the Score"), &TViewChoices::ScoreExplained);
+  toggle("DesktopKeys1", tr("&Desktop Keys (F1, Ctrl+Q)"), &TViewChoices::DesktopKeys);
 
-  QMenu* speed = view->addMenu(QStringLiteral("&Speed"));
+  QMenu* speed = view->addMenu(tr("&Speed"));
   speed->setObjectName(QStringLiteral("Speed1"));
   auto* paces = new QActionGroup(this);
   const struct {
@@ -115,11 +115,11 @@ void TMainForm::BuildViewMenu(QMenuBar* bar) {
     });
     viewActions_.insert(QString::fromLatin1(name), a);
   };
-  expert("ExpertPartner1", QStringLiteral("Expert Par&tner"), TExpertSide::Partner);
-  expert("ExpertOpponents1", QStringLiteral("Expert &Opponents"), TExpertSide::Opponents);
+  expert("ExpertPartner1", tr("Expert Par&tner"), TExpertSide::Partner);
+  expert("ExpertOpponents1", tr("Expert &Opponents"), TExpertSide::Opponents);
 
   view->addSeparator();
-  AddAction(view, "ScoreSheet1", QStringLiteral("Score S&heet ..."), QKeySequence(Qt::CTRL | Qt::Key_T),
+  AddAction(view, "ScoreSheet1", tr("Score S&heet ..."), QKeySequence(Qt::CTRL | Qt::Key_T),
             [this] { ScoreSheet1Click(); });
   // The review of the last hand follows (BuildLearningItems).
 }
@@ -127,7 +127,7 @@ void TMainForm::BuildViewMenu(QMenuBar* bar) {
 void TMainForm::BuildViewAids() {
   auto* box = new TTableGroupBox(table_);
   box->setObjectName(QStringLiteral("GBAuction"));
-  box->setTitle(QStringLiteral("Auction"));
+  box->setTitle(tr("Auction"));
   SetTag(box, 1);
   layout_->AddBeside(box, kAuctionBox, kAuctionCaptionHeight);
   connect(box, &TTableGroupBox::clicked, this, &TMainForm::FormClick);

@@ -6,12 +6,12 @@
 #include <QPushButton>
 
 TNotLegalDlg::TNotLegalDlg(QWidget* parent)
-    : TPlayDialog(parent, "TNotLegalDlg", QStringLiteral("Velmoran Error"), {421, 249}, false) {
+    : TPlayDialog(parent, "TNotLegalDlg", tr("Velmoran Error"), {421, 249}, false) {
   auto* outer = new QFrame(this);
   outer->setObjectName(QStringLiteral("Panel1"));
   outer->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   outer->setGeometry(8, 8, 405, 196);
-  QLabel* error = DialogLabel(outer, "Label1", QStringLiteral("Error"), {12, 8}, 0);
+  QLabel* error = DialogLabel(outer, "Label1", tr("Error"), {12, 8}, 0);
   QFont big = error->font();
   big.setBold(true);
   big.setPixelSize(18);
@@ -20,7 +20,7 @@ TNotLegalDlg::TNotLegalDlg(QWidget* parent)
   maroon.setColor(QPalette::WindowText, QColor(0x80, 0, 0));
   error->setPalette(maroon);
   error->adjustSize();
-  DialogLabel(outer, "Label3", QStringLiteral("The card you selected was not a valid play."), {12, 36}, 0);
+  DialogLabel(outer, "Label3", tr("The card you selected was not a valid play."), {12, 36}, 0);
   auto* rules = new QFrame(outer);
   rules->setObjectName(QStringLiteral("Panel2"));
   rules->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -34,7 +34,7 @@ TNotLegalDlg::TNotLegalDlg(QWidget* parent)
     const QByteArray name = "Label" + QByteArray::number(4 + i);
     DialogLabel(rules, name.constData(), QString::fromLatin1(lines[i]), {10, 8 + 23 * i}, 0);
   }
-  CBNoMessage = new QCheckBox(QStringLiteral("Do not repeat this message"), this);
+  CBNoMessage = new QCheckBox(tr("Do not repeat this message"), this);
   CBNoMessage->setObjectName(QStringLiteral("CBNoMessage"));
   CBNoMessage->setGeometry(16, 214, 220, 22);
   OKBtn = DialogOk(this, {310, 210, 95, 30});

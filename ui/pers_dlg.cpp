@@ -1,5 +1,6 @@
 #include "ui/pers_dlg.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,11 +34,11 @@ QGroupBox* SkillGroup(QWidget* parent, const char* name, const QString& title, Q
   bar = TrackBar(box, QStringLiteral("tb%1").arg(QString::fromLatin1(name)), 1, 5);
   bar->setMinimumWidth(320);
   auto* scale = new QHBoxLayout;
-  scale->addWidget(new QLabel(QStringLiteral("Novice"), box));
+  scale->addWidget(new QLabel(QCoreApplication::translate("PersDlg", "Novice"), box));
   scale->addStretch();
-  scale->addWidget(new QLabel(QStringLiteral("Normal"), box));
+  scale->addWidget(new QLabel(QCoreApplication::translate("PersDlg", "Normal"), box));
   scale->addStretch();
-  scale->addWidget(new QLabel(QStringLiteral("Advanced"), box));
+  scale->addWidget(new QLabel(QCoreApplication::translate("PersDlg", "Advanced"), box));
   auto* layout = new QVBoxLayout(box);
   layout->addWidget(bar);
   layout->addLayout(scale);
@@ -47,31 +48,29 @@ QGroupBox* SkillGroup(QWidget* parent, const char* name, const QString& title, Q
 }  // namespace
 
 TPersonalityDlg::TPersonalityDlg(QWidget* parent)
-    : TSettingsDialog(parent, "PersonalityDlg", QStringLiteral("Setup Personalities"),
-                      {QStringLiteral("&OK"), QStringLiteral("&Cancel"), QStringLiteral("&Restore"),
-                       QStringLiteral("Help")},
-                      true) {
+    : TSettingsDialog(parent, "PersonalityDlg", tr("Setup Personalities"),
+                      {tr("&OK"), tr("&Cancel"), tr("&Restore"), tr("Help")}, true) {
   BuildLevelOfPlay();
-  QWidget* northSouth = AddPage(QStringLiteral("North-South"));
+  QWidget* northSouth = AddPage(tr("North-South"));
   auto* nsLayout = new QHBoxLayout(northSouth);
-  nsLayout->addWidget(BuildSeatColumn(northSouth, QStringLiteral("North Computer Player"), 1, 'N'));
-  nsLayout->addWidget(BuildSeatColumn(northSouth, QStringLiteral("South (in automatic play)"), 4, 'S'));
-  QWidget* eastWest = AddPage(QStringLiteral("East-West"));
+  nsLayout->addWidget(BuildSeatColumn(northSouth, tr("North Computer Player"), 1, 'N'));
+  nsLayout->addWidget(BuildSeatColumn(northSouth, tr("South (in automatic play)"), 4, 'S'));
+  QWidget* eastWest = AddPage(tr("East-West"));
   auto* ewLayout = new QHBoxLayout(eastWest);
-  ewLayout->addWidget(BuildSeatColumn(eastWest, QStringLiteral("West Computer Player"), 3, 'W'));
-  ewLayout->addWidget(BuildSeatColumn(eastWest, QStringLiteral("East Computer Player"), 2, 'E'));
+  ewLayout->addWidget(BuildSeatColumn(eastWest, tr("West Computer Player"), 3, 'W'));
+  ewLayout->addWidget(BuildSeatColumn(eastWest, tr("East Computer Player"), 2, 'E'));
   Fill(TPersonalityControls{});
   FinishLayout();
 }
 
 void TPersonalityDlg::BuildLevelOfPlay() {
-  QWidget* page = AddPage(QStringLiteral("Level of Play"));
+  QWidget* page = AddPage(tr("Level of Play"));
   auto* layout = new QVBoxLayout(page);
-  layout->addWidget(SkillGroup(page, "BidSkill",
-                               QStringLiteral("Skill Level for Computer Players in Bidding"), tbBidSkill));
+  layout->addWidget(
+      SkillGroup(page, "BidSkill", tr("Skill Level for Computer Players in Bidding"), tbBidSkill));
   layout->addSpacing(8);
-  layout->addWidget(SkillGroup(page, "PlaySkill",
-                               QStringLiteral("Skill Level for Computer in Playing the Hand"), tbPlaySkill));
+  layout->addWidget(
+      SkillGroup(page, "PlaySkill", tr("Skill Level for Computer in Playing the Hand"), tbPlaySkill));
   layout->addStretch();
 }
 

@@ -8,15 +8,15 @@
 #include "ui/card_deck.h"
 
 TPickTrumpDlg::TPickTrumpDlg(QWidget* parent)
-    : TPlayDialog(parent, "TPickTrumpDlg", QStringLiteral("Pick Trump Suit"), {550, 256}) {
+    : TPlayDialog(parent, "TPickTrumpDlg", tr("Pick Trump Suit"), {550, 256}) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   for (QRect r : {QRect(10, 20, 415, 178), QRect(433, 20, 110, 178)}) {
     auto* bevel = new QFrame(this);
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     bevel->setGeometry(r);
   }
-  DialogLabel(this, "Label1", QStringLiteral("Select a card to set your trump suit"), {30, 30}, 1);
-  DialogLabel(this, "Label2", QStringLiteral("Selected"), {443, 30}, 1);
+  DialogLabel(this, "Label1", tr("Select a card to set your trump suit"), {30, 30}, 1);
+  DialogLabel(this, "Label2", tr("Selected"), {443, 30}, 1);
   const int lefts[] = {30, 128, 226, 325};
   for (int i = 0; i < 4; ++i) {
     const QByteArray name = "MhTrump" + QByteArray::number(i + 1);

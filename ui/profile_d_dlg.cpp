@@ -8,30 +8,30 @@
 
 TProfileDDlg::TProfileDDlg(QWidget* parent) : QDialog(parent) {
   setObjectName("ProfileDDlg");
-  setWindowTitle("Delete Player");
+  setWindowTitle(tr("Delete Player"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-  auto* heading = new QLabel("Delete a Player from Database", this);
+  auto* heading = new QLabel(tr("Delete a Player from Database"), this);
   heading->setObjectName("Label1");
   QFont bold = heading->font();
   bold.setBold(true);
   heading->setFont(bold);
-  auto* playerLabel = new QLabel("Player:", this);
+  auto* playerLabel = new QLabel(tr("Player:"), this);
   playerLabel->setObjectName("Label2");
   lDelName = new QLabel(this);
   lDelName->setObjectName("lDelName");
   lDelName->setFont(bold);
   lDelName->setTextFormat(Qt::PlainText);
-  auto* line1 = new QLabel("Click OK to delete this player, or Cancel to", this);
+  auto* line1 = new QLabel(tr("Click OK to delete this player, or Cancel to"), this);
   line1->setObjectName("Label3");
-  auto* line2 = new QLabel("keep this player in the database.", this);
+  auto* line2 = new QLabel(tr("keep this player in the database."), this);
   line2->setObjectName("Label4");
 
-  OKBtn = new QPushButton("OK", this);
+  OKBtn = new QPushButton(tr("OK"), this);
   OKBtn->setObjectName("OKBtn");
   OKBtn->setAutoDefault(false);
-  CancelBtn = new QPushButton("Cancel", this);
+  CancelBtn = new QPushButton(tr("Cancel"), this);
   CancelBtn->setObjectName("CancelBtn");
   CancelBtn->setDefault(true);
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);

@@ -13,12 +13,12 @@
 
 TProfileDlg::TProfileDlg(QWidget* parent) : QDialog(parent) {
   setObjectName("ProfileDlg");
-  setWindowTitle("Velmoran Users");
+  setWindowTitle(tr("Velmoran Users"));
   // No close box: the only way out is OK with a player chosen.
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                  Qt::WindowTitleHint);
 
-  auto* heading = new QLabel("Select a Player", this);
+  auto* heading = new QLabel(tr("Select a Player"), this);
   heading->setObjectName("Label1");
   QFont bold = heading->font();
   bold.setBold(true);
@@ -34,13 +34,13 @@ TProfileDlg::TProfileDlg(QWidget* parent) : QDialog(parent) {
   lbPlayers->setSelectionMode(QAbstractItemView::SingleSelection);
   lbPlayers->setMinimumHeight(lbPlayers->fontMetrics().height() * 9);
 
-  btnNew = new QPushButton("New ...", this);
+  btnNew = new QPushButton(tr("New ..."), this);
   btnNew->setObjectName("btnNew");
-  btnDelete = new QPushButton("Delete", this);
+  btnDelete = new QPushButton(tr("Delete"), this);
   btnDelete->setObjectName("btnDelete");
-  btnCopy = new QPushButton("Copy ...", this);
+  btnCopy = new QPushButton(tr("Copy ..."), this);
   btnCopy->setObjectName("btnCopy");
-  OKBtn = new QPushButton("OK", this);
+  OKBtn = new QPushButton(tr("OK"), this);
   OKBtn->setObjectName("OKBtn");
   OKBtn->setDefault(true);
   for (QPushButton* b : {btnNew, btnDelete, btnCopy}) b->setAutoDefault(false);

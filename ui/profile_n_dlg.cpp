@@ -19,7 +19,7 @@ QValidator::State TStorableNameValidator::validate(QString& input, int&) const {
 
 TProfileNDlg::TProfileNDlg(QWidget* parent) : QDialog(parent) {
   setObjectName("ProfileNDlg");
-  setWindowTitle("New User");
+  setWindowTitle(tr("New User"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
@@ -32,10 +32,10 @@ TProfileNDlg::TProfileNDlg(QWidget* parent) : QDialog(parent) {
   ebAdd->setMinimumWidth(ebAdd->fontMetrics().horizontalAdvance(QString(kNameLength, 'W')) * 4 / 5);
   LMessage->setBuddy(ebAdd);
 
-  OKBtn = new QPushButton("OK", this);
+  OKBtn = new QPushButton(tr("OK"), this);
   OKBtn->setObjectName("OKBtn");
   OKBtn->setDefault(true);
-  CancelBtn = new QPushButton("Cancel", this);
+  CancelBtn = new QPushButton(tr("Cancel"), this);
   CancelBtn->setObjectName("CancelBtn");
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);

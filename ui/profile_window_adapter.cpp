@@ -1,6 +1,7 @@
 #include "ui/profile_window_adapter.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -47,10 +48,11 @@ bool TProfileWindowAdapter::ShowOptionsDialog(TOptionsControls& controls) {
 void TProfileWindowAdapter::ShowBidStyleNote() {
   QMessageBox box(&form_);
   box.setObjectName(QStringLiteral("TBidStyleDlg"));
-  box.setWindowTitle(QStringLiteral("Note"));
+  box.setWindowTitle(QCoreApplication::translate("ProfileWindowAdapter", "Note"));
   box.setIcon(QMessageBox::Information);
-  box.setText(QStringLiteral("Bidding Style Changed"));
-  box.setInformativeText(QStringLiteral(
+  box.setText(QCoreApplication::translate("ProfileWindowAdapter", "Bidding Style Changed"));
+  box.setInformativeText(QCoreApplication::translate(
+      "ProfileWindowAdapter",
       "Be sure to modify the Meld Table and winning score after changing the Bidding Style.\n\n"
       "For example, if the beginning bid is set at 500, then you may wish to alter the default "
       "350 points needed to win a game.\n\n"

@@ -27,11 +27,11 @@ const char* const kCaptions[] = {
 
 TRecordDlg::TRecordDlg(QWidget* parent) : QDialog(parent) {
   setObjectName("RecordDlg");
-  setWindowTitle("Velmoran Record");
+  setWindowTitle(tr("Velmoran Record"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-  auto* heading = new QLabel("Velmoran Record:", this);
+  auto* heading = new QLabel(tr("Velmoran Record:"), this);
   heading->setObjectName("Label1");
   QFont bold = heading->font();
   bold.setBold(true);
@@ -68,10 +68,10 @@ TRecordDlg::TRecordDlg(QWidget* parent) : QDialog(parent) {
     ++row;
   }
 
-  OKBtn = new QPushButton("OK", this);
+  OKBtn = new QPushButton(tr("OK"), this);
   OKBtn->setObjectName("OKBtn");
   OKBtn->setDefault(true);
-  BClearRecord = new QPushButton("&Reset", this);
+  BClearRecord = new QPushButton(tr("&Reset"), this);
   BClearRecord->setObjectName("BClearRecord");
   BClearRecord->setAutoDefault(false);
   connect(OKBtn, &QPushButton::clicked, this, [this] { done(kResultOk); });

@@ -1,5 +1,6 @@
 #include "ui/review_dlg.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -85,6 +86,8 @@ class THandStrip : public QWidget {
 // The four cards of a trick at their seats, numbered in the order played,
 // with the leader and the winner named.
 class TTrickCross : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TTrickCross)
+
  public:
   explicit TTrickCross(QWidget* parent) : QWidget(parent) {
     setMinimumSize(340, 300);
@@ -113,14 +116,11 @@ class TTrickCross : public QWidget {
     QFont bold = font();
     bold.setBold(true);
     const QFontMetricsF boldMetrics(bold);
-    qreal widest = boldMetrics.horizontalAdvance(QStringLiteral("leads, wins")) + 8;
+    qreal widest = boldMetrics.horizontalAdvance(tr("leads, wins")) + 8;
     for (int seat : kSeatOrder) {
       const auto i = static_cast<std::size_t>(SeatIndex(seat));
       const bool leads = seat == trick_.Leader, wins = seat == trick_.Winner;
-      a.Roles[i] = leads && wins ? QStringLiteral("leads, wins")
-                   : leads       ? QStringLiteral("leads")
-                   : wins        ? QStringLiteral("wins")
-                                 : QString();
+      a.Roles[i] = leads && wins ? tr("leads, wins") : leads ? tr("leads") : wins ? tr("wins") : QString();
       widest = std::max(widest, boldMetrics.horizontalAdvance(names_[i]) + 8);
     }
     // North above South in the middle, West and East beside them, the names
@@ -163,7 +163,7 @@ class TTrickCross : public QWidget {
     const qreal line = fm.height();
     if (!shown_) {
       p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
-                 QStringLiteral("The deal.\nStep forward to the first trick."));
+                 tr("The deal.\nStep forward to the first trick."));
       return;
     }
     const TArrangement a = Arrange();
@@ -252,7 +252,7 @@ QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
 
 TReviewDlg::TReviewDlg(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TReviewDlg"));
-  setWindowTitle(QStringLiteral("Review of the Hand"));
+  setWindowTitle(tr("Review of the Hand"));
   setFont(DialogFont());
   auto* top = new QVBoxLayout(this);
   title_ = new QLabel(this);
@@ -264,7 +264,7 @@ TReviewDlg::TReviewDlg(QWidget* parent) : QDialog(parent) {
   top->addWidget(title_);
 
   auto* upper = new QHBoxLayout;
-  auto* hands = Box(QStringLiteral("Hands"), this);
+  auto* hands = Box(tr("Hands"), this);
   auto* handsLayout = new QGridLayout(hands);
   handsCaption_ = new QLabel(hands);
   QFont plain = handsCaption_->font();
@@ -281,7 +281,7 @@ TReviewDlg::TReviewDlg(QWidget* parent) : QDialog(parent) {
   handsLayout->setColumnStretch(1, 1);
   upper->addWidget(hands, 3);
 
-  auto* tricks = Box(QStringLiteral("Tricks"), this);
+  auto* tricks = Box(tr("Tricks"), this);
   auto* tricksLayout = new QVBoxLayout(tricks);
   cross_ = new TTrickCross(tricks);
   cross_->setFont(plain);
@@ -300,10 +300,10 @@ TReviewDlg::TReviewDlg(QWidget* parent) : QDialog(parent) {
   tricksLayout->addWidget(counters_);
   tricksLayout->addWidget(cardCost_);
   auto* steps = new QHBoxLayout;
-  FirstBtn = Button(QStringLiteral("|< &First"), "FirstBtn", tricks);
-  BackBtn = Button(QStringLiteral("< &Back"), "BackBtn", tricks);
-  ForwardBtn = Button(QStringLiteral("&Forward >"), "ForwardBtn", tricks);
-  LastBtn = Button(QStringLiteral("&Last >|"), "LastBtn", tricks);
+  FirstBtn = Button(tr("|< &First"), "FirstBtn", tricks);
+  BackBtn = Button(tr("< &Back"), "BackBtn", tricks);
+  ForwardBtn = Button(tr("&Forward >"), "ForwardBtn", tricks);
+  LastBtn = Button(tr("&Last >|"), "LastBtn", tricks);
   for (QPushButton* b : {FirstBtn, BackBtn, ForwardBtn, LastBtn}) {
     b->setFont(plain);
     steps->addWidget(b);
@@ -317,13 +317,13 @@ TReviewDlg::TReviewDlg(QWidget* parent) : QDialog(parent) {
   top->addLayout(upper, 1);
 
   auto* lower = new QHBoxLayout;
-  auto* auctionBox = Box(QStringLiteral("Auction"), this);
+  auto* auctionBox = Box(tr("Auction"), this);
   auction_ = BoxText(auctionBox, "LAuction");
-  auto* exchangeBox = Box(QStringLiteral("Exchange"), this);
+  auto* exchangeBox = Box(tr("Exchange"), this);
   exchange_ = BoxText(exchangeBox, "LExchange");
-  auto* meldBox = Box(QStringLiteral("Meld"), this);
+  auto* meldBox = Box(tr("Meld"), this);
   meld_ = BoxText(meldBox, "LMeld");
-  auto* scoreBox = Box(QStringLiteral("Score"), this);
+  auto* scoreBox = Box(tr("Score"), this);
   score_ = BoxText(scoreBox, "LScore");
   auctionBox->setMinimumWidth(220);
   exchangeBox->setMinimumWidth(150);
@@ -335,7 +335,7 @@ TReviewDlg::TReviewDlg(QWidget* parent) : QDialog(parent) {
   lower->addWidget(scoreBox, 3);
   top->addLayout(lower);
 
-  analysisBox_ = Box(QStringLiteral("Could We Have Made It?"), this);
+  analysisBox_ = Box(tr("Could We Have Made It?"), this);
   auto* analysisLayout = new QVBoxLayout(analysisBox_);
   answer_ = PlainLabel(analysisBox_, "LAnswer");
   costly_ = PlainLabel(analysisBox_, "LCostly");
@@ -353,7 +353,7 @@ TReviewDlg::TReviewDlg(QWidget* parent) : QDialog(parent) {
   Progress->hide();
   closeRow->addWidget(Progress);
   closeRow->addStretch(1);
-  CloseBtn = Button(QStringLiteral("Close"), "CloseBtn", this);
+  CloseBtn = Button(tr("Close"), "CloseBtn", this);
   CloseBtn->setDefault(true);
   connect(CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
   closeRow->addWidget(CloseBtn);
@@ -385,10 +385,10 @@ void TReviewDlg::Fill(const THandRecord& hand, const std::array<QString, 4>& sea
   hand_ = hand;
   names_ = seatNames;
   const bool named = hand.Trump >= kClubs && hand.Trump <= kSpades;
-  const QString trump = named ? QString::fromStdString(SuitName(hand.Trump)) + QStringLiteral(" trump")
-                              : QStringLiteral("no trump named");
+  const QString trump =
+      named ? QString::fromStdString(SuitName(hand.Trump)) + tr(" trump") : tr("no trump named");
   title_->setText(
-      QStringLiteral("Game %1, hand %2: %3 dealt; %4 took the bid at %5, %6")
+      tr("Game %1, hand %2: %3 dealt; %4 took the bid at %5, %6")
           .arg(hand.GameNumber)
           .arg(hand.Hand)
           .arg(SeatName(hand.Dealer), SeatName(hand.Bidder), Shown(hand.Contract, hand.ByTens), trump));
@@ -411,19 +411,18 @@ void TReviewDlg::FillAuction() {
   for (std::size_t i = 0; i < hand_.Calls.size(); ++i) {
     const TBidCall& call = hand_.Calls[i];
     const bool winning = call.Bid >= 0 && call.Seat == hand_.Bidder && call.Bid == hand_.Contract;
-    const QString text = call.Bid < 0 ? QStringLiteral("Pass") : Shown(call.Bid, hand_.ByTens);
+    const QString text = call.Bid < 0 ? tr("Pass") : Shown(call.Bid, hand_.ByTens);
     html += QStringLiteral("<td align=\"right\">&nbsp;%1</td>").arg(winning ? "<b>" + text + "</b>" : text);
     if (++column == 4 && i + 1 < hand_.Calls.size()) {
       column = 0;
       html += QStringLiteral("</tr><tr>");
     }
   }
-  if (hand_.Calls.empty())
-    html += QStringLiteral("<td colspan=\"4\">No calls: the bid went to the dealer.</td>");
+  if (hand_.Calls.empty()) html += tr("<td colspan=\"4\">No calls: the bid went to the dealer.</td>");
   auction_->setText(html + QStringLiteral("</tr></table>"));
 
   if (!hand_.Exchanged) {
-    exchange_->setText(QStringLiteral("No cards passed."));
+    exchange_->setText(tr("No cards passed."));
     return;
   }
   auto list = [](const TArray<TCard, 1, 4>& cards) {
@@ -431,7 +430,7 @@ void TReviewDlg::FillAuction() {
     for (const TCard& c : cards) out << CardText(c);
     return out.join(QStringLiteral(" "));
   };
-  exchange_->setText(QStringLiteral("%1 to %2:<br>%3<br><br>%2 to %1:<br>%4")
+  exchange_->setText(tr("%1 to %2:<br>%3<br><br>%2 to %1:<br>%4")
                          .arg(SeatName(Partner(hand_.Bidder)), SeatName(hand_.Bidder), list(hand_.ToBidder),
                               list(hand_.ToPartner)));
 }
@@ -448,13 +447,13 @@ void TReviewDlg::FillMeld() {
     html += QStringLiteral("<b>%1</b> %2%3%4<br>")
                 .arg(SeatName(seat))
                 .arg(m.Points)
-                .arg(counted || m.Points == 0 ? QString() : QStringLiteral(", not counted"))
+                .arg(counted || m.Points == 0 ? QString() : tr(", not counted"))
                 .arg(cards.isEmpty() ? QString() : QStringLiteral(": ") + cards.join(QStringLiteral(" ")));
   }
-  html += QStringLiteral("Sides: North - South %1, East - West %2")
+  html += tr("Sides: North - South %1, East - West %2")
               .arg(QString::fromStdString(MeldSummary(hand_.MeldNS)),
                    QString::fromStdString(MeldSummary(hand_.MeldEW)));
-  if (hand_.BidLost) html += QStringLiteral("<br><b>The bid was lost before play.</b>");
+  if (hand_.BidLost) html += tr("<br><b>The bid was lost before play.</b>");
   meld_->setText(html);
 }
 
@@ -462,14 +461,13 @@ void TReviewDlg::FillScore() {
   const TScoreBoxIn s = ScoreBoxOf(hand_.Score);
   auto q = [](const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); };
   QString html =
-      QStringLiteral(
-          "<table cellspacing=\"0\" cellpadding=\"1\"><tr><td></td><th align=\"right\">Your Team</th>"
-          "<th align=\"right\">&nbsp;Opponents</th></tr>"
-          "<tr><td>Previous Score</td><td align=\"right\">%1</td><td align=\"right\">%2</td></tr>"
-          "<tr><td>Meld in Hand</td><td align=\"right\">%3</td><td align=\"right\">%4</td></tr>"
-          "<tr><td>Counters Pulled</td><td align=\"right\">%5</td><td align=\"right\">%6</td></tr>"
-          "<tr><td><b>New Totals</b></td><td align=\"right\"><b>%7</b></td><td align=\"right\"><b>%8</b>"
-          "</td></tr></table>")
+      tr("<table cellspacing=\"0\" cellpadding=\"1\"><tr><td></td><th align=\"right\">Your Team</th>"
+         "<th align=\"right\">&nbsp;Opponents</th></tr>"
+         "<tr><td>Previous Score</td><td align=\"right\">%1</td><td align=\"right\">%2</td></tr>"
+         "<tr><td>Meld in Hand</td><td align=\"right\">%3</td><td align=\"right\">%4</td></tr>"
+         "<tr><td>Counters Pulled</td><td align=\"right\">%5</td><td align=\"right\">%6</td></tr>"
+         "<tr><td><b>New Totals</b></td><td align=\"right\"><b>%7</b></td><td align=\"right\"><b>%8</b>"
+         "</td></tr></table>")
           .arg(q(s.PrevNS), q(s.PrevEW), q(s.MeldNS), q(s.MeldEW), q(s.CtrsNS), q(s.CtrsEW), q(s.TotNS),
                q(s.TotEW));
   if (!s.SetMessage.empty()) html += q(s.SetMessage) + QStringLiteral("<br>");
@@ -512,9 +510,8 @@ void TReviewDlg::ShowStep(int step) {
     }
     strips_[static_cast<std::size_t>(i)]->SetCards(std::move(entries));
   }
-  handsCaption_->setText(
-      deal ? QStringLiteral("As dealt.")
-           : QStringLiteral("As play began: cards of earlier tricks greyed, this trick's marked."));
+  handsCaption_->setText(deal ? tr("As dealt.")
+                              : tr("As play began: cards of earlier tricks greyed, this trick's marked."));
   cross_->SetTrick(deal ? nullptr : &hand_.Tricks[static_cast<std::size_t>(step_ - 1)], names_);
   trick_->setText(TrickText());
   counters_->setText(CountersText());
@@ -543,11 +540,10 @@ void TReviewDlg::resizeEvent(QResizeEvent* e) {
 }
 
 QString TReviewDlg::TrickText() const {
-  if (hand_.Tricks.empty()) return QStringLiteral("No tricks were played.");
-  if (step_ == 0)
-    return QStringLiteral("%1 tricks; %2 leads the first.").arg(LastStep()).arg(SeatName(hand_.Bidder));
+  if (hand_.Tricks.empty()) return tr("No tricks were played.");
+  if (step_ == 0) return tr("%1 tricks; %2 leads the first.").arg(LastStep()).arg(SeatName(hand_.Bidder));
   const TRecordedTrick& t = hand_.Tricks[static_cast<std::size_t>(step_ - 1)];
-  return QStringLiteral("Trick %1 of %2: %3 leads, %4 wins %5 counter%6.")
+  return tr("Trick %1 of %2: %3 leads, %4 wins %5 counter%6.")
       .arg(step_)
       .arg(LastStep())
       .arg(SeatName(t.Leader), SeatName(t.Winner))
@@ -562,7 +558,7 @@ QString TReviewDlg::CountersText() const {
     ns = t.CountersNS;
     ew = t.CountersEW;
   }
-  return QStringLiteral("Counters so far: North - South %1, East - West %2")
+  return tr("Counters so far: North - South %1, East - West %2")
       .arg(Shown(ns, hand_.ByTens), Shown(ew, hand_.ByTens));
 }
 
@@ -604,14 +600,13 @@ void TReviewDlg::StartAnalysis() {
   known_ = {};
   notLooked_.clear();
   const bool nsBid = hand_.Bidder == kNorth || hand_.Bidder == kSouth;
-  analysisBox_->setTitle(nsBid ? QStringLiteral("Could We Have Made It?")
-                               : QStringLiteral("Could They Have Made It?"));
+  analysisBox_->setTitle(nsBid ? tr("Could We Have Made It?") : tr("Could They Have Made It?"));
   if (hand_.BidLost || hand_.Tricks.empty()) {
-    notLooked_ = QStringLiteral("The bid was lost before play: there is no play to look at.");
+    notLooked_ = tr("The bid was lost before play: there is no play to look at.");
   } else if (hand_.ComputerSouth) {
-    notLooked_ = QStringLiteral("The computer played South's cards: the hand is not looked at.");
+    notLooked_ = tr("The computer played South's cards: the hand is not looked at.");
   } else if (!(play_ = RecordedPlay(hand_))) {
-    notLooked_ = QStringLiteral("The hand was not played to the end: it is not looked at.");
+    notLooked_ = tr("The hand was not played to the end: it is not looked at.");
   } else {
     analysisKey_ = HandKey(hand_);
     const bool again = analysisKey_ == keptKey_ && keptLimits_.MaxCards == limits_.MaxCards &&
@@ -630,7 +625,7 @@ void TReviewDlg::StartAnalysis() {
       }
     } catch (const std::invalid_argument&) {
       play_.reset();
-      notLooked_ = QStringLiteral("The record of the play does not fit the hands: it is not looked at.");
+      notLooked_ = tr("The record of the play does not fit the hands: it is not looked at.");
     }
   }
   ShowAnalysis();
@@ -669,11 +664,10 @@ void TReviewDlg::ShowAnalysis() {
   Progress->setValue(known_.Done);
   // What it is on, and that a position too long for it is given up rather
   // than waited for.
-  Progress->setFormat(
-      known_.WorkingOn >= 1
-          ? QStringLiteral("Perfect play, trick %1: %v of %m positions (each given up after 10 s or so)")
-                .arg(known_.WorkingOn)
-          : QStringLiteral("Perfect play: %v of %m positions (each given up after 10 s or so)"));
+  Progress->setFormat(known_.WorkingOn >= 1
+                          ? tr("Perfect play, trick %1: %v of %m positions (each given up after 10 s or so)")
+                                .arg(known_.WorkingOn)
+                          : tr("Perfect play: %v of %m positions (each given up after 10 s or so)"));
   costly_->setVisible(play_.has_value());
   if (!play_) {
     answer_->setText(notLooked_);
@@ -688,10 +682,11 @@ namespace {
 
 // "from the first lead", or from a later trick with those before as played.
 QString FromTrick(int trick) {
-  return trick == 1 ? QStringLiteral("from the first lead")
-         : trick == 2
-             ? QStringLiteral("from trick 2 on, trick 1 as played")
-             : QStringLiteral("from trick %1 on, tricks 1 to %2 as played").arg(trick).arg(trick - 1);
+  return trick == 1   ? QCoreApplication::translate("ReviewDlg", "from the first lead")
+         : trick == 2 ? QCoreApplication::translate("ReviewDlg", "from trick 2 on, trick 1 as played")
+                      : QCoreApplication::translate("ReviewDlg", "from trick %1 on, tricks 1 to %2 as played")
+                            .arg(trick)
+                            .arg(trick - 1);
 }
 
 }  // namespace
@@ -702,20 +697,20 @@ QString TReviewDlg::AnswerText() const {
   const TBestPlay best = BestPlaySoFar(*play_, known_);
   const int bidder = hand_.Bidder;
   const bool nsBid = bidder == kNorth || bidder == kSouth;
-  const QString side = nsBid ? QStringLiteral("North - South") : QStringLiteral("East - West");
+  const QString side = nsBid ? tr("North - South") : tr("East - West");
   const int64_t meld = int64_t{hand_.Meld[bidder].Points} + hand_.Meld[Partner(bidder)].Points;
   const int64_t scale = hand_.ByTens ? 10 : 1;
   // Why a number of counters that meld and counters together reach is
   // still short of the bid.
   const auto whySet = [&](int counters) {
     if (counters * scale < hand_.Rules.CountersToSave)
-      return QStringLiteral(" (the bidders need %1 counters)").arg(hand_.Rules.CountersToSave);
+      return tr(" (the bidders need %1 counters)").arg(hand_.Rules.CountersToSave);
     if (meld < hand_.MeldMinimum)
-      return QStringLiteral(" (their meld is below the minimum of %1)").arg(hand_.MeldMinimum);
+      return tr(" (their meld is below the minimum of %1)").arg(hand_.MeldMinimum);
     return QString();
   };
-  const QString earlier = working ? QStringLiteral(" Earlier tricks are still being worked out.")
-                                  : QStringLiteral(" Earlier tricks are too long to work out.");
+  const QString earlier = working ? tr(" Earlier tricks are still being worked out.")
+                                  : tr(" Earlier tricks are too long to work out.");
 
   // Whether the bid could have been made, when that is known from an
   // earlier trick than the exact counters.
@@ -723,32 +718,29 @@ QString TReviewDlg::AnswerText() const {
   const std::optional<int> needs = known_.BidderNeeds;
   if (best.MadeFrom != 0 && (best.FromTrick == 0 || best.MadeFrom < best.FromTrick)) {
     if (needs && *needs == kNotSolved)
-      text = QStringLiteral("%1 could not have made the bid with any play: no number of counters makes it%2.")
+      text = tr("%1 could not have made the bid with any play: no number of counters makes it%2.")
                  .arg(side, whySet(CountersToTake(*play_)));
     else
-      text = QStringLiteral(
-                 "Every seat playing perfectly %1, %2 %3 the bid: they take %4 the %5 counters it needs "
-                 "(they took %6).")
+      text = tr("Every seat playing perfectly %1, %2 %3 the bid: they take %4 the %5 counters it needs "
+                "(they took %6).")
                  .arg(FromTrick(best.MadeFrom), side,
-                      best.Made ? QStringLiteral("could have made") : QStringLiteral("could not have made"),
-                      best.Made ? QStringLiteral("at least") : QStringLiteral("fewer than"), Counters(*needs),
-                      Counters(best.Taken));
+                      best.Made ? tr("could have made") : tr("could not have made"),
+                      best.Made ? tr("at least") : tr("fewer than"), Counters(*needs), Counters(best.Taken));
     if (best.MadeFrom > 1) text += earlier;
     if (best.FromTrick == 0) return text;
     text += QStringLiteral("<br>");
   }
   if (best.FromTrick == 0)
-    return working ? QStringLiteral("Working out perfect play, from the last trick back ...")
-                   : QStringLiteral("Perfect play could not be worked out for any trick.");
+    return working ? tr("Working out perfect play, from the last trick back ...")
+                   : tr("Perfect play could not be worked out for any trick.");
   const int64_t total = meld + best.Perfect * scale;
-  QString verdict = QStringLiteral("made");
+  QString verdict = tr("made");
   if (!BidMadeWith(hand_, best.Perfect)) {
-    verdict = QStringLiteral("set");
+    verdict = tr("set");
     if (total >= int64_t{hand_.Contract} * scale) verdict += whySet(best.Perfect);
   }
-  text += QStringLiteral(
-              "Every seat playing perfectly %1: %2 take %3 counters (they took %4). With meld %5 that is %6 "
-              "against the bid of %7: %8.")
+  text += tr("Every seat playing perfectly %1: %2 take %3 counters (they took %4). With meld %5 that is %6 "
+             "against the bid of %7: %8.")
               .arg(FromTrick(best.FromTrick), side, Counters(best.Perfect), Counters(best.Taken))
               .arg(meld)
               .arg(total)
@@ -766,23 +758,21 @@ QString TReviewDlg::CostlyText() const {
     if (c.Cost == kNotSolved)
       ++unrated;
     else if (c.Cost > 0)
-      costly << QStringLiteral("trick %1 %2 cost %3")
-                    .arg(c.Index / 4 + 1)
-                    .arg(CardText(c.Card), Counters(c.Cost));
+      costly << tr("trick %1 %2 cost %3").arg(c.Index / 4 + 1).arg(CardText(c.Card), Counters(c.Cost));
   }
   const int cards = static_cast<int>(known_.SouthCards.size());
-  QString text = !costly.isEmpty() ? QStringLiteral("Your costly cards: ") +
-                                         costly.join(QStringLiteral(", ")) + QStringLiteral(".")
-                 : unrated == 0     ? QStringLiteral("Every card you played was a best card.")
+  QString text = !costly.isEmpty()
+                     ? tr("Your costly cards: ") + costly.join(QStringLiteral(", ")) + QStringLiteral(".")
+                 : unrated == 0     ? tr("Every card you played was a best card.")
                  : unrated == cards ? QString()
-                 : working          ? QStringLiteral("None of your cards rated so far cost a counter.")
-                                    : QStringLiteral("None of your rated cards cost a counter.");
+                 : working          ? tr("None of your cards rated so far cost a counter.")
+                                    : tr("None of your rated cards cost a counter.");
   if (unrated > 0)
     text += (text.isEmpty() ? QString() : QStringLiteral(" ")) +
-            QStringLiteral("%1 of your %2 cards %3.")
+            tr("%1 of your %2 cards %3.")
                 .arg(unrated)
                 .arg(cards)
-                .arg(working ? QStringLiteral("not rated yet") : QStringLiteral("too long to rate"));
+                .arg(working ? tr("not rated yet") : tr("too long to rate"));
   return text;
 }
 
@@ -793,9 +783,8 @@ QString TReviewDlg::CardCostText() const {
   if (card == known_.SouthCards.end()) return QString();
   const QString name = CardText(card->Card);
   if (card->Cost == kNotSolved)
-    return analysis_ ? QStringLiteral("Your %1: not rated yet.").arg(name)
-                     : QStringLiteral("Your %1: too long to rate.").arg(name);
-  if (card->Cost == 0) return QStringLiteral("Your %1 was a best card.").arg(name);
-  return QStringLiteral("Your %1 cost %2 counter%3 against your best card.")
+    return analysis_ ? tr("Your %1: not rated yet.").arg(name) : tr("Your %1: too long to rate.").arg(name);
+  if (card->Cost == 0) return tr("Your %1 was a best card.").arg(name);
+  return tr("Your %1 cost %2 counter%3 against your best card.")
       .arg(name, Counters(card->Cost), card->Cost == 1 && !hand_.ByTens ? "" : "s");
 }

@@ -42,7 +42,7 @@ void TScoreGraph::paintEvent(QPaintEvent*) {
   const auto& points = scores_.Points;
   if (points.empty()) {
     p.setPen(Qt::black);
-    p.drawText(rect(), Qt::AlignCenter, QStringLiteral("No game yet."));
+    p.drawText(rect(), Qt::AlignCenter, tr("No game yet."));
     return;
   }
 
@@ -92,7 +92,7 @@ void TScoreGraph::paintEvent(QPaintEvent*) {
   p.drawRect(plot);
   p.setPen(Qt::black);
   p.drawText(QRectF(plot.left(), plot.bottom() + line * 1.2, plot.width(), line * 1.3), Qt::AlignCenter,
-             QStringLiteral("Hands played"));
+             tr("Hands played"));
 
   // The winning score.
   if (scores_.ScoreToWin > 0) {
@@ -103,7 +103,7 @@ void TScoreGraph::paintEvent(QPaintEvent*) {
     p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
     p.setPen(kTarget);
     p.drawText(QRectF(plot.left() + 4, y - line - 1, plot.width() - 8, line), Qt::AlignLeft | Qt::AlignBottom,
-               QStringLiteral("To win: %1").arg(scores_.ScoreToWin));
+               tr("To win: %1").arg(scores_.ScoreToWin));
   }
 
   // Both sides: a line through their scores, a mark at each hand.
@@ -148,6 +148,6 @@ void TScoreGraph::paintEvent(QPaintEvent*) {
     p.drawText(QRectF(x + 2 * mark + 4, y, tw + 2, line), Qt::AlignLeft | Qt::AlignVCenter, text);
     x += 2 * mark + tw + line * 1.5;
   };
-  legend(kNorthSouth, true, QStringLiteral("North - South %1").arg(last.NS));
-  legend(kEastWest, false, QStringLiteral("East - West %1").arg(last.EW));
+  legend(kNorthSouth, true, tr("North - South %1").arg(last.NS));
+  legend(kEastWest, false, tr("East - West %1").arg(last.EW));
 }

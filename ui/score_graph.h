@@ -6,11 +6,14 @@
 // on any table colour, and drawn as lines, not pictures, so it is sharp at
 // any scale. The score sheet's window shows it below the sheet.
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "engine/score_history.h"
 
 class TScoreGraph : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TScoreGraph)
+
  public:
   explicit TScoreGraph(QWidget* parent = nullptr);
   void SetScores(const TScoreHistory& scores);

@@ -1,5 +1,6 @@
 #include "ui/score_sheet_dlg.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -27,9 +28,9 @@ constexpr int kOutcomeColumn = 11;
 
 QString OutcomeText(TBidOutcome outcome) {
   switch (outcome) {
-    case TBidOutcome::Made: return QStringLiteral("made");
-    case TBidOutcome::Set: return QStringLiteral("set");
-    case TBidOutcome::Short: return QStringLiteral("short");
+    case TBidOutcome::Made: return QCoreApplication::translate("ScoreSheetDlg", "made");
+    case TBidOutcome::Set: return QCoreApplication::translate("ScoreSheetDlg", "set");
+    case TBidOutcome::Short: return QCoreApplication::translate("ScoreSheetDlg", "short");
     default: return {};
   }
 }
@@ -43,7 +44,7 @@ QString Seat(const std::array<std::string, 4>& seats, int seat) {
 
 TScoreSheetDlg::TScoreSheetDlg(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TScoreSheetDlg"));
-  setWindowTitle(QStringLiteral("Score Sheet"));
+  setWindowTitle(tr("Score Sheet"));
   Heading = new QLabel(this);
   Heading->setObjectName(QStringLiteral("Heading"));
   SetTag(Heading, 2);
@@ -70,7 +71,7 @@ TScoreSheetDlg::TScoreSheetDlg(QWidget* parent) : QDialog(parent) {
   Result = new QLabel(this);
   Result->setObjectName(QStringLiteral("Result"));
   SetTag(Result, 3);
-  CloseBtn = new QPushButton(QStringLiteral("&Close"), this);
+  CloseBtn = new QPushButton(tr("&Close"), this);
   CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
   CloseBtn->setDefault(true);
   connect(CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
@@ -94,20 +95,19 @@ TScoreSheetDlg::TScoreSheetDlg(QWidget* parent) : QDialog(parent) {
 
 void TScoreSheetDlg::Fill(const TScoreSheet& sheet, const std::array<std::string, 4>& seats) {
   const auto& rows = sheet.Rows();
-  Heading->setText(sheet.GameNumber() > 0 ? QStringLiteral("Game %1").arg(sheet.GameNumber())
-                                          : QStringLiteral("No game yet"));
+  Heading->setText(sheet.GameNumber() > 0 ? tr("Game %1").arg(sheet.GameNumber()) : tr("No game yet"));
   Result->setText(QString::fromStdString(sheet.Result()));
   Table->setRowCount(static_cast<int>(rows.size()));
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     const TScoreSheetRow& row = rows[static_cast<std::size_t>(r)];
     QStringList cells;
     if (row.Carried) {
-      cells << (row.Hand > 1 ? QStringLiteral("1-%1").arg(row.Hand) : QStringLiteral("1"))
-            << QStringLiteral("Saved game") << QString() << QString() << QString() << QString() << QString()
-            << QString() << QString() << QString::number(row.ScoreNS) << QString::number(row.ScoreEW);
+      cells << (row.Hand > 1 ? QStringLiteral("1-%1").arg(row.Hand) : QStringLiteral("1")) << tr("Saved game")
+            << QString() << QString() << QString() << QString() << QString() << QString() << QString()
+            << QString::number(row.ScoreNS) << QString::number(row.ScoreEW);
     } else {
       QString bid = row.Bidder > 0 ? QString::number(row.Contract) : QString();
-      if (row.Set) bid += QStringLiteral(" set");
+      if (row.Set) bid += tr(" set");
       cells << QString::number(row.Hand) << Seat(seats, row.Dealer) << Seat(seats, row.Bidder) << bid
             << (row.Bidder > 0 ? QString::fromStdString(SuitName(row.Trump)) : QString());
       if (row.Scored) {

@@ -11,11 +11,11 @@
 
 TSelectGameDlg::TSelectGameDlg(QWidget* parent) : QDialog(parent) {
   setObjectName("SelectGameDlg");
-  setWindowTitle("Select Game Number");
+  setWindowTitle(tr("Select Game Number"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-  auto* label1 = new QLabel("Select a Game Number to Play", this);
+  auto* label1 = new QLabel(tr("Select a Game Number to Play"), this);
   label1->setObjectName("Label1");
   QFont bold = label1->font();
   bold.setBold(true);
@@ -24,7 +24,7 @@ TSelectGameDlg::TSelectGameDlg(QWidget* parent) : QDialog(parent) {
   maroon.setColor(QPalette::WindowText, QColor(0x80, 0, 0));
   label1->setPalette(maroon);
 
-  auto* label2 = new QLabel("Number", this);
+  auto* label2 = new QLabel(tr("Number"), this);
   label2->setObjectName("Label2");
   Edit1 = new QLineEdit(this);
   Edit1->setObjectName("Edit1");
@@ -32,19 +32,19 @@ TSelectGameDlg::TSelectGameDlg(QWidget* parent) : QDialog(parent) {
   Edit1->setFixedWidth(Edit1->fontMetrics().horizontalAdvance(QString(kNumberLength + 2, '9')) + 12);
   label2->setBuddy(Edit1);
 
-  auto* lMessage = new QLabel("Valid game numbers are 1 - 99,999,999.", this);
+  auto* lMessage = new QLabel(tr("Valid game numbers are 1 - 99,999,999."), this);
   lMessage->setObjectName("LMessage");
-  auto* label5 = new QLabel("When playing, game number appears in title bar.", this);
+  auto* label5 = new QLabel(tr("When playing, game number appears in title bar."), this);
   label5->setObjectName("Label5");
   auto* label3 =
-      new QLabel("The game number you choose will be started when you select the OK button.", this);
+      new QLabel(tr("The game number you choose will be started when you select the OK button."), this);
   label3->setObjectName("Label3");
   label3->setWordWrap(true);
 
-  OKBtn = new QPushButton("OK", this);
+  OKBtn = new QPushButton(tr("OK"), this);
   OKBtn->setObjectName("OKBtn");
   OKBtn->setDefault(true);
-  CancelBtn = new QPushButton("Cancel", this);
+  CancelBtn = new QPushButton(tr("Cancel"), this);
   CancelBtn->setObjectName("CancelBtn");
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);

@@ -143,10 +143,8 @@ void TColorSwatch::mouseReleaseEvent(QMouseEvent* e) {
 // ---- the dialog ---------------------------------------------------------
 
 TSetupExtDlg::TSetupExtDlg(QWidget* parent)
-    : TSettingsDialog(parent, "SetupExtDlg", QStringLiteral("Velmoran Options"),
-                      {QStringLiteral("OK"), QStringLiteral("Cancel"), QStringLiteral("&Restore"),
-                       QStringLiteral("&Help")},
-                      false) {
+    : TSettingsDialog(parent, "SetupExtDlg", tr("Velmoran Options"),
+                      {tr("OK"), tr("Cancel"), tr("&Restore"), tr("&Help")}, false) {
   BuildGeneral();
   BuildDealing();
   BuildBidding();
@@ -159,8 +157,8 @@ TSetupExtDlg::TSetupExtDlg(QWidget* parent)
 }
 
 QWidget* TSetupExtDlg::BuildGeneral() {
-  QWidget* page = AddPage(QStringLiteral("General"));
-  QGroupBox* names = Group(page, "GBNames", QStringLiteral("Player Names"));
+  QWidget* page = AddPage(tr("General"));
+  QGroupBox* names = Group(page, "GBNames", tr("Player Names"));
   auto* grid = new QGridLayout(names);
   ebNameS = NameBox(names, "ebNameS");
   ebNameN = NameBox(names, "ebNameN");
@@ -178,11 +176,10 @@ QWidget* TSetupExtDlg::BuildGeneral() {
   }
   grid->setColumnStretch(2, 1);
 
-  cbNewAtStart =
-      CheckBox(page, "cbNewAtStart", QStringLiteral("Begin new game at start-up (if none is stored)"));
+  cbNewAtStart = CheckBox(page, "cbNewAtStart", tr("Begin new game at start-up (if none is stored)"));
   ebScoreToWin = NumberBox(page, "ebScoreToWin");
   auto* scoreGrid = new QGridLayout;
-  NumberRow(scoreGrid, 0, new QLabel(QStringLiteral("Score Needed to Win"), page), ebScoreToWin);
+  NumberRow(scoreGrid, 0, new QLabel(tr("Score Needed to Win"), page), ebScoreToWin);
   scoreGrid->setColumnStretch(2, 1);
 
   auto* layout = new QVBoxLayout(page);
@@ -196,17 +193,17 @@ QWidget* TSetupExtDlg::BuildGeneral() {
 }
 
 QWidget* TSetupExtDlg::BuildDealing() {
-  QWidget* page = AddPage(QStringLiteral("Dealing"));
-  QGroupBox* method = RadioGroup(page, "rgDealMethod", QStringLiteral("Dealing Method"),
+  QWidget* page = AddPage(tr("Dealing"));
+  QGroupBox* method = RadioGroup(page, "rgDealMethod", tr("Dealing Method"),
                                  {"Use Ver 4.0 Dealing Method", "Use Ver 2.1 Dealing Method"}, rgDealMethod);
-  QGroupBox* rotate = RadioGroup(page, "rgRotateDeal", QStringLiteral("Rotate Deal"),
+  QGroupBox* rotate = RadioGroup(page, "rgRotateDeal", tr("Rotate Deal"),
                                  {"None", "90 degrees", "180 degrees", "270 degrees"}, rgRotateDeal);
   auto* groups = new QHBoxLayout;
   groups->addWidget(method, 3);
   groups->addWidget(rotate, 2);
 
-  cbDealSequential = CheckBox(page, "cbDealSequential", QStringLiteral("Deal Game Numbers Sequentially"));
-  lDealNum = new QLabel(QStringLiteral("Current Game"), page);
+  cbDealSequential = CheckBox(page, "cbDealSequential", tr("Deal Game Numbers Sequentially"));
+  lDealNum = new QLabel(tr("Current Game"), page);
   lDealNum->setObjectName(QStringLiteral("lDealNum"));
   ebDealNum = NumberBox(page, "ebDealNum");
   lDealNum->setBuddy(ebDealNum);
@@ -217,11 +214,10 @@ QWidget* TSetupExtDlg::BuildDealing() {
   sequence->addWidget(ebDealNum);
   sequence->addStretch();
 
-  cbLimitGame = CheckBox(page, "cbLimitGame", QStringLiteral("Limit Game Numbers to 999,999"));
-  cbBestToSouth = CheckBox(page, "cbBestToSouth", QStringLiteral("Swap Best Hand to South"));
-  cbShowBeginBid =
-      CheckBox(page, "cbShowBeginBid", QStringLiteral("Show \"Begin Bid\" Button Before Bidding"));
-  cbReverse = CheckBox(page, "cbReverse", QStringLiteral("Display Cards from Right to Left (reverse order)"));
+  cbLimitGame = CheckBox(page, "cbLimitGame", tr("Limit Game Numbers to 999,999"));
+  cbBestToSouth = CheckBox(page, "cbBestToSouth", tr("Swap Best Hand to South"));
+  cbShowBeginBid = CheckBox(page, "cbShowBeginBid", tr("Show \"Begin Bid\" Button Before Bidding"));
+  cbReverse = CheckBox(page, "cbReverse", tr("Display Cards from Right to Left (reverse order)"));
 
   auto* layout = new QVBoxLayout(page);
   layout->addLayout(groups);
@@ -235,34 +231,31 @@ QWidget* TSetupExtDlg::BuildDealing() {
 }
 
 QWidget* TSetupExtDlg::BuildBidding() {
-  QWidget* page = AddPage(QStringLiteral("Bidding"));
-  QGroupBox* style =
-      RadioGroup(page, "rgBidBy", QStringLiteral("Bid Style"), {"Bid by 1's", "Bid by 10's"}, rgBidBy);
-  QGroupBox* start = Group(page, "GBStartBid", QStringLiteral("Start Bid"));
+  QWidget* page = AddPage(tr("Bidding"));
+  QGroupBox* style = RadioGroup(page, "rgBidBy", tr("Bid Style"), {"Bid by 1's", "Bid by 10's"}, rgBidBy);
+  QGroupBox* start = Group(page, "GBStartBid", tr("Start Bid"));
   auto* startGrid = new QGridLayout(start);
   ebMinimumBid = NumberBox(start, "ebMinimumBid");
-  NumberRow(startGrid, 0, new QLabel(QStringLiteral("Minimum Opening Bid"), start), ebMinimumBid);
+  NumberRow(startGrid, 0, new QLabel(tr("Minimum Opening Bid"), start), ebMinimumBid);
   startGrid->setRowStretch(1, 1);
   auto* top = new QHBoxLayout;
   top->addWidget(style);
   top->addWidget(start, 1);
 
-  QGroupBox* marriages = Group(page, "GBMarriages", QStringLiteral("Marriages"));
-  cbMarrToWinBid = CheckBox(marriages, "cbMarrToWinBid",
-                            QStringLiteral("Require a marriage to take the bid and choose trumps"));
-  cbMarrForAnyBid =
-      CheckBox(marriages, "cbMarrForAnyBid", QStringLiteral("Require a marriage to make any bid"));
+  QGroupBox* marriages = Group(page, "GBMarriages", tr("Marriages"));
+  cbMarrToWinBid =
+      CheckBox(marriages, "cbMarrToWinBid", tr("Require a marriage to take the bid and choose trumps"));
+  cbMarrForAnyBid = CheckBox(marriages, "cbMarrForAnyBid", tr("Require a marriage to make any bid"));
   auto* marriagesLayout = new QVBoxLayout(marriages);
   marriagesLayout->addWidget(cbMarrToWinBid);
   marriagesLayout->addWidget(cbMarrForAnyBid);
 
-  QGroupBox* confirm = Group(page, "GBConfirm", QStringLiteral("Bid Confirmation"));
-  cbConfirmPass = CheckBox(confirm, "cbConfirmPass", QStringLiteral("Confirm first \"pass\" when bidding"));
+  QGroupBox* confirm = Group(page, "GBConfirm", tr("Bid Confirmation"));
+  cbConfirmPass = CheckBox(confirm, "cbConfirmPass", tr("Confirm first \"pass\" when bidding"));
   (new QVBoxLayout(confirm))->addWidget(cbConfirmPass);
 
   QGroupBox* determination = Group(page, "GBDetermination", QStringLiteral("Determination"));
-  cbScaleBid =
-      CheckBox(determination, "cbScaleBid", QStringLiteral("Bid more aggressively if behind; less if ahead"));
+  cbScaleBid = CheckBox(determination, "cbScaleBid", tr("Bid more aggressively if behind; less if ahead"));
   (new QVBoxLayout(determination))->addWidget(cbScaleBid);
 
   auto* layout = new QVBoxLayout(page);
@@ -279,12 +272,12 @@ QWidget* TSetupExtDlg::BuildBidding() {
 }
 
 QWidget* TSetupExtDlg::BuildPlaying() {
-  QWidget* page = AddPage(QStringLiteral("Playing"));
-  cbPass4 = CheckBox(page, "cbPass4", QStringLiteral("Bidders Pass 4 Cards Before Meld"));
-  QGroupBox* select = RadioGroup(page, "rgCardSelect", QStringLiteral("Card Selection"),
+  QWidget* page = AddPage(tr("Playing"));
+  cbPass4 = CheckBox(page, "cbPass4", tr("Bidders Pass 4 Cards Before Meld"));
+  QGroupBox* select = RadioGroup(page, "rgCardSelect", tr("Card Selection"),
                                  {"Single Click to Play Cards", "Double Click to Play Cards"}, rgCardSelect);
   QGroupBox* trump =
-      RadioGroup(page, "rgTrumpPlay", QStringLiteral("Trump Play"),
+      RadioGroup(page, "rgTrumpPlay", tr("Trump Play"),
                  {"Must Always Follow Trumps", "Allow Ruff Against Higher Trump"}, rgTrumpPlay);
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(cbPass4);
@@ -296,8 +289,8 @@ QWidget* TSetupExtDlg::BuildPlaying() {
 }
 
 QWidget* TSetupExtDlg::BuildScoring() {
-  QWidget* page = AddPage(QStringLiteral("Scoring"));
-  QGroupBox* points = Group(page, "GBPoints", QStringLiteral("Points and Saving"));
+  QWidget* page = AddPage(tr("Scoring"));
+  QGroupBox* points = Group(page, "GBPoints", tr("Points and Saving"));
   auto* grid = new QGridLayout(points);
   ebCountersToSave = NumberBox(points, "ebCountersToSave");
   ebCountersForMeld = NumberBox(points, "ebCountersForMeld");
@@ -314,9 +307,8 @@ QWidget* TSetupExtDlg::BuildScoring() {
     NumberRow(grid, row++, new QLabel(QString::fromLatin1(caption), points), box);
   grid->setColumnStretch(2, 1);
 
-  cbScoreClick =
-      CheckBox(page, "cbScoreClick", QStringLiteral("Allow a click anywhere to advance to scoring screen"));
-  QGroupBox* required = RadioGroup(page, "rgRequiredToWin", QStringLiteral("Requirement to Win"),
+  cbScoreClick = CheckBox(page, "cbScoreClick", tr("Allow a click anywhere to advance to scoring screen"));
+  QGroupBox* required = RadioGroup(page, "rgRequiredToWin", tr("Requirement to Win"),
                                    {"Greater Score Wins", "If Both Teams Exceed Winning Score, Bidder Wins",
                                     "Only the Bidding Team May Win"},
                                    rgRequiredToWin);
@@ -329,7 +321,7 @@ QWidget* TSetupExtDlg::BuildScoring() {
 }
 
 QWidget* TSetupExtDlg::BuildCardBacks() {
-  QWidget* page = AddPage(QStringLiteral("Card Backs"));
+  QWidget* page = AddPage(tr("Card Backs"));
   // The images stand in the order of the backs they show, six to a row.
   std::array<int, 12> images{};
   for (int i = 0; i < 12; ++i) images[static_cast<std::size_t>(i)] = i + 1;
@@ -350,7 +342,7 @@ QWidget* TSetupExtDlg::BuildCardBacks() {
     ++place;
   }
 
-  auto* selectedLabel = new QLabel(QStringLiteral("Selected"), page);
+  auto* selectedLabel = new QLabel(tr("Selected"), page);
   selectedLabel->setObjectName(QStringLiteral("LSelected"));
   selectedLabel->setAlignment(Qt::AlignHCenter);
   MhCardSelected = new TMhCardDeck(page);
@@ -362,7 +354,7 @@ QWidget* TSetupExtDlg::BuildCardBacks() {
   selected->addWidget(MhCardSelected, 0, Qt::AlignHCenter);
   selected->addStretch();
 
-  auto* hint = new QLabel(QStringLiteral("Click a card to choose the back of the cards."), page);
+  auto* hint = new QLabel(tr("Click a card to choose the back of the cards."), page);
   auto* row = new QHBoxLayout;
   row->addLayout(grid);
   row->addSpacing(18);
@@ -376,9 +368,9 @@ QWidget* TSetupExtDlg::BuildCardBacks() {
 }
 
 QWidget* TSetupExtDlg::BuildColors() {
-  QWidget* page = AddPage(QStringLiteral("Colors"));
+  QWidget* page = AddPage(tr("Colors"));
 
-  QGroupBox* table = Group(page, "GBTableTop", QStringLiteral("Table Top Color"));
+  QGroupBox* table = Group(page, "GBTableTop", tr("Table Top Color"));
   auto* tableGrid = new QGridLayout;
   tableGrid->setSpacing(4);
   for (int i = 0; i < 16; ++i) {
@@ -388,7 +380,7 @@ QWidget* TSetupExtDlg::BuildColors() {
     TableSwatches[static_cast<std::size_t>(i)] = swatch;
     tableGrid->addWidget(swatch, i / 8, i % 8);
   }
-  Button1 = new QPushButton(QStringLiteral("Other ..."), table);
+  Button1 = new QPushButton(tr("Other ..."), table);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setAutoDefault(false);
   connect(Button1, &QPushButton::clicked, this, [this] { OtherColorClick(); });
@@ -398,7 +390,7 @@ QWidget* TSetupExtDlg::BuildColors() {
   tableLayout->addWidget(Button1, 0, Qt::AlignVCenter);
   tableLayout->addStretch();
 
-  QGroupBox* fonts = Group(page, "GBFontColors", QStringLiteral("Font Colors"));
+  QGroupBox* fonts = Group(page, "GBFontColors", tr("Font Colors"));
   auto* fontGrid = new QGridLayout(fonts);
   fontGrid->setHorizontalSpacing(4);
   for (int row = 0; row < 4; ++row) {
@@ -418,7 +410,7 @@ QWidget* TSetupExtDlg::BuildColors() {
   }
   fontGrid->setColumnStretch(11, 1);
 
-  QGroupBox* sample = Group(page, "GBSample", QStringLiteral("Screen Sample"));
+  QGroupBox* sample = Group(page, "GBSample", tr("Screen Sample"));
   sScreenBack = new QFrame(sample);
   sScreenBack->setObjectName(QStringLiteral("sScreenBack"));
   sScreenBack->setFrameShape(QFrame::Box);
@@ -431,11 +423,11 @@ QWidget* TSetupExtDlg::BuildColors() {
     l->setFont(bold);
     return l;
   };
-  LBidder = sampleLabel("LSampleBidder", QStringLiteral("Bidder:"));
-  LNone = sampleLabel("LSampleNone", QStringLiteral("(none)"));
-  LCounters = sampleLabel("LSampleCounters", QStringLiteral("Counters:"));
+  LBidder = sampleLabel("LSampleBidder", tr("Bidder:"));
+  LNone = sampleLabel("LSampleNone", tr("(none)"));
+  LCounters = sampleLabel("LSampleCounters", tr("Counters:"));
   LFifteen = sampleLabel("LSampleFifteen", QStringLiteral("15"));
-  LLeads = sampleLabel("LSampleLeads", QStringLiteral("*Leads*"));
+  LLeads = sampleLabel("LSampleLeads", tr("*Leads*"));
   SampleCard = new TMhCardDeck(sScreenBack);
   SampleCard->setObjectName(QStringLiteral("SampleCard"));
   SampleCard->setFixedSize(TMhCardDeck::kWidth, TMhCardDeck::kHeight);
@@ -607,12 +599,12 @@ void TSetupExtDlg::ShowContrastNote() {
     const double ratio = ContrastRatio(font, table);
     if (ratio >= kReadableContrast) continue;
     const bool lighter = RelativeLuminance(ReadableOn(font, table)) > RelativeLuminance(font);
-    poor << QStringLiteral("%1 on the table: %2:1, drawn %3")
+    poor << tr("%1 on the table: %2:1, drawn %3")
                 .arg(QString::fromLatin1(kFontRows[row]))
                 .arg(ratio, 0, 'f', 1)
-                .arg(lighter ? QStringLiteral("lighter") : QStringLiteral("darker"));
+                .arg(lighter ? tr("lighter") : tr("darker"));
   }
-  LContrastNote->setText(QStringLiteral("Hard to read (below 4.5:1):\n") + poor.join(QLatin1Char('\n')));
+  LContrastNote->setText(tr("Hard to read (below 4.5:1):\n") + poor.join(QLatin1Char('\n')));
   LContrastNote->setVisible(!poor.isEmpty());
 }
 

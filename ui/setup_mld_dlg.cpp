@@ -81,10 +81,8 @@ void ReadBoxes(const TArray<QLineEdit*, 1, Hi>& boxes, TArray<std::string, 1, Hi
 }  // namespace
 
 TSetupMldDlg::TSetupMldDlg(QWidget* parent)
-    : TSettingsDialog(parent, "SetupMldDlg", QStringLiteral("Setup Meld Table"),
-                      {QStringLiteral("OK"), QStringLiteral("Cancel"), QStringLiteral("&Restore"),
-                       QStringLiteral("&Help")},
-                      false) {
+    : TSettingsDialog(parent, "SetupMldDlg", tr("Setup Meld Table"),
+                      {tr("OK"), tr("Cancel"), tr("&Restore"), tr("&Help")}, false) {
   BuildArounds();
   BuildRunsAndMarriages();
   BuildMiscellaneous();
@@ -92,71 +90,70 @@ TSetupMldDlg::TSetupMldDlg(QWidget* parent)
 }
 
 void TSetupMldDlg::BuildArounds() {
-  QWidget* page = AddPage(QStringLiteral("Arounds"));
+  QWidget* page = AddPage(tr("Arounds"));
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(10);
   ColumnHeadings(grid, page, kSetColumns, 4);
-  BoxRow(grid, page, 1, QStringLiteral("&Aces:"), ebMeldAces, Numbered("ebMeldAces"));
-  BoxRow(grid, page, 2, QStringLiteral("&Tens:"), ebMeld10s, Numbered("ebMeld10s"));
-  BoxRow(grid, page, 3, QStringLiteral("&Kings:"), ebMeldKs, Numbered("ebMeldKs"));
-  BoxRow(grid, page, 4, QStringLiteral("&Queens:"), ebMeldQs, Numbered("ebMeldQs"));
-  BoxRow(grid, page, 5, QStringLiteral("&Jacks:"), ebMeldJs, Numbered("ebMeldJs"));
+  BoxRow(grid, page, 1, tr("&Aces:"), ebMeldAces, Numbered("ebMeldAces"));
+  BoxRow(grid, page, 2, tr("&Tens:"), ebMeld10s, Numbered("ebMeld10s"));
+  BoxRow(grid, page, 3, tr("&Kings:"), ebMeldKs, Numbered("ebMeldKs"));
+  BoxRow(grid, page, 4, tr("&Queens:"), ebMeldQs, Numbered("ebMeldQs"));
+  BoxRow(grid, page, 5, tr("&Jacks:"), ebMeldJs, Numbered("ebMeldJs"));
   grid->setColumnStretch(5, 1);
   auto* layout = new QVBoxLayout(page);
-  layout->addWidget(Heading(page, QStringLiteral("Meld Value of Cards Around")));
+  layout->addWidget(Heading(page, tr("Meld Value of Cards Around")));
   layout->addSpacing(4);
   layout->addLayout(grid);
   layout->addSpacing(8);
-  layout->addWidget(Note(page, QStringLiteral("\"Around\" = one of same rank (e.g., Ace) in every suit")));
+  layout->addWidget(Note(page, tr("\"Around\" = one of same rank (e.g., Ace) in every suit")));
   layout->addStretch();
 }
 
 void TSetupMldDlg::BuildRunsAndMarriages() {
-  QWidget* page = AddPage(QStringLiteral("Runs && Marriages"));
+  QWidget* page = AddPage(tr("Runs && Marriages"));
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(10);
   ColumnHeadings(grid, page, kSetColumns, 4);
-  BoxRow(grid, page, 1, QStringLiteral("R&uns:"), ebMeldRuns, Numbered("ebMeldRuns"));
-  BoxRow(grid, page, 2, QStringLiteral("&Trumps Marriage:"), ebTMarr, Numbered("ebTMarr"));
-  BoxRow(grid, page, 3, QStringLiteral("&Other Marriage:"), ebMarr, Numbered("ebMarr"));
+  BoxRow(grid, page, 1, tr("R&uns:"), ebMeldRuns, Numbered("ebMeldRuns"));
+  BoxRow(grid, page, 2, tr("&Trumps Marriage:"), ebTMarr, Numbered("ebTMarr"));
+  BoxRow(grid, page, 3, tr("&Other Marriage:"), ebMarr, Numbered("ebMarr"));
   grid->setColumnStretch(5, 1);
   auto* layout = new QVBoxLayout(page);
-  layout->addWidget(Heading(page, QStringLiteral("Meld Value of Runs and Marriages")));
+  layout->addWidget(Heading(page, tr("Meld Value of Runs and Marriages")));
   layout->addSpacing(4);
   layout->addLayout(grid);
   layout->addSpacing(8);
-  layout->addWidget(Note(page, QStringLiteral("A \"Run\" = A-10-K-Q-J of trumps")));
-  layout->addWidget(Note(page, QStringLiteral("A marriage = King and Queen of one suit")));
+  layout->addWidget(Note(page, tr("A \"Run\" = A-10-K-Q-J of trumps")));
+  layout->addWidget(Note(page, tr("A marriage = King and Queen of one suit")));
   layout->addStretch();
 }
 
 void TSetupMldDlg::BuildMiscellaneous() {
-  QWidget* page = AddPage(QStringLiteral("Miscellaneous"));
+  QWidget* page = AddPage(tr("Miscellaneous"));
   auto* pinochles = new QGridLayout;
   pinochles->setHorizontalSpacing(10);
   ColumnHeadings(pinochles, page, kSetColumns, 4);
-  BoxRow(pinochles, page, 1, QStringLiteral("&Pinochle:"), ebMeldPinochles, Numbered("ebMeldPinochles"));
+  BoxRow(pinochles, page, 1, tr("&Pinochle:"), ebMeldPinochles, Numbered("ebMeldPinochles"));
   pinochles->setColumnStretch(5, 1);
 
-  QGroupBox* four = new QGroupBox(QStringLiteral("Four of a Kind"), page);
+  QGroupBox* four = new QGroupBox(tr("Four of a Kind"), page);
   four->setObjectName(QStringLiteral("GBFourOfKind"));
   auto* fourGrid = new QGridLayout;
   fourGrid->setHorizontalSpacing(10);
   ColumnHeadings(fourGrid, four, kRankColumns, 5);
-  BoxRow(fourGrid, four, 1, QStringLiteral("in &Trumps:"), eb4T, ByRank('T'));
-  BoxRow(fourGrid, four, 2, QStringLiteral("&non-Trumps:"), eb4N, ByRank('N'));
+  BoxRow(fourGrid, four, 1, tr("in &Trumps:"), eb4T, ByRank('T'));
+  BoxRow(fourGrid, four, 2, tr("&non-Trumps:"), eb4N, ByRank('N'));
   fourGrid->setColumnStretch(6, 1);
   auto* fourLayout = new QVBoxLayout(four);
   fourLayout->addLayout(fourGrid);
-  fourLayout->addWidget(
-      Note(four, QStringLiteral("Four of a kind is all four in one suit (e.g., 4 Spade Aces)")));
+  fourLayout->addWidget(Note(four, tr("Four of a kind is all four in one suit (e.g., 4 Spade Aces)")));
 
   auto* limits = new QGridLayout;
   limits->setHorizontalSpacing(10);
   ebMeldMin = Box(page, QStringLiteral("ebMeldMin"));
   ebMeldBase = Box(page, QStringLiteral("ebMeldBase"));
-  auto* minLabel = new QLabel(QStringLiteral("Minimum Meld Required "), page);
-  auto* baseLabel = new QLabel(QStringLiteral("Base Added to Successful Meld"), page);
+  auto* minLabel = new QLabel(tr("Minimum Meld Required "), page);
+  auto* baseLabel = new QLabel(tr("Base Added to Successful Meld"), page);
   minLabel->setBuddy(ebMeldMin);
   baseLabel->setBuddy(ebMeldBase);
   limits->addWidget(minLabel, 0, 0);
@@ -167,7 +164,7 @@ void TSetupMldDlg::BuildMiscellaneous() {
 
   auto* layout = new QVBoxLayout(page);
   layout->addLayout(pinochles);
-  layout->addWidget(Note(page, QStringLiteral("A \"Pinochle\" = Queen of Spades and Jack of Diamonds")));
+  layout->addWidget(Note(page, tr("A \"Pinochle\" = Queen of Spades and Jack of Diamonds")));
   layout->addSpacing(6);
   layout->addWidget(four);
   layout->addSpacing(6);

@@ -17,8 +17,8 @@ QLabel* Value(QWidget* parent, const char* name, int left, int top, int tag) {
 }  // namespace
 
 TShowScoreDlg::TShowScoreDlg(QWidget* parent)
-    : TPlayDialog(parent, "TShowScoreDlg", QStringLiteral("Velmoran"), {322, 262}) {
-  QLabel* title = DialogLabel(this, "Label1", QStringLiteral("Current Scores"), {20, 10}, 2);
+    : TPlayDialog(parent, "TShowScoreDlg", tr("Velmoran"), {322, 262}) {
+  QLabel* title = DialogLabel(this, "Label1", tr("Current Scores"), {20, 10}, 2);
   QFont big = title->font();
   big.setBold(true);
   big.setPixelSize(17);
@@ -28,7 +28,7 @@ TShowScoreDlg::TShowScoreDlg(QWidget* parent)
   panel->setObjectName(QStringLiteral("Panel1"));
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setGeometry(10, 36, 302, 160);
-  DialogLabel(panel, "Label2", QStringLiteral("Your Team"), {140, 8}, 0);
+  DialogLabel(panel, "Label2", tr("Your Team"), {140, 8}, 0);
   DialogLabel(panel, "Label3", QStringLiteral("Opponents"), {220, 8}, 0);
   const int tops[] = {32, 54, 76, 110};
   const char* rows[] = {"Previous Score", "Meld in Hand", "Counters Pulled", "New Totals"};
@@ -49,12 +49,12 @@ TShowScoreDlg::TShowScoreDlg(QWidget* parent)
   LTotEW = Value(panel, "LTotEW", 212, tops[3], 2);
   LSetMessage = DialogLabel(panel, "LSetMessage", QString(), {10, 134}, 2);
   LSetMessage->setFixedWidth(282);
-  LMessage = DialogLabel(this, "LMessage", QStringLiteral("Press OK for next hand"), {10, 202}, 3);
+  LMessage = DialogLabel(this, "LMessage", tr("Press OK for next hand"), {10, 202}, 3);
   LMessage->setFixedWidth(302);
   LMessage->setAlignment(Qt::AlignHCenter);
   OKBtn = DialogOk(this, {113, 224, 95, 30});
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-  ReviewBtn = new QPushButton(QStringLiteral("&Review ..."), this);
+  ReviewBtn = new QPushButton(tr("&Review ..."), this);
   ReviewBtn->setObjectName(QStringLiteral("ReviewBtn"));
   ReviewBtn->setGeometry(217, 224, 95, 30);
   ReviewBtn->setAutoDefault(false);
@@ -97,7 +97,7 @@ void TShowScoreDlg::Fill(const TScoreBoxIn& in) {
 }
 
 void TShowScoreDlg::PrepareOnDemand(int scoreNS, int scoreEW) {
-  LMessage->setText(QStringLiteral("Press OK to continue"));
+  LMessage->setText(tr("Press OK to continue"));
   const int totNS = LTotNS->text().toInt();
   const int totEW = LTotEW->text().toInt();
   const bool noHandYet = totNS == 0 && totEW == 0;
@@ -107,8 +107,7 @@ void TShowScoreDlg::PrepareOnDemand(int scoreNS, int scoreEW) {
   for (QLabel* l : {LTotNS, LPrevNS}) l->setText(QString::number(scoreNS));
   for (QLabel* l : {LTotEW, LPrevEW}) l->setText(QString::number(scoreEW));
   if (noHandYet) {
-    LSetMessage->setText(scoreNS != 0 || scoreEW != 0 ? QStringLiteral("Scores from saved game.")
-                                                      : QStringLiteral("No score yet."));
+    LSetMessage->setText(scoreNS != 0 || scoreEW != 0 ? tr("Scores from saved game.") : tr("No score yet."));
   } else {
     LSetMessage->clear();
   }

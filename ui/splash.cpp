@@ -9,11 +9,11 @@
 TSplash::TSplash(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("TSplash"));
-  setWindowTitle(QStringLiteral("Velmoran"));
+  setWindowTitle(tr("Velmoran"));
   setFixedSize(351, 61);
   auto* icon = new QLabel(this);
   icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
-  auto* text = new QLabel(QStringLiteral("Velmoran is loading ..."), this);
+  auto* text = new QLabel(tr("Velmoran is loading ..."), this);
   text->setObjectName(QStringLiteral("Label1"));
   QFont f = text->font();
   f.setBold(true);

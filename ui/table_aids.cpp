@@ -108,7 +108,8 @@ QString BoxWords(const QWidget* box) {
       if (b->isDefault() && b->isVisible()) return b;
     return nullptr;
   }();
-  const QString name = button ? button->text().remove(QLatin1Char('&')) : QStringLiteral("OK");
+  const QString name =
+      button ? button->text().remove(QLatin1Char('&')) : QCoreApplication::translate("TTableAids", "OK");
   return QCoreApplication::translate("TTableAids", "Press Enter or click %1").arg(name);
 }
 

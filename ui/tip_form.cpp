@@ -114,10 +114,10 @@ void TTipForm::SetCaptions(const QString& appName, bool german) {
     Next->setText(QString::fromUtf8("&Nächster >"));
     CloseBtn->setText(QString::fromUtf8("&Schließen"));
   } else {
-    ShowAtStart->setText(appName.isEmpty() ? QString("&Show this dialog on next Start")
-                                           : "&Show this dialog on next Start of " + appName);
-    Next->setText("&Next >");
-    CloseBtn->setText("&Close");
+    ShowAtStart->setText(appName.isEmpty() ? tr("&Show this dialog on next Start")
+                                           : tr("&Show this dialog on next Start of %1").arg(appName));
+    Next->setText(tr("&Next >"));
+    CloseBtn->setText(tr("&Close"));
   }
 }
 
@@ -135,7 +135,7 @@ void TTipForm::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (e->spontaneous()) return;
   ShowAtStart->setChecked(true);
-  if (tips_.isEmpty()) tips_ << "No tips available !";
+  if (tips_.isEmpty()) tips_ << tr("No tips available !");
   Next->setEnabled(tips_.size() > 1);
   reseed_(seed_);
   currentTip_ = static_cast<quint16>(Random(seed_, TipCount()));

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPalette>
 
@@ -37,12 +38,13 @@ void SetUpVelmoranTips(TTips& tips) {
   tips.SetAppName("Velmoran");
   tips.SetLanguage(TTips::laEnglish);
   tips.SetTipBackground(QApplication::palette().color(QPalette::ToolTipBase));
-  tips.SetHeader("Velmoran Tips");
-  tips.SetTitle("Welcome to Velmoran");
-  tips.SetTipHelp("Did you know ... ?");
+  tips.SetHeader(QCoreApplication::translate("Tips", "Velmoran Tips"));
+  tips.SetTitle(QCoreApplication::translate("Tips", "Welcome to Velmoran"));
+  tips.SetTipHelp(QCoreApplication::translate("Tips", "Did you know ... ?"));
   tips.SetShowAtStart(true);
   QStringList list;
-  for (const std::string& tip : VelmoranTips()) list << QString::fromStdString(tip);
+  // The tips are kept in English and shown in the player's language.
+  for (const std::string& tip : VelmoranTips()) list << QCoreApplication::translate("Tips", tip.c_str());
   tips.SetTips(list);
 }
 

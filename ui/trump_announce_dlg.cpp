@@ -4,16 +4,16 @@
 #include <QPushButton>
 
 TTrmpDlgBox::TTrmpDlgBox(QWidget* parent)
-    : TPlayDialog(parent, "TTrmpDlgBox", QStringLiteral("Trump Suit Selected"), {266, 186}) {
-  QLabel* title = DialogLabel(this, "Label1", QStringLiteral("Trump Suit Selected"), {20, 16}, 1);
+    : TPlayDialog(parent, "TTrmpDlgBox", tr("Trump Suit Selected"), {266, 186}) {
+  QLabel* title = DialogLabel(this, "Label1", tr("Trump Suit Selected"), {20, 16}, 1);
   QFont big = title->font();
   big.setBold(true);
   big.setPixelSize(17);
   title->setFont(big);
   title->adjustSize();
-  DialogLabel(this, "Label2", QStringLiteral("Bidder:"), {40, 60}, 0);
+  DialogLabel(this, "Label2", tr("Bidder:"), {40, 60}, 0);
   LShowBidder = DialogLabel(this, "LShowBidder", QString(), {110, 60}, 2);
-  DialogLabel(this, "Label3", QStringLiteral("Suit:"), {40, 88}, 0);
+  DialogLabel(this, "Label3", tr("Suit:"), {40, 88}, 0);
   LShowSuit = DialogLabel(this, "LShowSuit", QString(), {110, 88}, 2);
   for (QLabel* l : {LShowBidder, LShowSuit}) {
     QFont f = l->font();

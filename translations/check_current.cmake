@@ -1,0 +1,22 @@
+# Fails when a .ts file lacks a text marked in the sources, or keeps one no
+# longer there: lupdate is run on a copy and the copy must come out unchanged.
+# cmake -DLUPDATE=... -DOPTIONS=... -DFOLDERS=... -DTS=... -DWORK=... -P check_current.cmake
+file(MAKE_DIRECTORY ${WORK})
+set(failed)
+foreach(ts ${TS})
+  get_filename_component(name ${ts} NAME)
+  set(copy ${WORK}/${name})
+  file(COPY_FILE ${ts} ${copy})
+  execute_process(COMMAND ${LUPDATE} ${OPTIONS} ${FOLDERS} -ts ${copy} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "lupdate failed on ${name}")
+  endif()
+  file(READ ${ts} before)
+  file(READ ${copy} after)
+  if(NOT before STREQUAL after)
+    list(APPEND failed ${name})
+  endif()
+endforeach()
+if(failed)
+  message(FATAL_ERROR "not up to date with the sources: ${failed}; run: cmake --build build --target velmoran_lupdate")
+endif()
