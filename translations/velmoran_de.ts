@@ -23,21 +23,6 @@
     </message>
 </context>
 <context>
-    <name>PersDlg</name>
-    <message>
-        <source>Novice</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Advanced</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ProfileWindowAdapter</name>
     <message>
         <source>Note</source>
@@ -53,36 +38,6 @@
 For example, if the beginning bid is set at 500, then you may wish to alter the default 350 points needed to win a game.
 
 Changed during a hand, the bidding style, the minimum opening bid, the counters required for bidders and for non-bidders and the points for the last trick take effect with the next deal.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ReviewDlg</name>
-    <message>
-        <source>from the first lead</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>from trick 2 on, trick 1 as played</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>from trick %1 on, tricks 1 to %2 as played</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ScoreSheetDlg</name>
-    <message>
-        <source>made</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>set</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>short</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -337,6 +292,22 @@ For the complete rules see the help: Help, Contents.</source>
     </message>
     <message>
         <source>Cannot show last trick after Undo or at first trick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>East</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -689,6 +660,102 @@ For the complete rules see the help: Help, Contents.</source>
         <source>Auction</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>West</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*Leads*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*Wins*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meld &amp;South</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meld &amp;North</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meld &amp;West</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meld &amp;East</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bidder: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trump suit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bid Amount:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counters to go:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score N-S:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score E-W:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counters N-S:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counters E-W:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>North - South:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>East - West:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Instant</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TNotLegalDlg</name>
@@ -706,6 +773,26 @@ For the complete rules see the help: Help, Contents.</source>
     </message>
     <message>
         <source>Do not repeat this message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rules reminder (for default rules):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1. You must always play to beat the previous cards played.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. You must follow the suit that was led, if possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3. If you cannot follow suit, you must play a trump, if possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4. If you cannot follow rule 3, you may play any card.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -765,6 +852,38 @@ For the complete rules see the help: Help, Contents.</source>
     </message>
     <message>
         <source>Skill Level for Computer in Playing the Hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Novice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aggressiveness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(more)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Randomness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sandbag Aces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(most likely)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -891,6 +1010,46 @@ For the complete rules see the help: Help, Contents.</source>
     </message>
     <message>
         <source>&amp;Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Games Won:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Losses:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Tied Games:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Number of Games:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wins in Current Session:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Losses in Current Session:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cumulative N-S points:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cumulative E-W points:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win Percentage:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points Margin per Game:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1160,6 +1319,18 @@ For the complete rules see the help: Help, Contents.</source>
         <source>Your %1 cost %2 counter%3 against your best card.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>from the first lead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from trick 2 on, trick 1 as played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from trick %1 on, tricks 1 to %2 as played</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TScoreGraph</name>
@@ -1208,6 +1379,73 @@ For the complete rules see the help: Help, Contents.</source>
     </message>
     <message>
         <source> set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bidder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meld
+N-S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meld
+E-W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counters
+N-S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counters
+E-W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score
+N-S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score
+E-W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bid
+went</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>short</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1457,6 +1695,106 @@ For the complete rules see the help: Help, Contents.</source>
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;South:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;North:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;East:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;West:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Ver 4.0 Dealing Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Ver 2.1 Dealing Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>90 degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>180 degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>270 degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bid by 1&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bid by 10&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single Click to Play Cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double Click to Play Cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Must Always Follow Trumps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow Ruff Against Higher Trump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counters Required for Bidders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counters for Non-Bidders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points for Last Trick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points added if Bidder Saves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Greater Score Wins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If Both Teams Exceed Winning Score, Bidder Wins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the Bidding Team May Win</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TSetupMldDlg</name>
@@ -1576,6 +1914,42 @@ For the complete rules see the help: Help, Contents.</source>
         <source>A &quot;Pinochle&quot; = Queen of Spades and Jack of Diamonds</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quadruple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jacks</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TShowScoreDlg</name>
@@ -1609,6 +1983,22 @@ For the complete rules see the help: Help, Contents.</source>
     </message>
     <message>
         <source>No score yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meld in Hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counters Pulled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Totals</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

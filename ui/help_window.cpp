@@ -8,21 +8,34 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "ui/translation_setup.h"
+
 namespace {
 
 constexpr char kHelpFile[] = "velmoran_help.html";
-constexpr char kHelpResource[] = ":/help/velmoran_help.html";
+
+// The document's file names to look for, the window's language first
+// ("velmoran_help_de.html"), then the English one.
+QStringList HelpFileNames() {
+  QStringList names;
+  const QString language = TranslationLanguage();
+  if (!language.isEmpty()) names << QStringLiteral("velmoran_help_%1.html").arg(language);
+  names << QString::fromLatin1(kHelpFile);
+  return names;
+}
 
 // A document beside the program (or in the current directory) overrides the
-// one compiled in, so the help can be corrected without a rebuild.
+// one compiled in, so the help can be corrected without a rebuild. A document
+// in the player's language wins over an English one wherever that one is.
 QUrl FindHelpDocument() {
-  const QString beside =
-      QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kHelpFile));
-  if (QFileInfo::exists(beside)) return QUrl::fromLocalFile(beside);
-  const QString here = QDir::current().filePath(QString::fromLatin1(kHelpFile));
-  if (QFileInfo::exists(here)) return QUrl::fromLocalFile(here);
-  if (QFileInfo::exists(QString::fromLatin1(kHelpResource)))
-    return QUrl(QStringLiteral("qrc:/help/velmoran_help.html"));
+  for (const QString& name : HelpFileNames()) {
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    if (QFileInfo::exists(beside)) return QUrl::fromLocalFile(beside);
+    const QString here = QDir::current().filePath(name);
+    if (QFileInfo::exists(here)) return QUrl::fromLocalFile(here);
+    const QString resource = QStringLiteral(":/help/") + name;
+    if (QFileInfo::exists(resource)) return QUrl(QStringLiteral("qrc") + resource);
+  }
   return {};
 }
 

@@ -16,11 +16,12 @@ TLastTrckDlg::TLastTrckDlg(QWidget* parent)
   LError =
       DialogLabel(this, "LError", tr("Cannot show last trick after Undo or at first trick"), {30, 44}, 0);
   const int lefts[] = {30, 138, 246, 354};
-  const char* seats[] = {"South", "West", "North", "East"};
+  // The labels' object names and, translated, their texts.
+  const char* seats[] = {QT_TR_NOOP("South"), QT_TR_NOOP("West"), QT_TR_NOOP("North"), QT_TR_NOOP("East")};
   for (int i = 0; i < 4; ++i) {
     const QByteArray name = "MhCardDeck" + QByteArray::number(i + 1);
     MhCardDeck[static_cast<std::size_t>(i)] = DialogCard(this, name.constData(), {lefts[i], 69});
-    QLabel* seat = DialogLabel(this, seats[i], QString::fromLatin1(seats[i]), {lefts[i], 192}, 0);
+    QLabel* seat = DialogLabel(this, seats[i], tr(seats[i]), {lefts[i], 192}, 0);
     seat->setFixedWidth(71);
     seat->setAlignment(Qt::AlignHCenter);
   }

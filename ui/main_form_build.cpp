@@ -123,32 +123,30 @@ void TMainForm::BuildSeatMarkers() {
   };
   auto addAll = [this](const std::initializer_list<TLabelSpec>& specs, int tag, int fontHeight) {
     for (const TLabelSpec& s : specs) {
-      AddLabel(table_, s.name, QString::fromLatin1(s.text), s.pos, tag, fontHeight, s.right, true,
-               s.rightLimit)
-          ->hide();
+      AddLabel(table_, s.name, tr(s.text), s.pos, tag, fontHeight, s.right, true, s.rightLimit)->hide();
     }
   };
-  addAll({{"LWest", "West", {39, 116}, false},
-          {"LNorth", "North", {308, 10}, true},
-          {"LEast", "East", {667, 116}, true},
-          {"LSouth", "South", {306, 297}, true}},
+  addAll({{"LWest", QT_TR_NOOP("West"), {39, 116}, false},
+          {"LNorth", QT_TR_NOOP("North"), {308, 10}, true},
+          {"LEast", QT_TR_NOOP("East"), {667, 116}, true},
+          {"LSouth", QT_TR_NOOP("South"), {306, 297}, true}},
          1, kFormFontHeight);
   // The bid labels beside a trick card end a little short of the card,
   // however wide the table's font sets their first text.
-  addAll({{"LWestBid", "Pass", {120, 155}, false},
-          {"LNorthBid", "Pass", {307, 31}, true, 350},
-          {"LEastBid", "Pass", {580, 155}, true, 626},
-          {"LSouthBid", "Pass", {307, 272}, true, 350}},
+  addAll({{"LWestBid", QT_TR_NOOP("Pass"), {120, 155}, false},
+          {"LNorthBid", QT_TR_NOOP("Pass"), {307, 31}, true, 350},
+          {"LEastBid", QT_TR_NOOP("Pass"), {580, 155}, true, 626},
+          {"LSouthBid", QT_TR_NOOP("Pass"), {307, 272}, true, 350}},
          2, 20);
-  addAll({{"LWestLead", "*Leads*", {118, 155}, false},
-          {"LNorthLead", "*Leads*", {362, 119}, false},
-          {"LEastLead", "*Leads*", {569, 155}, true},
-          {"LSouthLead", "*Leads*", {362, 200}, false}},
+  addAll({{"LWestLead", QT_TR_NOOP("*Leads*"), {118, 155}, false},
+          {"LNorthLead", QT_TR_NOOP("*Leads*"), {362, 119}, false},
+          {"LEastLead", QT_TR_NOOP("*Leads*"), {569, 155}, true},
+          {"LSouthLead", QT_TR_NOOP("*Leads*"), {362, 200}, false}},
          4, 15);
-  addAll({{"LWestWin", "*Wins*", {118, 175}, false},
-          {"LNorthWin", "*Wins*", {432, 83}, false},
-          {"LSouthWin", "*Wins*", {432, 217}, false},
-          {"LEastWin", "*Wins*", {569, 175}, true}},
+  addAll({{"LWestWin", QT_TR_NOOP("*Wins*"), {118, 175}, false},
+          {"LNorthWin", QT_TR_NOOP("*Wins*"), {432, 83}, false},
+          {"LSouthWin", QT_TR_NOOP("*Wins*"), {432, 217}, false},
+          {"LEastWin", QT_TR_NOOP("*Wins*"), {569, 175}, true}},
          3, 17);
   AddLabel(table_, "LDealer", tr("Dealer: "), {39, 261}, 1, 17, false, true)->hide();
   AddLabel(table_, "LYourHand", tr("Yours:"), {6, 344}, 1, kFormFontHeight, false, true)->hide();
@@ -209,12 +207,12 @@ void TMainForm::BuildHandCycleControls() {
     const char* text;
     int left;
     int seat;
-  } meld[] = {{"BMeldSouth", "Meld &South", 85, 4},
-              {"BMeldNorth", "Meld &North", 213, 2},
-              {"BMeldWest", "Meld &West", 341, 1},
-              {"BMeldEast", "Meld &East", 469, 3}};
+  } meld[] = {{"BMeldSouth", QT_TR_NOOP("Meld &South"), 85, 4},
+              {"BMeldNorth", QT_TR_NOOP("Meld &North"), 213, 2},
+              {"BMeldWest", QT_TR_NOOP("Meld &West"), 341, 1},
+              {"BMeldEast", QT_TR_NOOP("Meld &East"), 469, 3}};
   for (const auto& m : meld) {
-    QPushButton* b = AddButton(m.name, QString::fromLatin1(m.text), {m.left, 446, 109, 31});
+    QPushButton* b = AddButton(m.name, tr(m.text), {m.left, 446, 109, 31});
     b->setProperty(kTagProperty, m.seat);
     const int seat = m.seat;
     connect(b, &QPushButton::clicked, this, [this, seat] { MeldButtonClick(seat); });
@@ -261,8 +259,7 @@ void TMainForm::BuildInformationPanels() {
   auto rows = [this](QWidget* gb, const std::initializer_list<TRow>& list, int captionLeft, int valueLeft,
                      bool valueRight, bool clickAnywhere, int fontHeight) {
     for (const TRow& r : list) {
-      AddLabel(gb, r.caption, QString::fromLatin1(r.captionText), {captionLeft, r.top}, 1, fontHeight, false,
-               clickAnywhere);
+      AddLabel(gb, r.caption, tr(r.captionText), {captionLeft, r.top}, 1, fontHeight, false, clickAnywhere);
       AddLabel(gb, r.value, valueRight ? QStringLiteral("(0)") : tr("(none)"), {valueLeft, r.top}, r.valueTag,
                fontHeight, valueRight, clickAnywhere);
     }
@@ -270,10 +267,10 @@ void TMainForm::BuildInformationPanels() {
 
   QWidget* bidInfo = box("GBBid", tr("Bid Information"), {20, 6, 227, 100}, 15, true);
   rows(bidInfo,
-       {{"LWhoBid", "Bidder: ", "LShowBidder", 20, 3},
-        {"LTrump", "Trump suit:", "LShowTrump", 39, 3},
-        {"Label2", "Bid Amount:", "LShowBidAmount", 59, 3},
-        {"LCountersNeeded", "Counters to go:", "LShowCountersNeeded", 79, 2}},
+       {{"LWhoBid", QT_TR_NOOP("Bidder: "), "LShowBidder", 20, 3},
+        {"LTrump", QT_TR_NOOP("Trump suit:"), "LShowTrump", 39, 3},
+        {"Label2", QT_TR_NOOP("Bid Amount:"), "LShowBidAmount", 59, 3},
+        {"LCountersNeeded", QT_TR_NOOP("Counters to go:"), "LShowCountersNeeded", 79, 2}},
        10, 138, false, true, 15);
   static_cast<QLabel*>(controls_.value(QStringLiteral("LShowBidAmount")))->setText(QStringLiteral("(0)"));
   static_cast<QLabel*>(controls_.value(QStringLiteral("LShowCountersNeeded")))
@@ -281,15 +278,17 @@ void TMainForm::BuildInformationPanels() {
 
   QWidget* score = box("GBScore", tr("Score"), {519, 6, 198, 99}, kFormFontHeight, true);
   rows(score,
-       {{"LScoreNS", "Score N-S:", "LShowScoreNS", 20, 3},
-        {"LScoreEW", "Score E-W:", "LShowScoreEW", 39, 3},
-        {"Label4", "Counters N-S:", "LShowCountersNS", 59, 2},
-        {"LCounters", "Counters E-W:", "LShowCountersEW", 79, 2}},
+       {{"LScoreNS", QT_TR_NOOP("Score N-S:"), "LShowScoreNS", 20, 3},
+        {"LScoreEW", QT_TR_NOOP("Score E-W:"), "LShowScoreEW", 39, 3},
+        {"Label4", QT_TR_NOOP("Counters N-S:"), "LShowCountersNS", 59, 2},
+        {"LCounters", QT_TR_NOOP("Counters E-W:"), "LShowCountersEW", 79, 2}},
        7, 166, true, true, kFormFontHeight);
 
   QWidget* meld = box("GBMeld", tr("Meld Summary"), {515, 240, 198, 80}, kFormFontHeight, false);
   meld->hide();
-  rows(meld, {{"Label1", "North - South:", "LMeldNS", 25, 3}, {"Label3", "East - West:", "LMeldEW", 44, 3}},
+  rows(meld,
+       {{"Label1", QT_TR_NOOP("North - South:"), "LMeldNS", 25, 3},
+        {"Label3", QT_TR_NOOP("East - West:"), "LMeldEW", 44, 3}},
        7, 159, true, false, kFormFontHeight);
 }
 

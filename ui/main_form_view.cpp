@@ -86,12 +86,12 @@ void TMainForm::BuildViewMenu(QMenuBar* bar) {
     const char* name;
     const char* caption;
     TPace pace;
-  } speeds[] = {{"SpeedSlow1", "S&low", TPace::Slow},
-                {"SpeedNormal1", "&Normal", TPace::Normal},
-                {"SpeedFast1", "&Fast", TPace::Fast},
-                {"SpeedInstant1", "&Instant", TPace::Instant}};
+  } speeds[] = {{"SpeedSlow1", QT_TR_NOOP("S&low"), TPace::Slow},
+                {"SpeedNormal1", QT_TR_NOOP("&Normal"), TPace::Normal},
+                {"SpeedFast1", QT_TR_NOOP("&Fast"), TPace::Fast},
+                {"SpeedInstant1", QT_TR_NOOP("&Instant"), TPace::Instant}};
   for (const auto& s : speeds) {
-    QAction* a = AddAction(speed, s.name, QString::fromLatin1(s.caption), {}, nullptr);
+    QAction* a = AddAction(speed, s.name, tr(s.caption), {}, nullptr);
     a->setEnabled(true);
     a->setCheckable(true);
     paces->addAction(a);

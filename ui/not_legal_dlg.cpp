@@ -25,14 +25,14 @@ TNotLegalDlg::TNotLegalDlg(QWidget* parent)
   rules->setObjectName(QStringLiteral("Panel2"));
   rules->setFrameStyle(QFrame::Panel | QFrame::Raised);
   rules->setGeometry(8, 60, 389, 128);
-  const char* lines[] = {
-      "Rules reminder (for default rules):", "1. You must always play to beat the previous cards played.",
-      "2. You must follow the suit that was led, if possible.",
-      "3. If you cannot follow suit, you must play a trump, if possible.",
-      "4. If you cannot follow rule 3, you may play any card."};
+  const char* lines[] = {QT_TR_NOOP("Rules reminder (for default rules):"),
+                         QT_TR_NOOP("1. You must always play to beat the previous cards played."),
+                         QT_TR_NOOP("2. You must follow the suit that was led, if possible."),
+                         QT_TR_NOOP("3. If you cannot follow suit, you must play a trump, if possible."),
+                         QT_TR_NOOP("4. If you cannot follow rule 3, you may play any card.")};
   for (int i = 0; i < 5; ++i) {
     const QByteArray name = "Label" + QByteArray::number(4 + i);
-    DialogLabel(rules, name.constData(), QString::fromLatin1(lines[i]), {10, 8 + 23 * i}, 0);
+    DialogLabel(rules, name.constData(), tr(lines[i]), {10, 8 + 23 * i}, 0);
   }
   CBNoMessage = new QCheckBox(tr("Do not repeat this message"), this);
   CBNoMessage->setObjectName(QStringLiteral("CBNoMessage"));

@@ -34,11 +34,11 @@ QGroupBox* SkillGroup(QWidget* parent, const char* name, const QString& title, Q
   bar = TrackBar(box, QStringLiteral("tb%1").arg(QString::fromLatin1(name)), 1, 5);
   bar->setMinimumWidth(320);
   auto* scale = new QHBoxLayout;
-  scale->addWidget(new QLabel(QCoreApplication::translate("PersDlg", "Novice"), box));
+  scale->addWidget(new QLabel(QCoreApplication::translate("TPersonalityDlg", "Novice"), box));
   scale->addStretch();
-  scale->addWidget(new QLabel(QCoreApplication::translate("PersDlg", "Normal"), box));
+  scale->addWidget(new QLabel(QCoreApplication::translate("TPersonalityDlg", "Normal"), box));
   scale->addStretch();
-  scale->addWidget(new QLabel(QCoreApplication::translate("PersDlg", "Advanced"), box));
+  scale->addWidget(new QLabel(QCoreApplication::translate("TPersonalityDlg", "Advanced"), box));
   auto* layout = new QVBoxLayout(box);
   layout->addWidget(bar);
   layout->addLayout(scale);
@@ -85,9 +85,12 @@ QWidget* TPersonalityDlg::BuildSeatColumn(QWidget* page, const QString& title, i
     TArray<QSlider*, 1, 4>* Bars;
   };
   const TRow rows[] = {
-      {"tbAggr", "Aggressiveness", "(more)", &tbAggr},
-      {"tbRand", "Randomness", "(more)", &tbRand},
-      {"tbSandbag", "Sandbag Aces", "(most likely)", &tbSandbag},
+      {"tbAggr", QT_TRANSLATE_NOOP("TPersonalityDlg", "Aggressiveness"),
+       QT_TRANSLATE_NOOP("TPersonalityDlg", "(more)"), &tbAggr},
+      {"tbRand", QT_TRANSLATE_NOOP("TPersonalityDlg", "Randomness"),
+       QT_TRANSLATE_NOOP("TPersonalityDlg", "(more)"), &tbRand},
+      {"tbSandbag", QT_TRANSLATE_NOOP("TPersonalityDlg", "Sandbag Aces"),
+       QT_TRANSLATE_NOOP("TPersonalityDlg", "(most likely)"), &tbSandbag},
   };
   bool first = true;
   for (const TRow& row : rows) {
@@ -96,8 +99,8 @@ QWidget* TPersonalityDlg::BuildSeatColumn(QWidget* page, const QString& title, i
     QSlider* bar = TrackBar(
         box, QStringLiteral("%1%2").arg(QString::fromLatin1(row.Name)).arg(QChar::fromLatin1(seat)), 0, 10);
     (*row.Bars)[element] = bar;
-    auto* caption = new QLabel(QString::fromLatin1(row.Caption), box);
-    auto* rightEnd = new QLabel(QString::fromLatin1(row.RightEnd), box);
+    auto* caption = new QLabel(QCoreApplication::translate("TPersonalityDlg", row.Caption), box);
+    auto* rightEnd = new QLabel(QCoreApplication::translate("TPersonalityDlg", row.RightEnd), box);
     layout->addWidget(caption);
     layout->addWidget(bar);
     layout->addWidget(rightEnd, 0, Qt::AlignRight);

@@ -17,10 +17,16 @@
 namespace {
 
 const char* const kCaptions[] = {
-    "Number of Games Won:",    "Number of Losses:",        "Number of Tied Games:",
-    "Total Number of Games:",  "Wins in Current Session:", "Losses in Current Session:",
-    "Cumulative N-S points:",  "Cumulative E-W points:",   "Win Percentage:",
-    "Points Margin per Game:",
+    QT_TRANSLATE_NOOP("TRecordDlg", "Number of Games Won:"),
+    QT_TRANSLATE_NOOP("TRecordDlg", "Number of Losses:"),
+    QT_TRANSLATE_NOOP("TRecordDlg", "Number of Tied Games:"),
+    QT_TRANSLATE_NOOP("TRecordDlg", "Total Number of Games:"),
+    QT_TRANSLATE_NOOP("TRecordDlg", "Wins in Current Session:"),
+    QT_TRANSLATE_NOOP("TRecordDlg", "Losses in Current Session:"),
+    QT_TRANSLATE_NOOP("TRecordDlg", "Cumulative N-S points:"),
+    QT_TRANSLATE_NOOP("TRecordDlg", "Cumulative E-W points:"),
+    QT_TRANSLATE_NOOP("TRecordDlg", "Win Percentage:"),
+    QT_TRANSLATE_NOOP("TRecordDlg", "Points Margin per Game:"),
 };
 
 }  // namespace
@@ -56,7 +62,7 @@ TRecordDlg::TRecordDlg(QWidget* parent) : QDialog(parent) {
     // The games, the session, the points and the rates each form a group.
     if (index == 4 || index == 6 || index == 8) grid->setRowMinimumHeight(row++, 6);
     ++index;
-    auto* label = new QLabel(caption, panel);
+    auto* label = new QLabel(tr(caption), panel);
     SetTag(label, 1);
     auto* value = new QLabel(panel);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -682,11 +682,12 @@ namespace {
 
 // "from the first lead", or from a later trick with those before as played.
 QString FromTrick(int trick) {
-  return trick == 1   ? QCoreApplication::translate("ReviewDlg", "from the first lead")
-         : trick == 2 ? QCoreApplication::translate("ReviewDlg", "from trick 2 on, trick 1 as played")
-                      : QCoreApplication::translate("ReviewDlg", "from trick %1 on, tricks 1 to %2 as played")
-                            .arg(trick)
-                            .arg(trick - 1);
+  return trick == 1 ? QCoreApplication::translate("TReviewDlg", "from the first lead")
+         : trick == 2
+             ? QCoreApplication::translate("TReviewDlg", "from trick 2 on, trick 1 as played")
+             : QCoreApplication::translate("TReviewDlg", "from trick %1 on, tricks 1 to %2 as played")
+                   .arg(trick)
+                   .arg(trick - 1);
 }
 
 }  // namespace

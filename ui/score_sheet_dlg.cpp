@@ -20,17 +20,26 @@
 
 namespace {
 
-const char* const kColumns[] = {"Hand",          "Dealer",     "Bidder",     "Bid",
-                                "Trump",         "Meld\nN-S",  "Meld\nE-W",  "Counters\nN-S",
-                                "Counters\nE-W", "Score\nN-S", "Score\nE-W", "Bid\nwent"};
+const char* const kColumns[] = {QT_TRANSLATE_NOOP("TScoreSheetDlg", "Hand"),
+                                QT_TRANSLATE_NOOP("TScoreSheetDlg", "Dealer"),
+                                QT_TRANSLATE_NOOP("TScoreSheetDlg", "Bidder"),
+                                QT_TRANSLATE_NOOP("TScoreSheetDlg", "Bid"),
+                                QT_TRANSLATE_NOOP("TScoreSheetDlg", "Trump"),
+                                QT_TRANSLATE_NOOP("TScoreSheetDlg", "Meld\nN-S"),
+                                QT_TRANSLATE_NOOP("TScoreSheetDlg", "Meld\nE-W"),
+                                QT_TRANSLATE_NOOP("TScoreSheetDlg", "Counters\nN-S"),
+                                QT_TRANSLATE_NOOP("TScoreSheetDlg", "Counters\nE-W"),
+                                QT_TRANSLATE_NOOP("TScoreSheetDlg", "Score\nN-S"),
+                                QT_TRANSLATE_NOOP("TScoreSheetDlg", "Score\nE-W"),
+                                QT_TRANSLATE_NOOP("TScoreSheetDlg", "Bid\nwent")};
 constexpr int kColumnCount = 12;
 constexpr int kOutcomeColumn = 11;
 
 QString OutcomeText(TBidOutcome outcome) {
   switch (outcome) {
-    case TBidOutcome::Made: return QCoreApplication::translate("ScoreSheetDlg", "made");
-    case TBidOutcome::Set: return QCoreApplication::translate("ScoreSheetDlg", "set");
-    case TBidOutcome::Short: return QCoreApplication::translate("ScoreSheetDlg", "short");
+    case TBidOutcome::Made: return QCoreApplication::translate("TScoreSheetDlg", "made");
+    case TBidOutcome::Set: return QCoreApplication::translate("TScoreSheetDlg", "set");
+    case TBidOutcome::Short: return QCoreApplication::translate("TScoreSheetDlg", "short");
     default: return {};
   }
 }
@@ -54,7 +63,7 @@ TScoreSheetDlg::TScoreSheetDlg(QWidget* parent) : QDialog(parent) {
   Table = new QTableWidget(0, kColumnCount, this);
   Table->setObjectName(QStringLiteral("SheetTable"));
   QStringList heads;
-  for (const char* c : kColumns) heads << QString::fromLatin1(c);
+  for (const char* c : kColumns) heads << tr(c);
   Table->setHorizontalHeaderLabels(heads);
   Table->verticalHeader()->hide();
   Table->setEditTriggers(QAbstractItemView::NoEditTriggers);

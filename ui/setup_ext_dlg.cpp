@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -39,7 +40,10 @@ constexpr std::array<uint32_t, 16> kTableSwatches = {
 constexpr std::array<uint32_t, 9> kFontSwatches = {
     0x000000, 0x000080, 0x800000, 0xFFFFFF, 0x008000, 0x800080, 0x00FFFF, 0x0000FF, 0xFFFF00,
 };
-const char* const kFontRows[] = {"General", "Scoring", "Data", "Other"};
+// Both the rows' captions and part of their colour boxes' names.
+const char* const kFontRows[] = {
+    QT_TRANSLATE_NOOP("TSetupExtDlg", "General"), QT_TRANSLATE_NOOP("TSetupExtDlg", "Scoring"),
+    QT_TRANSLATE_NOOP("TSetupExtDlg", "Data"), QT_TRANSLATE_NOOP("TSetupExtDlg", "Other")};
 
 QLineEdit* NumberBox(QWidget* parent, const char* name) {
   auto* box = new QLineEdit(parent);
@@ -78,7 +82,7 @@ QGroupBox* RadioGroup(QWidget* parent, const char* name, const QString& title,
   auto* layout = new QVBoxLayout(box);
   int id = 0;
   for (const char* item : items) {
-    auto* button = new QRadioButton(QString::fromUtf8(item), box);
+    auto* button = new QRadioButton(QCoreApplication::translate("TSetupExtDlg", item), box);
     button->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(name)).arg(id));
     group->addButton(button, id++);
     layout->addWidget(button);
@@ -164,11 +168,13 @@ QWidget* TSetupExtDlg::BuildGeneral() {
   ebNameN = NameBox(names, "ebNameN");
   ebNameE = NameBox(names, "ebNameE");
   ebNameW = NameBox(names, "ebNameW");
-  const std::pair<const char*, QLineEdit*> rows[] = {
-      {"&South:", ebNameS}, {"&North:", ebNameN}, {"&East:", ebNameE}, {"&West:", ebNameW}};
+  const std::pair<const char*, QLineEdit*> rows[] = {{QT_TR_NOOP("&South:"), ebNameS},
+                                                     {QT_TR_NOOP("&North:"), ebNameN},
+                                                     {QT_TR_NOOP("&East:"), ebNameE},
+                                                     {QT_TR_NOOP("&West:"), ebNameW}};
   int row = 0;
   for (const auto& [caption, box] : rows) {
-    auto* label = new QLabel(QString::fromLatin1(caption), names);
+    auto* label = new QLabel(tr(caption), names);
     label->setBuddy(box);
     grid->addWidget(label, row, 0);
     grid->addWidget(box, row, 1);
@@ -194,10 +200,13 @@ QWidget* TSetupExtDlg::BuildGeneral() {
 
 QWidget* TSetupExtDlg::BuildDealing() {
   QWidget* page = AddPage(tr("Dealing"));
-  QGroupBox* method = RadioGroup(page, "rgDealMethod", tr("Dealing Method"),
-                                 {"Use Ver 4.0 Dealing Method", "Use Ver 2.1 Dealing Method"}, rgDealMethod);
-  QGroupBox* rotate = RadioGroup(page, "rgRotateDeal", tr("Rotate Deal"),
-                                 {"None", "90 degrees", "180 degrees", "270 degrees"}, rgRotateDeal);
+  QGroupBox* method = RadioGroup(
+      page, "rgDealMethod", tr("Dealing Method"),
+      {QT_TR_NOOP("Use Ver 4.0 Dealing Method"), QT_TR_NOOP("Use Ver 2.1 Dealing Method")}, rgDealMethod);
+  QGroupBox* rotate = RadioGroup(
+      page, "rgRotateDeal", tr("Rotate Deal"),
+      {QT_TR_NOOP("None"), QT_TR_NOOP("90 degrees"), QT_TR_NOOP("180 degrees"), QT_TR_NOOP("270 degrees")},
+      rgRotateDeal);
   auto* groups = new QHBoxLayout;
   groups->addWidget(method, 3);
   groups->addWidget(rotate, 2);
@@ -232,7 +241,8 @@ QWidget* TSetupExtDlg::BuildDealing() {
 
 QWidget* TSetupExtDlg::BuildBidding() {
   QWidget* page = AddPage(tr("Bidding"));
-  QGroupBox* style = RadioGroup(page, "rgBidBy", tr("Bid Style"), {"Bid by 1's", "Bid by 10's"}, rgBidBy);
+  QGroupBox* style = RadioGroup(page, "rgBidBy", tr("Bid Style"),
+                                {QT_TR_NOOP("Bid by 1's"), QT_TR_NOOP("Bid by 10's")}, rgBidBy);
   QGroupBox* start = Group(page, "GBStartBid", tr("Start Bid"));
   auto* startGrid = new QGridLayout(start);
   ebMinimumBid = NumberBox(start, "ebMinimumBid");
@@ -274,11 +284,12 @@ QWidget* TSetupExtDlg::BuildBidding() {
 QWidget* TSetupExtDlg::BuildPlaying() {
   QWidget* page = AddPage(tr("Playing"));
   cbPass4 = CheckBox(page, "cbPass4", tr("Bidders Pass 4 Cards Before Meld"));
-  QGroupBox* select = RadioGroup(page, "rgCardSelect", tr("Card Selection"),
-                                 {"Single Click to Play Cards", "Double Click to Play Cards"}, rgCardSelect);
-  QGroupBox* trump =
-      RadioGroup(page, "rgTrumpPlay", tr("Trump Play"),
-                 {"Must Always Follow Trumps", "Allow Ruff Against Higher Trump"}, rgTrumpPlay);
+  QGroupBox* select = RadioGroup(
+      page, "rgCardSelect", tr("Card Selection"),
+      {QT_TR_NOOP("Single Click to Play Cards"), QT_TR_NOOP("Double Click to Play Cards")}, rgCardSelect);
+  QGroupBox* trump = RadioGroup(
+      page, "rgTrumpPlay", tr("Trump Play"),
+      {QT_TR_NOOP("Must Always Follow Trumps"), QT_TR_NOOP("Allow Ruff Against Higher Trump")}, rgTrumpPlay);
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(cbPass4);
   layout->addSpacing(6);
@@ -297,21 +308,21 @@ QWidget* TSetupExtDlg::BuildScoring() {
   ebLastTrickPoints = NumberBox(points, "ebLastTrickPoints");
   ebPointsForSave = NumberBox(points, "ebPointsForSave");
   const std::pair<const char*, QLineEdit*> rows[] = {
-      {"Counters Required for Bidders", ebCountersToSave},
-      {"Counters for Non-Bidders", ebCountersForMeld},
-      {"Points for Last Trick", ebLastTrickPoints},
-      {"Points added if Bidder Saves", ebPointsForSave},
+      {QT_TR_NOOP("Counters Required for Bidders"), ebCountersToSave},
+      {QT_TR_NOOP("Counters for Non-Bidders"), ebCountersForMeld},
+      {QT_TR_NOOP("Points for Last Trick"), ebLastTrickPoints},
+      {QT_TR_NOOP("Points added if Bidder Saves"), ebPointsForSave},
   };
   int row = 0;
-  for (const auto& [caption, box] : rows)
-    NumberRow(grid, row++, new QLabel(QString::fromLatin1(caption), points), box);
+  for (const auto& [caption, box] : rows) NumberRow(grid, row++, new QLabel(tr(caption), points), box);
   grid->setColumnStretch(2, 1);
 
   cbScoreClick = CheckBox(page, "cbScoreClick", tr("Allow a click anywhere to advance to scoring screen"));
-  QGroupBox* required = RadioGroup(page, "rgRequiredToWin", tr("Requirement to Win"),
-                                   {"Greater Score Wins", "If Both Teams Exceed Winning Score, Bidder Wins",
-                                    "Only the Bidding Team May Win"},
-                                   rgRequiredToWin);
+  QGroupBox* required = RadioGroup(
+      page, "rgRequiredToWin", tr("Requirement to Win"),
+      {QT_TR_NOOP("Greater Score Wins"), QT_TR_NOOP("If Both Teams Exceed Winning Score, Bidder Wins"),
+       QT_TR_NOOP("Only the Bidding Team May Win")},
+      rgRequiredToWin);
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(points);
   layout->addWidget(cbScoreClick);
@@ -394,7 +405,7 @@ QWidget* TSetupExtDlg::BuildColors() {
   auto* fontGrid = new QGridLayout(fonts);
   fontGrid->setHorizontalSpacing(4);
   for (int row = 0; row < 4; ++row) {
-    auto* label = new QLabel(QString::fromLatin1(kFontRows[row]), fonts);
+    auto* label = new QLabel(tr(kFontRows[row]), fonts);
     label->setObjectName(QStringLiteral("L%1").arg(QString::fromLatin1(kFontRows[row])));
     RowLabels[static_cast<std::size_t>(row)] = label;
     fontGrid->addWidget(label, row, 0);
@@ -600,7 +611,7 @@ void TSetupExtDlg::ShowContrastNote() {
     if (ratio >= kReadableContrast) continue;
     const bool lighter = RelativeLuminance(ReadableOn(font, table)) > RelativeLuminance(font);
     poor << tr("%1 on the table: %2:1, drawn %3")
-                .arg(QString::fromLatin1(kFontRows[row]))
+                .arg(tr(kFontRows[row]))
                 .arg(ratio, 0, 'f', 1)
                 .arg(lighter ? tr("lighter") : tr("darker"));
   }

@@ -1,5 +1,6 @@
 #include "ui/setup_mld_dlg.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,8 +14,13 @@
 
 namespace {
 
-const char* const kSetColumns[] = {"Single", "Double", "Triple", "Quadruple"};
-const char* const kRankColumns[] = {"Aces", "Tens", "Kings", "Queens", "Jacks"};
+const char* const kSetColumns[] = {
+    QT_TRANSLATE_NOOP("TSetupMldDlg", "Single"), QT_TRANSLATE_NOOP("TSetupMldDlg", "Double"),
+    QT_TRANSLATE_NOOP("TSetupMldDlg", "Triple"), QT_TRANSLATE_NOOP("TSetupMldDlg", "Quadruple")};
+const char* const kRankColumns[] = {
+    QT_TRANSLATE_NOOP("TSetupMldDlg", "Aces"), QT_TRANSLATE_NOOP("TSetupMldDlg", "Tens"),
+    QT_TRANSLATE_NOOP("TSetupMldDlg", "Kings"), QT_TRANSLATE_NOOP("TSetupMldDlg", "Queens"),
+    QT_TRANSLATE_NOOP("TSetupMldDlg", "Jacks")};
 
 QLineEdit* Box(QWidget* parent, const QString& name) {
   auto* box = new QLineEdit(parent);
@@ -40,7 +46,8 @@ QLabel* Note(QWidget* parent, const QString& text) {
 
 void ColumnHeadings(QGridLayout* grid, QWidget* parent, const char* const* captions, int count) {
   for (int i = 0; i < count; ++i)
-    grid->addWidget(new QLabel(QString::fromLatin1(captions[i]), parent), 0, i + 1, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(QCoreApplication::translate("TSetupMldDlg", captions[i]), parent), 0, i + 1,
+                    Qt::AlignHCenter);
 }
 
 // One row of boxes named prefix1..prefixN (or prefix + suffixes), under a

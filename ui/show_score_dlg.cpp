@@ -31,10 +31,11 @@ TShowScoreDlg::TShowScoreDlg(QWidget* parent)
   DialogLabel(panel, "Label2", tr("Your Team"), {140, 8}, 0);
   DialogLabel(panel, "Label3", QStringLiteral("Opponents"), {220, 8}, 0);
   const int tops[] = {32, 54, 76, 110};
-  const char* rows[] = {"Previous Score", "Meld in Hand", "Counters Pulled", "New Totals"};
+  const char* rows[] = {QT_TR_NOOP("Previous Score"), QT_TR_NOOP("Meld in Hand"),
+                        QT_TR_NOOP("Counters Pulled"), QT_TR_NOOP("New Totals")};
   for (int i = 0; i < 4; ++i) {
     const QByteArray name = "Label" + QByteArray::number(4 + i);
-    DialogLabel(panel, name.constData(), QString::fromLatin1(rows[i]), {10, tops[i]}, 0);
+    DialogLabel(panel, name.constData(), tr(rows[i]), {10, tops[i]}, 0);
   }
   auto* rule = new QFrame(panel);
   rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
