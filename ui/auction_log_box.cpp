@@ -1,11 +1,14 @@
 #include "ui/auction_log_box.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 
 #include "config/config_rec.h"
 #include "ui/colour_rule.h"
+#include "ui/screen_reader.h"
+#include "ui/table_accessibility.h"
 
 namespace {
 
@@ -15,13 +18,17 @@ constexpr int kSummaryLines = 3;
 }  // namespace
 
 TAuctionLogView::TAuctionLogView(QWidget* parent) : QWidget(parent) {
+  InstallTableAccessibility();
   setObjectName(QStringLiteral("AuctionLogView"));
 }
 
 void TAuctionLogView::SetLog(const TAuctionLog& log) {
   if (log == log_) return;
+  const QString was = SpokenAuctionLog(log_);
   log_ = log;
   update();
+  QAccessibleTextUpdateEvent event(this, 0, was, SpokenAuctionLog(log_));
+  TellScreenReader(event);
 }
 
 QColor TAuctionLogView::Colour(int tag) const {

@@ -4,7 +4,10 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/card_names.h"
 #include "ui/card_pictures.h"
+#include "ui/screen_reader.h"
+#include "ui/table_accessibility.h"
 
 namespace {
 constexpr int kFirstBack = 180;
@@ -16,8 +19,9 @@ int BackNumber(int cardBack) {
 }  // namespace
 
 TMhCardDeck::TMhCardDeck(QWidget* parent) : QWidget(parent) {
+  InstallTableAccessibility();
   resize(kWidth, kHeight);
-  ChoosePicture();
+  pictureNumber_ = PictureNumberFor(cardBack_, suit_, value_);
 }
 
 int TMhCardDeck::PictureNumberFor(int cardBack, int suit, int value) {
@@ -54,8 +58,38 @@ void TMhCardDeck::SetValue(int value) {
 }
 
 void TMhCardDeck::ChoosePicture() {
+  const int was = pictureNumber_;
   pictureNumber_ = PictureNumberFor(cardBack_, suit_, value_);
   update();
+  if (pictureNumber_ != was) NameMayHaveChanged();
+}
+
+QString TMhCardDeck::SpokenName() const {
+  if (namer_) return namer_();
+  return pictureNumber_ < kFirstBack ? CardName(suit_, value_) : FaceDownCardName();
+}
+
+void TMhCardDeck::SetSpokenName(std::function<QString()> namer) {
+  namer_ = std::move(namer);
+  NameMayHaveChanged();
+}
+
+void TMhCardDeck::NameMayHaveChanged() { TellScreenReader(this, QAccessible::NameChanged); }
+
+void TMhCardDeck::SetSelected(bool selected) {
+  if (selected == selected_) return;
+  selected_ = selected;
+  QAccessible::State changed;
+  changed.selected = true;
+  QAccessibleStateChangeEvent event(this, changed);
+  TellScreenReader(event);
+}
+
+void TMhCardDeck::Press() {
+  if (press_)
+    press_();
+  else
+    emit clicked();
 }
 
 void TMhCardDeck::paintEvent(QPaintEvent*) {
@@ -94,12 +128,19 @@ void TMhCardDeck::SetMark(TMark mark) {
   if (mark == mark_) return;
   mark_ = mark;
   update();
+  // Whether it may be played is part of what a screen reader tells.
+  QAccessible::State changed;
+  changed.disabled = true;
+  QAccessibleStateChangeEvent event(this, changed);
+  TellScreenReader(event);
+  TellScreenReader(this, QAccessible::DescriptionChanged);
 }
 
 void TMhCardDeck::SetMarked(bool marked) {
   if (marked == marked_) return;
   marked_ = marked;
   update();
+  TellScreenReader(this, QAccessible::DescriptionChanged);
 }
 
 void TMhCardDeck::mousePressEvent(QMouseEvent* event) {

@@ -14,9 +14,17 @@
 // picture as large as its current size allows, keeping the card's 71:95
 // shape, so a scaled table scales its cards; pictures are rendered at the
 // screen's pixel density and come from a shared cache.
+//
+// A screen reader hears the card by its face ("Queen of Diamonds") or as a
+// "face-down card", unless its owner names it otherwise (a trick card says
+// whose it is), with its role, whether it is chosen, may be played or may
+// not, and a press that does what a click does (ui/table_accessibility.h).
 
+#include <QAccessible>
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
+#include <functional>
 
 class TMhCardDeck : public QWidget {
   Q_OBJECT
@@ -60,6 +68,24 @@ class TMhCardDeck : public QWidget {
   void SetMark(TMark mark);
   TMark Mark() const { return mark_; }
 
+  // What a screen reader is told of the card.
+  QString SpokenName() const;
+  void SetSpokenName(std::function<QString()> namer);
+  QAccessible::Role SpokenRole() const { return role_; }
+  void SetSpokenRole(QAccessible::Role role) { role_ = role; }
+  // Chosen (a card picked to pass), told as selected.
+  void SetSelected(bool selected);
+  bool Selected() const { return selected_; }
+  // The list the card stands in for a screen reader (South's hand), if any.
+  void SetSpokenList(QWidget* list) { list_ = list; }
+  QWidget* SpokenList() const { return list_; }
+  // The press of a screen reader or of the keyboard: a click, unless the
+  // owner gives the card another action.
+  void SetPressAction(std::function<void()> action) { press_ = std::move(action); }
+  void Press();
+  // Tells a screen reader that the card's name may have changed.
+  void NameMayHaveChanged();
+
  signals:
   void clicked();
   void doubleClicked();
@@ -80,4 +106,9 @@ class TMhCardDeck : public QWidget {
   bool pressed_ = false;
   TMark mark_ = TMark::None;
   bool marked_ = false;
+  std::function<QString()> namer_;
+  QAccessible::Role role_ = QAccessible::Button;
+  bool selected_ = false;
+  QPointer<QWidget> list_;
+  std::function<void()> press_;
 };

@@ -35,8 +35,10 @@
 #include "engine/undo.h"
 #include "ui/about_box.h"
 #include "ui/card_deck.h"
+#include "ui/card_names.h"
 #include "ui/colour_rule.h"
 #include "ui/dialog_view.h"
+#include "ui/hand_list.h"
 #include "ui/help_window.h"
 #include "ui/key_preview.h"
 #include "ui/keyboard_box.h"
@@ -47,6 +49,7 @@
 #include "ui/table_controls.h"
 #include "ui/table_layout.h"
 #include "ui/tips.h"
+#include "ui/trick_names.h"
 #include "ui/window_fit.h"
 
 // Drops the player's input to the table while an operation runs (the
@@ -98,7 +101,7 @@ TMainForm::TMainForm(QWidget* parent, const std::filesystem::path& profileFolder
         controls_.value(QString::fromLatin1(ControlName(static_cast<TControl>(i))));
   }
   BuildViewAids();
-  new TKeyPreview(this, [this](char key) { FormKeyPress(key); });
+  new TKeyPreview(this, [this](char key) { KeyTyped(key); });
   inputGate_ = new TTableInputGate(this);
   qApp->installEventFilter(inputGate_);
   PlaceOnScreen(QRect(QPoint(0, 0), kDesignWindowSize), true);
@@ -236,6 +239,12 @@ void TMainForm::MhCardDeck1Click(int tag) {
 void TMainForm::MhCardDeck1DblClick(int tag) {
   RunEngine([this, tag] { ::CardDoubleClick(Game(), tag); });
 }
+void TMainForm::PressHandCard(int tag) {
+  if (Config().DoubleClickPlay)
+    MhCardDeck1DblClick(tag);
+  else
+    MhCardDeck1Click(tag);
+}
 void TMainForm::BBeginBidClick() {
   RunEngine([this] { ::BeginBidding(Game()); });
 }
@@ -299,6 +308,46 @@ void TMainForm::btnKbdCardClick() {
 }
 void TMainForm::FormKeyPress(char key) {
   RunEngine([this, key] { ::FormKeyPress(Game(), key); });
+}
+
+bool TMainForm::EnterPressesFocusedCard() const {
+  return handList_->hasFocus() && handList_->Current() && engine_->Game.State.SouthToPlay() &&
+         !KbdCardEnabled(engine_->Game);
+}
+
+void TMainForm::KeyTyped(char key) {
+  if (key == kEnterKey && EnterPressesFocusedCard()) {
+    handList_->PressCurrent();
+    return;
+  }
+  FormKeyPress(key);
+}
+
+QString TMainForm::TrickCardSpokenName(int seat) const {
+  const auto card = [this](int s) { return qobject_cast<TMhCardDeck*>(Bound(TrickCard(s))); };
+  TMhCardDeck* own = card(seat);
+  if (!own) return {};
+  const QString face = own->PictureNumber() < 180 ? CardName(own->Suit(), own->Value()) : FaceDownCardName();
+  std::array<TTrickCardShown, 4> shown{};
+  int leader = 0;
+  int count = 0;
+  for (int s = kWest; s <= kSouth; ++s) {
+    const TMhCardDeck* c = card(s);
+    const QWidget* lead = Bound(LeadLabel(s));
+    if (!c || !lead) return face;
+    shown[static_cast<std::size_t>(s - 1)] = {!c->isHidden(), c->Suit(), c->Value()};
+    count += c->isHidden() ? 0 : 1;
+    if (!lead->isHidden()) leader = s;
+  }
+  const bool led = leader == seat;
+  if (leader == 0) leader = engine_->Game.State.Leader;
+  // A card alone is not yet winning anything.
+  const bool winning = count > 1 && WinningSeatShown(shown, leader, engine_->Game.State.Trump) == seat;
+  const auto* seatLabel = qobject_cast<const QLabel*>(Bound(SeatLabel(seat)));
+  const QString name = seatLabel && !seatLabel->text().isEmpty()
+                           ? seatLabel->text()
+                           : QString::fromStdString(SeatNameOf(engine_->Game, seat));
+  return TrickCardName(name, face, led, winning);
 }
 
 void TMainForm::ShowLastScore1Click() {
@@ -430,6 +479,12 @@ void TMainForm::RefreshFromModel() {
   }
   shown_ = model;
   shownOnce_ = true;
+  if (changed) {
+    handList_->Refresh();
+    // A card played can take the trick from another: all four are named anew.
+    for (int seat = kWest; seat <= kSouth; ++seat)
+      if (auto* card = qobject_cast<TMhCardDeck*>(Bound(TrickCard(seat)))) card->NameMayHaveChanged();
+  }
   ShowUndoState();
   ShowKeyboardChoice(Game(), controls_.value(QStringLiteral("btnKbdCard")), Bound(TControl::LKbdSuit));
   layout_->FitLabels();

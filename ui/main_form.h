@@ -38,6 +38,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class TMhCardDeck;
+class THandList;
 class TNetworkTarget;
 class TTableArea;
 class TTableLayout;
@@ -148,6 +149,8 @@ class TMainForm : public QMainWindow {
   TProfileWindowAdapter& ProfileWindow();
   QWidget* Control(const QString& name) const { return controls_.value(name); }
   TMhCardDeck* HandCardControl(int tag) const { return hand_[static_cast<std::size_t>(tag - 1)]; }
+  // South's hand as one control for the keyboard and a screen reader.
+  THandList* HandList() const { return handList_; }
   QWidget* Bound(TControl c) const { return bound_[static_cast<std::size_t>(c)]; }
   QAction* Action(const QString& name) const;
   TTableLayout& Layout() { return *layout_; }
@@ -184,6 +187,10 @@ class TMainForm : public QMainWindow {
   void FormClick();
   void MhCardDeck1Click(int tag);
   void MhCardDeck1DblClick(int tag);
+  // The press of a hand card by the keyboard or a screen reader: what the
+  // mouse does to play it, a click or, when cards are played by double
+  // click, a double click.
+  void PressHandCard(int tag);
   void BBeginBidClick();
   void SBBidUpClick();
   void SBBidDownClick();
@@ -284,6 +291,12 @@ class TMainForm : public QMainWindow {
   void ShowHintOnTable(const THint& hint);
   void ClearHint();
   std::function<void()> Engine(void (*op)(TGame&));
+  // What a screen reader hears of the seat's card in the trick cross.
+  QString TrickCardSpokenName(int seat) const;
+  // Enter on South's hand plays the card in focus while South is to play,
+  // unless a card typed by rank and suit waits for it.
+  bool EnterPressesFocusedCard() const;
+  void KeyTyped(char key);
 
   QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint pos, int tag,
                    int fontHeight, bool rightAligned, bool clickAnywhere, int rightLimit = 0);
@@ -320,6 +333,7 @@ class TMainForm : public QMainWindow {
   QHash<QString, QWidget*> controls_;
   std::array<QWidget*, kControlCount> bound_{};
   std::array<TMhCardDeck*, 20> hand_{};
+  THandList* handList_ = nullptr;
   QHash<QString, QAction*> actions_;
   QMenu* popup_ = nullptr;
   QAction* compactAction_ = nullptr;

@@ -18,6 +18,7 @@
 #include "engine/undo.h"
 #include "ui/card_deck.h"
 #include "ui/colour_rule.h"
+#include "ui/hand_list.h"
 #include "ui/help_window.h"
 #include "ui/main_form.h"
 #include "ui/menu_bar_keys.h"
@@ -99,16 +100,22 @@ void TMainForm::BuildTable() {
     hand_[static_cast<std::size_t>(i - 1)] = card;
     connect(card, &TMhCardDeck::clicked, this, [this, i] { MhCardDeck1Click(i); });
     connect(card, &TMhCardDeck::doubleClicked, this, [this, i] { MhCardDeck1DblClick(i); });
+    card->SetSpokenRole(QAccessible::ListItem);
+    card->SetPressAction([this, i] { PressHandCard(i); });
   }
+  handList_ = new THandList(table_, hand_);
   const struct {
     const char* name;
     QPoint pos;
   } trick[] = {
       {"MHWest", {40, 136}}, {"MHNorth", {354, 10}}, {"MHEast", {630, 136}}, {"MHSouth", {354, 218}}};
-  for (const auto& t : trick) {
+  for (int seat = kWest; seat <= kSouth; ++seat) {
+    const auto& t = trick[seat - 1];
     TMhCardDeck* card = AddCard(t.name, t.pos);
     card->setProperty(kTagProperty, 0);
     connect(card, &TMhCardDeck::clicked, this, &TMainForm::FormClick);
+    card->SetSpokenRole(QAccessible::Graphic);
+    card->SetSpokenName([this, seat] { return TrickCardSpokenName(seat); });
   }
   BuildHandCycleControls();
 }
@@ -148,6 +155,15 @@ void TMainForm::BuildSeatMarkers() {
           {"LSouthWin", QT_TR_NOOP("*Wins*"), {432, 217}, false},
           {"LEastWin", QT_TR_NOOP("*Wins*"), {569, 175}, true}},
          3, 17);
+  // Each seat's call and marks are read with the seat's name.
+  const char* seats[] = {"West", "North", "East", "South"};
+  for (const char* seat : seats) {
+    auto* name = static_cast<QLabel*>(controls_.value(QStringLiteral("L%1").arg(QLatin1String(seat))));
+    for (const char* kind : {"Bid", "Lead", "Win"}) {
+      const QString label = QStringLiteral("L%1%2").arg(QLatin1String(seat), QLatin1String(kind));
+      static_cast<TTableLabel*>(controls_.value(label))->SetSeatLabel(name);
+    }
+  }
   AddLabel(table_, "LDealer", tr("Dealer: "), {39, 261}, 1, 17, false, true)->hide();
   AddLabel(table_, "LYourHand", tr("Yours:"), {6, 344}, 1, kFormFontHeight, false, true)->hide();
   AddLabel(table_, "LWhoseMeld", tr("Meld for South:"), {65, 305}, 2, 17, false, true)->hide();

@@ -5,6 +5,11 @@
 #include <algorithm>
 
 #include "ui/card_deck.h"
+#include "ui/screen_reader.h"
+#include "ui/table_accessibility.h"
+
+TTableLabel::TTableLabel(QWidget* parent) : QLabel(parent) { InstallTableAccessibility(); }
+TTableArea::TTableArea(QWidget* parent) : QWidget(parent) { InstallTableAccessibility(); }
 
 // A press or release that a child control passed on (a card ignores them
 // after handling its own click) belongs to that child, not to this control.
@@ -55,6 +60,12 @@ void TTableArea::SetMarked(QLabel* label, int padding) {
   if (marked_ != label) {
     if (marked_) marked_->removeEventFilter(this);
     if (label) label->installEventFilter(this);
+    // A screen reader hears the turn pass (ui/table_accessibility.h).
+    QLabel* was = marked_;
+    marked_ = label;
+    if (was) TellScreenReader(was, QAccessible::DescriptionChanged);
+    if (label) TellScreenReader(label, QAccessible::DescriptionChanged);
+    TellScreenReader(this, QAccessible::DescriptionChanged);
   }
   marked_ = label;
   padding_ = padding;

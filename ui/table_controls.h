@@ -24,7 +24,11 @@ class TClickTracker {
 class TTableLabel : public QLabel {
   Q_OBJECT
  public:
-  explicit TTableLabel(QWidget* parent) : QLabel(parent) {}
+  explicit TTableLabel(QWidget* parent);
+  // A label that belongs to a seat (its call, its lead) is read with the
+  // seat's name before its text, as the seat's label shows it.
+  void SetSeatLabel(QLabel* seat) { seat_ = seat; }
+  QLabel* SeatLabel() const { return seat_; }
  signals:
   void clicked();
 
@@ -35,6 +39,7 @@ class TTableLabel : public QLabel {
 
  private:
   TClickTracker click_;
+  QPointer<QLabel> seat_;
 };
 
 class TTableGroupBox : public QGroupBox {
@@ -59,7 +64,7 @@ class TTableGroupBox : public QGroupBox {
 class TTableArea : public QWidget {
   Q_OBJECT
  public:
-  explicit TTableArea(QWidget* parent) : QWidget(parent) {}
+  explicit TTableArea(QWidget* parent);
   // The label to mark (nullptr for none) and how far the mark reaches
   // beyond its text, in pixels.
   void SetMarked(QLabel* label, int padding);

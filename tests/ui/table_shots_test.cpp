@@ -10,7 +10,8 @@
 //   layouts, green-meld etc. on a dark green table, classic-meld etc. with every aid of the View menu off)
 //   firststart (the table once the profile is loaded), auction (South's
 //   second call), play (South to
-//   play into a trick, playable cards marked), sheet (the score sheet after
+//   play into a trick, playable cards marked), handfocus (the same with a
+//   card of South's hand in the keyboard's focus), sheet (the score sheet after
 //   a few hands), and over the table: table-announce, table-picktrump,
 //   table-exchange, table-receive (the dialog left open)
 //   and the play dialogs alone: picktrump announce receive exchange bidlost
@@ -36,6 +37,7 @@
 #include "ui/bid_lost_dlg.h"
 #include "ui/card_deck.h"
 #include "ui/exchange_dlg.h"
+#include "ui/hand_list.h"
 #include "ui/last_trick_dlg.h"
 #include "ui/not_legal_dlg.h"
 #include "ui/pick_trump_dlg.h"
@@ -119,6 +121,15 @@ class TableShots : public TMainFormTest {
         ClickOn(W("PNextTrick"));
       }
       return false;
+    }
+    if (phase == "handfocus") {
+      // South's hand in the keyboard's focus, over the playable marks.
+      if (!ReachPhase("play")) return false;
+      form_->activateWindow();
+      QTest::qWait(100);
+      const QList<TMhCardDeck*> shown = form_->HandList()->Shown();
+      form_->HandList()->FocusCard(shown[shown.size() / 3]);
+      return form_->HandList()->hasFocus();
     }
     if (phase.starts_with("scorebox-")) {
       // The score box of game N's first hand, held open, with its lines of
