@@ -6,8 +6,6 @@
 
 namespace {
 
-const char* const kContext = "TCardNames";
-
 const char* RankWord(int rank) {
   switch (rank) {
     case kAce: return QT_TRANSLATE_NOOP("TCardNames", "Ace");
@@ -36,8 +34,8 @@ QString CardName(int suit, int rank) {
   const char* s = SuitWord(suit);
   if (!r || !s) return {};
   //: A card's name: %1 its rank, %2 its suit ("Queen of Diamonds").
-  return QCoreApplication::translate(kContext, "%1 of %2")
-      .arg(QCoreApplication::translate(kContext, r), QCoreApplication::translate(kContext, s));
+  return QCoreApplication::translate("TCardNames", "%1 of %2")
+      .arg(QCoreApplication::translate("TCardNames", r), QCoreApplication::translate("TCardNames", s));
 }
 
-QString FaceDownCardName() { return QCoreApplication::translate(kContext, "face-down card"); }
+QString FaceDownCardName() { return QCoreApplication::translate("TCardNames", "face-down card"); }
