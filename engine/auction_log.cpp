@@ -12,6 +12,16 @@ bool AuctionOver(const TGameState& g) { return g.Phase != TPhase::Bidding || g.P
 
 }  // namespace
 
+THighBid HighBidOf(const TGame& game) {
+  THighBid high;
+  if (!AuctionStarted(game.State.Phase)) return high;
+  for (const TBidCall& call : game.Auction) {
+    if (call.Seat < 1 || call.Seat > 4 || call.Bid < 0) continue;
+    high = {call.Bid, call.Seat};
+  }
+  return high;
+}
+
 TAuctionLog AuctionLogFor(const TGame& game) {
   const TGameState& g = game.State;
   TAuctionLog log;
@@ -20,25 +30,20 @@ TAuctionLog AuctionLogFor(const TGame& game) {
   if (!AuctionStarted(g.Phase)) return log;
 
   int previous = 5;  // a new row at the first call and whenever the seats wrap to West
-  int high = -1;
-  int highSeat = 0;
   for (const TBidCall& call : game.Auction) {
     if (call.Seat < 1 || call.Seat > 4) continue;
     if (call.Seat <= previous) log.Rows.emplace_back();
     previous = call.Seat;
     log.Rows.back()[static_cast<std::size_t>(call.Seat - 1)] =
         call.Bid < 0 ? std::string(kPassText) : std::to_string(ShownBid(game, call.Bid));
-    if (call.Bid >= 0) {
-      high = call.Bid;
-      highSeat = call.Seat;
-    }
   }
 
   log.Over = AuctionOver(g);
   if (!log.Over) {
-    log.Bid = high < 0
-                  ? "No bid yet"
-                  : "High bid: " + std::to_string(ShownBid(game, high)) + ", " + SeatNameOf(game, highSeat);
+    const THighBid high = HighBidOf(game);
+    log.Bid = high.Seat == 0 ? "No bid yet"
+                             : "High bid: " + std::to_string(ShownBid(game, high.Bid)) + ", " +
+                                   SeatNameOf(game, high.Seat);
     return log;
   }
   log.Bid = "Contract: " + std::to_string(ShownBid(game, g.CurrentBid)) + ", " + SeatNameOf(game, g.Bidder);

@@ -9,6 +9,7 @@
 // "Bid by 10's").
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,3 +29,11 @@ struct TAuctionLog {
 };
 
 TAuctionLog AuctionLogFor(const TGame& game);
+
+// The highest bid called so far in the hand and the seat that called it
+// (Bid -1 and Seat 0 before the first bid).
+struct THighBid {
+  int32_t Bid = -1;
+  int Seat = 0;
+};
+THighBid HighBidOf(const TGame& game);

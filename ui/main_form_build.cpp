@@ -104,6 +104,12 @@ void TMainForm::BuildTable() {
     card->SetPressAction([this, i] { PressHandCard(i); });
   }
   handList_ = new THandList(table_, hand_);
+  // The row may spread into empty width (View menu); the captions before
+  // and over it keep their place at its left end.
+  QWidget* yours = controls_.value(QStringLiteral("LYourHand"));
+  layout_->SetSpreadRow(
+      QList<QWidget*>(hand_.begin(), hand_.end()), {yours, controls_.value(QStringLiteral("LWhoseMeld"))},
+      HandRowDesign(layout_->DesignRect(hand_[0]).width(), layout_->DesignRect(yours).left()));
   const struct {
     const char* name;
     QPoint pos;

@@ -143,6 +143,9 @@ void TMainForm::BuildViewAids() {
       box,    log,           hand_,         static_cast<QLabel*>(Bound(TControl::LSouthBid))};
   for (int seat = 1; seat <= 4; ++seat)
     aid.Seats[static_cast<std::size_t>(seat - 1)] = static_cast<QLabel*>(Bound(SeatLabel(seat)));
+  aid.BidInfo = Bound(TControl::GBBid);
+  aid.Bidder = static_cast<QLabel*>(Bound(TControl::LShowBidder));
+  aid.BidAmount = static_cast<QLabel*>(Bound(TControl::LShowBidAmount));
   aids_ = std::make_unique<TTableAids>(Game(), *view_, aid);
   Game().Listeners.push_back(aids_.get());
   // The turn mark is as thick as the table's scale makes it.
@@ -276,6 +279,7 @@ void TMainForm::ApplyExpertSeats() {
 }
 
 void TMainForm::PlaceHandRow() {
+  layout_->SetRowSpreads(view_->Choices().LiveFacts);
   const bool closeUp = view_->Choices().CloseUp;
   int shown = 0;
   for (int i = 1; i <= 20; ++i) shown += Game().Table.Visible(HandCard(i)) ? 1 : 0;

@@ -61,6 +61,7 @@ void TTableAids::Show() {
   if (logStale_) {
     ShowAuctionLog();
     ShowSouthsCall();
+    ShowHighBid();
   }
   if (marksStale_) ShowPlayableMarks();
   promptStale_ = logStale_ = marksStale_ = false;
@@ -174,6 +175,30 @@ void TTableAids::ShowSouthsCall() {
     label->setText(QString::fromStdString(game_.Table.Text(TControl::LSouthBid)));
     label->setVisible(game_.Table.Visible(TControl::LSouthBid));
     southCallShown_ = false;
+  } else {
+    return;
+  }
+  if (controls_.Layout) controls_.Layout->FitLabels();
+}
+
+void TTableAids::ShowHighBid() {
+  if (!controls_.BidInfo) return;
+  const TViewChoices& c = view_.Choices();
+  // The log's foot says it while the log shows: one place, not two.
+  if (c.LiveFacts && !c.AuctionLog && game_.State.Phase == TPhase::Bidding) {
+    const THighBid high = HighBidOf(game_);
+    controls_.Bidder->setText(high.Seat == 0 ? QStringLiteral("(none)")
+                                             : QString::fromStdString(SeatNameOf(game_, high.Seat)));
+    controls_.BidAmount->setText(high.Seat == 0 ? QStringLiteral("(0)")
+                                                : QString::number(ShownBid(game_, high.Bid)));
+    controls_.BidInfo->show();
+    highBidShown_ = true;
+  } else if (highBidShown_) {
+    // The box goes back to what the table shows there.
+    controls_.Bidder->setText(QString::fromStdString(game_.Table.Text(TControl::LShowBidder)));
+    controls_.BidAmount->setText(QString::fromStdString(game_.Table.Text(TControl::LShowBidAmount)));
+    controls_.BidInfo->setVisible(game_.Table.Visible(TControl::GBBid));
+    highBidShown_ = false;
   } else {
     return;
   }

@@ -1,8 +1,10 @@
 #pragma once
 // The View menu's aids on the table: the mark on the seat whose turn it is
 // with the status line's words for what the table waits for, the auction
-// log beside the trick cross, the marks on South's playable cards, and South's
-// own last call kept at South's seat while the bid box asks for the next.
+// log beside the trick cross, the marks on South's playable cards, South's
+// own last call kept at South's seat while the bid box asks for the next, and
+// the high bid with its bidder in "Bid Information" during the auction when
+// the log (whose foot says the same) is off.
 //
 // They listen to the table's events and are redrawn when what they show may
 // have changed: after an event (a call, a card, a deal), a new phase, a
@@ -37,6 +39,11 @@ struct TTableAidsControls {
   TAuctionLogView* AuctionLog = nullptr;
   std::array<TMhCardDeck*, 20> Hand{};  // South's hand positions by tag
   QLabel* SouthCall = nullptr;          // South's call beside the trick cross
+  // "Bid Information", which the table hides during the auction, and its
+  // bidder's and amount's values.
+  QWidget* BidInfo = nullptr;
+  QLabel* Bidder = nullptr;
+  QLabel* BidAmount = nullptr;
 };
 
 class TTableAids : public TGameListener {
@@ -61,6 +68,7 @@ class TTableAids : public TGameListener {
   void ShowPlayableMarks();
   void MarkTurn();
   void ShowSouthsCall();
+  void ShowHighBid();
 
   const TGame& game_;
   const TViewSettings& view_;
@@ -73,4 +81,5 @@ class TTableAids : public TGameListener {
   const QWidget* box_ = nullptr;
   bool showing_ = false;
   bool southCallShown_ = false;  // the aid, not the table, is showing South's call
+  bool highBidShown_ = false;    // the aid, not the table, is showing "Bid Information"
 };

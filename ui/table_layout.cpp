@@ -6,6 +6,35 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+// Design units kept clear round the controls at the table's edges.
+constexpr int kMargin = 7;
+}  // namespace
+
+TDesignFit FitDesign(QSize table, QSize extent) {
+  TDesignFit fit;
+  fit.Scale = std::max(
+      0.05, std::min(double(table.width()) / extent.width(), double(table.height()) / extent.height()));
+  fit.Origin = QPoint(int(std::lround((table.width() - extent.width() * fit.Scale) / 2)),
+                      int(std::lround((table.height() - extent.height() * fit.Scale) / 2)));
+  return fit;
+}
+
+TRowSpan SpreadRow(QSize table, QSize extent, const TRowDesign& row) {
+  const TRowSpan designed{double(row.Left), double(row.Step)};
+  if (row.Count < 2 || row.Width <= row.Step || table.isEmpty()) return designed;
+  const TDesignFit fit = FitDesign(table, extent);
+  const double shownLeft = -fit.Origin.x() / fit.Scale;
+  const double shownRight = (table.width() - fit.Origin.x()) / fit.Scale;
+  const double right = row.Left + row.Step * (row.Count - 1) + row.Width;
+  const double roomLeft = std::max(0.0, row.CaptionLeft - kMargin - shownLeft);
+  const double roomRight = std::max(0.0, shownRight - kMargin - right);
+  const double growth = std::min(roomLeft + roomRight, double(row.Width - row.Step) * (row.Count - 1));
+  // Half to each side, unless one side has less room than that.
+  const double toLeft = std::max(std::min(roomLeft, growth / 2), growth - roomRight);
+  return {row.Left - toLeft, row.Step + growth / (row.Count - 1)};
+}
+
 TTableLayout::TTableLayout(QWidget* table, QSize designSize) : table_(table), design_(designSize) {}
 
 void TTableLayout::Add(QWidget* w, QRect designRect, int fontHeight) {
@@ -70,10 +99,31 @@ QRect TTableLayout::DesignRect(const QWidget* w) const {
   return it == items_.end() ? QRect() : it->rect;
 }
 
+void TTableLayout::SetSpreadRow(const QList<QWidget*>& cards, const QList<QWidget*>& captions,
+                                const TRowDesign& row) {
+  rowCards_ = QList<const QWidget*>(cards.begin(), cards.end());
+  rowCaptions_ = QList<const QWidget*>(captions.begin(), captions.end());
+  row_ = row;
+  span_ = {double(row.Left), double(row.Step)};
+}
+
+void TTableLayout::SetRowSpreads(bool on) {
+  if (rowSpreads_ == on) return;
+  rowSpreads_ = on;
+  Apply();
+}
+
+double TTableLayout::ShownLeft(const QWidget* w, const QRect& rect) const {
+  if (row_.Step <= 0) return rect.left();
+  if (rowCards_.contains(w)) return span_.Left + (rect.left() - row_.Left) * span_.Step / row_.Step;
+  if (rowCaptions_.contains(w)) return rect.left() + (span_.Left - row_.Left);
+  return rect.left();
+}
+
 QSize TTableLayout::Extent() const {
   // The design area, grown to hold controls that a table layout moved past
-  // it (the normal layout uses a taller table than the design's).
-  constexpr int kMargin = 7;
+  // it (the normal layout uses a taller table than the design's). A spread
+  // row counts where it is designed: it only fills room the extent leaves.
   QSize extent = design_;
   for (const QWidget* w : order_) {
     const TItem& item = items_[w];
@@ -93,10 +143,10 @@ QSize TTableLayout::Extent() const {
 void TTableLayout::Apply() {
   const QSize now = table_->size();
   const QSize extent = Extent();
-  scale_ =
-      std::max(0.05, std::min(double(now.width()) / extent.width(), double(now.height()) / extent.height()));
-  origin_ = QPoint(int(std::lround((now.width() - extent.width() * scale_) / 2)),
-                   int(std::lround((now.height() - extent.height() * scale_) / 2)));
+  const TDesignFit fit = FitDesign(now, extent);
+  scale_ = fit.Scale;
+  origin_ = fit.Origin;
+  span_ = rowSpreads_ ? SpreadRow(now, extent, row_) : TRowSpan{double(row_.Left), double(row_.Step)};
   for (const QWidget* w : order_) {
     const TItem& item = items_[w];
     if (!item.widget) continue;
@@ -140,9 +190,10 @@ void TTableLayout::FitInBox(const TItem& item) const {
 void TTableLayout::Place(const TItem& item) const {
   QWidget* w = item.widget;
   const QPoint o = Offset(w);
-  auto px = [this](int v) { return int(std::lround(v * scale_)); };
+  auto px = [this](double v) { return int(std::lround(v * scale_)); };
+  const double shownLeft = ShownLeft(w, item.rect);
   if (!item.label) {
-    w->setGeometry(o.x() + px(item.rect.left()), o.y() + px(item.rect.top()), px(item.rect.width()),
+    w->setGeometry(o.x() + px(shownLeft), o.y() + px(item.rect.top()), px(item.rect.width()),
                    px(item.rect.height()));
     return;
   }
@@ -151,8 +202,8 @@ void TTableLayout::Place(const TItem& item) const {
   const QFontMetrics fm(label->font());
   const int width = fm.horizontalAdvance(label->text()) + 2;
   const int height = fm.height();
-  int left = o.x() + px(item.rect.left());
-  if (item.rightAligned) left = o.x() + px(item.rect.left() + item.anchorWidth) - width;
+  int left = o.x() + px(shownLeft);
+  if (item.rightAligned) left = o.x() + px(shownLeft + item.anchorWidth) - width;
   // The table's font sets its letters lower in the line than the font the
   // positions were drawn for (whose ascent is about its pixel height): lift
   // the label by the difference so a box's last row clears the box's frame.
@@ -214,6 +265,10 @@ constexpr int kHandStep = 29;
 }  // namespace
 
 int HandLeft(int i) { return kHandLeft + kHandStep * (i - 1); }
+
+TRowDesign HandRowDesign(int cardWidth, int captionLeft) {
+  return {kHandLeft, kHandStep, 20, cardWidth, captionLeft};
+}
 
 int ClosedUpHandLeft(int k, int shown) {
   return kHandLeft + kHandStep * (20 - shown) / 2 + kHandStep * (k - 1);

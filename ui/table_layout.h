@@ -17,6 +17,8 @@
 // the area then grows to hold it and the whole table scales to fit.
 
 #include <QHash>
+#include <QList>
+#include <QPointF>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
@@ -26,6 +28,37 @@ class QLabel;
 class QWidget;
 
 inline constexpr QSize kDesignTableSize{752, 490};
+
+// The scale and the top-left corner at which a design extent shows, centred,
+// in a table of the given pixel size.
+struct TDesignFit {
+  double Scale = 1.0;
+  QPoint Origin;
+};
+TDesignFit FitDesign(QSize table, QSize extent);
+
+// A row of overlapping controls of one width (South's hand), designed
+// Step apart from Left, that may spread out into the width the table leaves
+// empty beside it: the room between its captions' left margin and the
+// table's right edge, however the scaled design leaves it (a wide window,
+// or the space under a control beside the design).
+struct TRowDesign {
+  int Left = 0;
+  int Step = 0;
+  int Count = 0;
+  int Width = 0;
+  int CaptionLeft = 0;  // the leftmost caption standing before the row
+};
+// Where the spread row stands, in design units: its first card's left edge
+// and the step between cards. It grows into the room on both sides evenly,
+// into the one side alone where only that has room, and no further than
+// the cards standing a full width apart; without room it is as designed.
+struct TRowSpan {
+  double Left = 0;
+  double Step = 0;
+  friend bool operator==(const TRowSpan&, const TRowSpan&) = default;
+};
+TRowSpan SpreadRow(QSize table, QSize extent, const TRowDesign& row);
 
 class TTableLayout {
  public:
@@ -48,6 +81,14 @@ class TTableLayout {
   void SetDesignRight(QWidget* w, int right);
   QRect DesignRect(const QWidget* w) const;
 
+  // The controls of a row that spreads out (see TRowDesign) and the
+  // captions that keep their place before its left end. Their design
+  // positions stay those of the closed row; only where they show changes.
+  void SetSpreadRow(const QList<QWidget*>& cards, const QList<QWidget*>& captions, const TRowDesign& row);
+  void SetRowSpreads(bool on);
+  // Where the row shows now (the design row while it does not spread).
+  TRowSpan RowSpan() const { return span_; }
+
   double Scale() const { return scale_; }
   // Recomputes the scale from the table's size and places every control.
   void Apply();
@@ -67,6 +108,8 @@ class TTableLayout {
 
   QSize Extent() const;
   QPoint Offset(const QWidget* w) const;
+  // The design left edge at which an item shows, the row's spread applied.
+  double ShownLeft(const QWidget* w, const QRect& rect) const;
   void Place(const TItem& item) const;
   void SetFont(const TItem& item) const;
   void FitInBox(const TItem& item) const;
@@ -77,6 +120,11 @@ class TTableLayout {
   QPoint origin_;
   QHash<const QWidget*, TItem> items_;
   QList<const QWidget*> order_;
+  QList<const QWidget*> rowCards_;
+  QList<const QWidget*> rowCaptions_;
+  TRowDesign row_;
+  bool rowSpreads_ = false;
+  TRowSpan span_;
 };
 
 // The table layouts: which controls they move and where.
@@ -92,3 +140,6 @@ int PickTrumpDialogTop(TTableArrangement arrangement);
 int ClosedUpHandLeft(int k, int shown);
 // The design left edge of hand position i in the full row.
 int HandLeft(int i);
+// South's row as designed, for its spread: 20 cards of the given width,
+// the caption "Yours:" before them.
+TRowDesign HandRowDesign(int cardWidth, int captionLeft);

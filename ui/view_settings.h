@@ -47,7 +47,10 @@ struct TViewChoices {
   // (a click still gathers it at once).
   bool CollectTricks = true;
   // Facts the plain table leaves out: South's own last call at South's seat
-  // while the bid box asks for the next one.
+  // while the bid box asks for the next one, the high bid and its bidder in
+  // "Bid Information" during the auction while the auction log is off, the
+  // cards the partner passed marked in the exchange, and South's row spread
+  // into the width the table leaves empty beside it.
   bool LiveFacts = true;
   friend bool operator==(const TViewChoices&, const TViewChoices&) = default;
 };

@@ -2,8 +2,8 @@
 // classic table: a refused card says why without a box; Undo on Ctrl+Z,
 // offered exactly when it would be taken, says what it took back; a pass
 // stands for the rest of the auction; tricks gather themselves; the score
-// box says why; F1 and Ctrl+Q
-// beside the table's own keys.
+// box says why; the table's live facts (South's own call, the high bid, the
+// row spread into a wide window); F1 and Ctrl+Q beside the table's own keys.
 
 #include <QAction>
 #include <QApplication>
@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/auction_log.h"
+#include "engine/bidding.h"
 #include "engine/card_refusal.h"
 #include "engine/game.h"
 #include "engine/hand_record.h"
@@ -23,6 +25,7 @@
 #include "ui/card_deck.h"
 #include "ui/help_window.h"
 #include "ui/show_score_dlg.h"
+#include "ui/table_layout.h"
 
 namespace {
 
@@ -203,6 +206,151 @@ TEST_F(TableComforts, SouthsOwnCallStaysAtSouthsSeatWhileTheBidBoxAsksAgain) {
       }
     }
     EXPECT_EQ(askedAgain, 2) << "games where the auction came back to South";
+  }
+}
+
+// The high bid and its bidder show during the auction in one place: the
+// log's foot while the log shows, else "Bid Information", which the table
+// itself hides until the meld.
+TEST_F(TableComforts, TheHighBidShowsOnceDuringTheAuction) {
+  form_->Config().ConfirmPass = false;
+  QWidget* info = W("GBBid");
+  auto* bidder = qobject_cast<QLabel*>(W("LShowBidder"));
+  auto* amount = qobject_cast<QLabel*>(W("LShowBidAmount"));
+  ASSERT_NE(bidder, nullptr);
+  ASSERT_NE(amount, nullptr);
+  const auto showsHighBid = [&] {
+    const THighBid high = HighBidOf(form_->Game());
+    ASSERT_NE(high.Seat, 0);
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_FALSE(W("GBAuction")->isVisible());
+    EXPECT_EQ(bidder->text().toStdString(), SeatNameOf(form_->Game(), high.Seat));
+    EXPECT_EQ(amount->text(), QString::number(ShownBid(form_->Game(), high.Bid)));
+  };
+  const auto setLog = [this](bool on) {
+    TViewChoices c = form_->ViewSettings().Choices();
+    c.AuctionLog = on;
+    c.Pace = TPace::Instant;
+    form_->SetViewChoices(c);
+  };
+  for (bool classic : {false, true}) {
+    SCOPED_TRACE(classic);
+    form_->SetClassicTable(classic);
+    if (!classic) setLog(false);
+    bool checked = false;
+    for (int game = 1; game <= 20 && !checked; ++game) {
+      StartGame(game);
+      // South's turn after another seat's bid.
+      if (!W("GBDoBid")->isVisible() || HighBidOf(form_->Game()).Seat == 0) continue;
+      checked = true;
+      if (classic) {
+        EXPECT_FALSE(info->isVisible());
+        continue;
+      }
+      showsHighBid();
+      // South's own bid takes over, and whatever the others call after it.
+      ClickOn(W("SBBidUp"));
+      ClickOn(W("BBidOK"));
+      if (form_->Game().State.Phase == TPhase::Bidding) {
+        showsHighBid();
+        // With the log on its foot says it, and the box is hidden again.
+        setLog(true);
+        EXPECT_FALSE(info->isVisible());
+        EXPECT_TRUE(W("GBAuction")->isVisible());
+        EXPECT_TRUE(AuctionLogFor(form_->Game()).Bid.starts_with("High bid: "));
+        setLog(false);
+        showsHighBid();
+      }
+      // Once the auction is over the box is the table's again.
+      const TGameState& g = form_->Game().State;
+      for (int turn = 0; turn < 40 && g.Phase == TPhase::Bidding; ++turn) {
+        if (W("GBDoBid")->isVisible()) {
+          while (form_->Game().Table.Text(TControl::LBid) != "Pass") ClickOn(W("SBBidDown"));
+          ClickOn(W("BBidOK"));
+        } else {
+          QTest::qWait(20);
+        }
+      }
+      ASSERT_NE(g.Phase, TPhase::Bidding);
+      EXPECT_EQ(info->isVisible(), form_->Game().Table.Visible(TControl::GBBid));
+      EXPECT_EQ(bidder->text().toStdString(), form_->Game().Table.Text(TControl::LShowBidder));
+      EXPECT_EQ(amount->text().toStdString(), form_->Game().Table.Text(TControl::LShowBidAmount));
+    }
+    EXPECT_TRUE(checked);
+  }
+}
+
+// A window wider than the table's proportions: South's row spreads into the
+// empty width, evenly apart, and a click anywhere on a card's shown part
+// plays that card; off, the row stands as designed.
+TEST_F(TableComforts, AWideWindowSpreadsSouthsRow) {
+  form_->resize(1920, 1080);
+  QApplication::processEvents();
+  PlayUntilFirstCard(1234);
+  const double scale = form_->Layout().Scale();
+  const auto gaps = [this] {
+    std::vector<int> lefts;
+    for (int tag : VisibleHandTags()) lefts.push_back(form_->HandCardControl(tag)->x());
+    std::vector<int> between;
+    for (std::size_t k = 1; k < lefts.size(); ++k) between.push_back(lefts[k] - lefts[k - 1]);
+    return between;
+  };
+  const int cardWidth = form_->HandCardControl(1)->width();
+  const std::vector<int> spread = gaps();
+  ASSERT_EQ(spread.size(), 19u);
+  for (int gap : spread) {
+    EXPECT_GT(gap, 29 * scale * 1.4);
+    EXPECT_LE(gap, cardWidth);
+    EXPECT_NEAR(gap, spread.front(), 1);
+  }
+  // Inside the table, the caption before it clear of the first card.
+  const std::vector<int> tags = VisibleHandTags();
+  QWidget* first = form_->HandCardControl(tags.front());
+  QWidget* last = form_->HandCardControl(tags.back());
+  EXPECT_GE(first->x(), 0);
+  EXPECT_LE(last->geometry().right(), W("Table")->width());
+  ASSERT_TRUE(W("LYourHand")->isVisible());
+  EXPECT_LT(W("LYourHand")->geometry().right(), first->x());
+
+  // A click past the designed strip, in the part of the card now shown.
+  const TGameState& g = form_->Game().State;
+  bool played = false;
+  for (int slot = 1; slot <= 20 && !played; ++slot) {
+    if (g.Hands[kSouth][slot].Played || !PlayableSlots(form_->Game())[slot]) continue;
+    int tag = 0;
+    for (int t = 1; t <= 20; ++t)
+      if (HandCard(t) == SouthControlForSlot(form_->Game(), slot)) tag = t;
+    ASSERT_NE(tag, 0);
+    TMhCardDeck* card = form_->HandCardControl(tag);
+    const QPoint inCard(spread.front() - 3, card->height() / 2);
+    const QPoint at = card->mapTo(W("Table"), inCard);
+    ASSERT_EQ(W("Table")->childAt(at), card);
+    QTest::mouseClick(card, Qt::LeftButton, Qt::NoModifier, inCard);
+    EXPECT_TRUE(g.Hands[kSouth][slot].Played);
+    played = true;
+  }
+  ASSERT_TRUE(played);
+  // The row closes up over the gap, as far apart as before.
+  for (int gap : gaps()) EXPECT_NEAR(gap, spread.front(), 1);
+
+  // Off, and in the classic table, the cards stand where designed.
+  for (bool classic : {false, true}) {
+    SCOPED_TRACE(classic);
+    if (classic) {
+      form_->SetClassicTable(true);
+    } else {
+      TViewChoices c = form_->ViewSettings().Choices();
+      c.LiveFacts = false;
+      form_->SetViewChoices(c);
+    }
+    const std::vector<int> shown = VisibleHandTags();
+    const auto left = [this](int tag) {
+      return form_->Layout().DesignRect(form_->HandCardControl(tag)).left();
+    };
+    for (int tag : shown) {
+      EXPECT_NEAR(form_->HandCardControl(tag)->x() - form_->HandCardControl(shown.front())->x(),
+                  (left(tag) - left(shown.front())) * form_->Layout().Scale(), 1);
+    }
   }
 }
 

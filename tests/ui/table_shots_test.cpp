@@ -7,7 +7,8 @@
 // seconds, for screenshots (VELMORAN_SHOW_SECONDS changes how long):
 //   beginbid bidding continue meld trick keyboard score refused scorebox-N (long-meld etc.
 //   with long seat names, compact-meld and normal-meld in the two table
-//   layouts, green-meld etc. on a dark green table, classic-meld etc. with every aid of the View menu off)
+//   layouts, green-meld etc. on a dark green table, nolog-auction etc. with
+//   the auction log off, classic-meld etc. with every aid of the View menu off)
 //   firststart (the table once the profile is loaded), auction (South's
 //   second call), play (South to
 //   play into a trick, playable cards marked), handfocus (the same with a
@@ -478,11 +479,17 @@ int ShowForScreenshot(const std::string& which) {
   else
     shots.Form().move(0, 0);
   // Prefixes: long- for long seat names, compact- and normal- for the two
-  // table layouts of the File menu, green- for a dark green table.
-  for (const std::string prefix : {"green-", "long-", "compact-", "normal-"}) {
+  // table layouts of the File menu, green- for a dark green table, nolog-
+  // with the auction log switched off.
+  for (const std::string prefix : {"nolog-", "green-", "long-", "compact-", "normal-"}) {
     if (!phase.starts_with(prefix)) continue;
     phase = phase.substr(prefix.size());
     if (prefix == "long-") shots.UseLongNames();
+    if (prefix == "nolog-") {
+      TViewChoices c = shots.Form().ViewSettings().Choices();
+      c.AuctionLog = false;
+      shots.Form().SetViewChoices(c);
+    }
     if (prefix == "green-") {
       shots.Form().Config().TableColor = 0x00004000;
       shots.Form().ProfileWindow().ApplyColours(shots.Form().Config());
