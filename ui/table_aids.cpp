@@ -187,10 +187,12 @@ void TTableAids::ShowHighBid() {
   // The log's foot says it while the log shows: one place, not two.
   if (c.LiveFacts && !c.AuctionLog && game_.State.Phase == TPhase::Bidding) {
     const THighBid high = HighBidOf(game_);
-    controls_.Bidder->setText(high.Seat == 0 ? QStringLiteral("(none)")
-                                             : QString::fromStdString(SeatNameOf(game_, high.Seat)));
-    controls_.BidAmount->setText(high.Seat == 0 ? QStringLiteral("(0)")
-                                                : QString::number(ShownBid(game_, high.Bid)));
+    // Before the first bid the box says what the table's does then.
+    controls_.Bidder->setText(QString::fromStdString(high.Seat == 0 ? game_.Table.Text(TControl::LShowBidder)
+                                                                    : SeatNameOf(game_, high.Seat)));
+    controls_.BidAmount->setText(high.Seat == 0
+                                     ? QString::fromStdString(game_.Table.Text(TControl::LShowBidAmount))
+                                     : QString::number(ShownBid(game_, high.Bid)));
     controls_.BidInfo->show();
     highBidShown_ = true;
   } else if (highBidShown_) {
