@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -323,6 +324,22 @@ void TMainForm::KeyTyped(char key) {
   FormKeyPress(key);
 }
 
+void TMainForm::ShowTypedCard() {
+  // The card Enter would play once rank and suit are typed (the keyboard
+  // box's OK takes the last position that shows it): selected for a screen
+  // reader, and in focus when the hand has the focus.
+  const TGame& game = Game();
+  int chosen = 0;
+  if (KbdCardEnabled(game)) {
+    for (int tag = 1; tag <= 20; ++tag) {
+      const TControlState& c = game.Table[HandCard(tag)];
+      if (c.Visible && c.Suit == game.Keyboard.KbdSuit && c.Rank == game.Keyboard.KbdRank) chosen = tag;
+    }
+  }
+  for (int tag = 1; tag <= 20; ++tag) HandCardControl(tag)->SetSelected(tag == chosen);
+  if (chosen != 0 && handList_->hasFocus()) handList_->SetCurrent(HandCardControl(chosen));
+}
+
 QString TMainForm::TrickCardSpokenName(int seat) const {
   const auto card = [this](int s) { return qobject_cast<TMhCardDeck*>(Bound(TrickCard(s))); };
   TMhCardDeck* own = card(seat);
@@ -481,12 +498,18 @@ void TMainForm::RefreshFromModel() {
   shownOnce_ = true;
   if (changed) {
     handList_->Refresh();
+    // In the meld view the row shows another seat's meld, and says whose.
+    const auto* whose = qobject_cast<const QLabel*>(Bound(TControl::LWhoseMeld));
+    const bool meld = whose && model.Visible(TControl::LWhoseMeld) && !whose->text().isEmpty();
+    handList_->setAccessibleName(
+        meld ? whose->text().trimmed().remove(QRegularExpression(QStringLiteral(":$"))) : QString());
     // A card played can take the trick from another: all four are named anew.
     for (int seat = kWest; seat <= kSouth; ++seat)
       if (auto* card = qobject_cast<TMhCardDeck*>(Bound(TrickCard(seat)))) card->NameMayHaveChanged();
   }
   ShowUndoState();
   ShowKeyboardChoice(Game(), controls_.value(QStringLiteral("btnKbdCard")), Bound(TControl::LKbdSuit));
+  ShowTypedCard();
   layout_->FitLabels();
   if (!aids_) return;
   if (changed) {

@@ -297,6 +297,7 @@ class TMainForm : public QMainWindow {
   // unless a card typed by rank and suit waits for it.
   bool EnterPressesFocusedCard() const;
   void KeyTyped(char key);
+  void ShowTypedCard();
 
   QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint pos, int tag,
                    int fontHeight, bool rightAligned, bool clickAnywhere, int rightLimit = 0);

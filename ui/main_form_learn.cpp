@@ -17,6 +17,7 @@
 #include "engine/trick_play.h"
 #include "ui/card_deck.h"
 #include "ui/dialog_view.h"
+#include "ui/hand_list.h"
 #include "ui/main_form.h"
 #include "ui/review_dlg.h"
 #include "ui/table_controls.h"
@@ -134,6 +135,8 @@ void TMainForm::ShowHintOnTable(const THint& hint) {
       hintTop_ = layout_->DesignRect(card).top();
       layout_->SetDesignTop(card, hintTop_ - kHintLift);
       layout_->Apply();
+      // On the keyboard the hinted card comes into focus, Enter away.
+      if (handList_->hasFocus()) handList_->SetCurrent(card);
     }
   }
   hintBox_->setText(text);

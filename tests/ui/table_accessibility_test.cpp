@@ -361,8 +361,9 @@ TEST_F(TableAccessibility, ArrowsMoveTheFocusThatAScreenReaderIsToldOf) {
   EXPECT_TRUE(Hand()->geometry().isEmpty());
 }
 
-// The keys typed for a card still choose it while the hand has the focus,
-// and Enter keeps its meaning where South is not to play.
+// The keys typed for a card still choose it while the hand has the focus
+// (the card typed comes into focus, selected), and Enter keeps its meaning
+// where South is not to play.
 TEST_F(TableAccessibility, TypedCardsAndEnterBetweenTricksKeepTheirKeys) {
   PlayUntilFirstCard(1234);
   MakeActive();
@@ -379,16 +380,58 @@ TEST_F(TableAccessibility, TypedCardsAndEnterBetweenTricksKeepTheirKeys) {
   for (char key : {rank, suit})
     QTest::sendKeyEvent(QTest::Click, form_->windowHandle(), static_cast<Qt::Key>(Qt::Key_A + (key - 'A')),
                         QString(QChar::fromLatin1(key)), Qt::NoModifier);
+  // The card typed is the one selected, and comes into focus.
+  int selected = 0;
+  for (int tag = 1; tag <= 20; ++tag)
+    selected += Iface(form_->HandCardControl(tag))->state().selected ? 1 : 0;
+  EXPECT_EQ(selected, 1);
+  ASSERT_NE(Hand()->Current(), nullptr);
+  EXPECT_TRUE(Iface(Hand()->Current())->state().selected);
+  EXPECT_EQ(Hand()->Current()->Suit(), typed->Suit());
+  EXPECT_EQ(Hand()->Current()->Value(), typed->Value());
   QTest::keyClick(form_->windowHandle(), Qt::Key_Return);
   const auto* south = Trick(kSouth);
   ASSERT_TRUE(south->isVisible());
   EXPECT_EQ(south->Suit(), typed->Suit());
   EXPECT_EQ(south->Value(), typed->Value());
-  ASSERT_TRUE(form_->HandCardControl(legal.front())->isVisible()) << "the card in focus stays";
+  for (int tag = 1; tag <= 20; ++tag) EXPECT_FALSE(Iface(form_->HandCardControl(tag))->state().selected);
   ASSERT_TRUE(W("PNextTrick")->isVisible());
   ASSERT_TRUE(Hand()->hasFocus());
   QTest::keyClick(form_->windowHandle(), Qt::Key_Return);
   EXPECT_FALSE(W("PNextTrick")->isVisible()) << "Enter between tricks takes the next one";
+}
+
+// H marks a card and brings it into the hand's focus, so Enter plays it.
+TEST_F(TableAccessibility, TheHintsCardComesIntoFocus) {
+  PlayUntilFirstCard(1234);
+  MakeActive();
+  Hand()->FocusCard(Hand()->Shown().front());
+  QTest::keyClick(form_->windowHandle(), Qt::Key_H);
+  ASSERT_GE(form_->HintedTag(), 1);
+  TMhCardDeck* hinted = form_->HandCardControl(form_->HintedTag());
+  EXPECT_EQ(Hand()->Current(), hinted);
+  EXPECT_EQ(Iface(hinted)->text(QAccessible::Description), QStringLiteral("hint"));
+  const int suit = hinted->Suit();
+  const int rank = hinted->Value();
+  QTest::keyClick(form_->windowHandle(), Qt::Key_Return);
+  EXPECT_FALSE(hinted->isVisible());
+  EXPECT_EQ(Trick(kSouth)->Suit(), suit);
+  EXPECT_EQ(Trick(kSouth)->Value(), rank);
+}
+
+// In the meld view the row shows a seat's meld, and the list says whose.
+TEST_F(TableAccessibility, TheRowInTheMeldViewSaysWhoseMeldItIs) {
+  StartGame(1234);
+  BidThroughAuction();
+  ASSERT_TRUE(W("BMeldNorth")->isVisible());
+  ClickOn(W("BMeldNorth"));
+  const QString whose = qobject_cast<QLabel*>(W("LWhoseMeld"))->text();
+  ASSERT_TRUE(whose.startsWith(QStringLiteral("Meld for North")));
+  EXPECT_TRUE(whose.startsWith(Name(Hand())));
+  EXPECT_TRUE(Name(Hand()).startsWith(QStringLiteral("Meld for North")))
+      << "its words, less a colon at the end";
+  ClickOn(W("BPlay"));
+  EXPECT_EQ(Name(Hand()), QStringLiteral("Your hand"));
 }
 
 TEST_F(TableAccessibility, TheTrickCardsSayWhoseTheyAreWhoLedAndWhoWins) {
