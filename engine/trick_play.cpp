@@ -1,7 +1,6 @@
 #include "engine/trick_play.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -9,19 +8,12 @@
 #include "engine/keyboard_play.h"
 #include "engine/meld_phase.h"
 #include "players/card_play.h"
-#include "rules/exact_sum.h"
 #include "rules/legality.h"
+#include "rules/trick_bookkeeping.h"
 
 namespace {
 
 TGameState& S(TGame& game) { return game.State; }
-
-void RecomputeVoid(TGameState& g, int seat, int suit) {
-  if (suit < kClubs || suit > kSpades) return;
-  // Every slot, without an early exit: where the suit's last card sits is
-  // unpredictable, a branch for it costs more than the scan.
-  g.Memory.Void[seat][suit] = CountSuitIn(g.Hands[seat], suit) == 0;
-}
 
 void HideLeadLabels(TGame& game) {
   for (int seat = 1; seat <= 4; ++seat) game.Table.Hide(LeadLabel(seat));
@@ -46,28 +38,14 @@ void ShowPlayedCard(TGame& game, int seat, const TCard& card) {
 // in the suit needs no second scan.
 int SlotOfPlayedCard(const TGameState& g, const THandIndex& index, int seat, const TCard& card,
                      uint32_t& suitSlots) {
-  const THand& hand = g.Hands[seat];
-  suitSlots = 0;
   if (seat == kSouth && !g.AutoSouth && !g.FinishAll && card.Slot >= 1 && card.Slot <= 20) {
-    const TCard& held = hand[card.Slot];
+    const TCard& held = g.Hands[seat][card.Slot];
     if (!held.Played && CardEquals(held, card)) {
       suitSlots = ~uint32_t{0};  // not searched
       return card.Slot;
     }
   }
-  uint32_t equal = 0;  // bit s: slot s holds an unplayed card equal to it
-  if (index.Regular() && card.Suit >= kClubs && card.Suit <= kSpades && RankPower(card.Rank) <= 5) {
-    suitSlots = index.SuitSlots(card.Suit);
-    equal = index.SlotsOf(card);
-  } else {
-    for (int slot = 1; slot <= 20; ++slot) {
-      const TCard& c = hand[slot];
-      const bool sameSuit = !c.Played & (c.Suit == card.Suit);
-      suitSlots |= static_cast<uint32_t>(sameSuit) << slot;
-      equal |= static_cast<uint32_t>(sameSuit & (c.Rank == card.Rank)) << slot;
-    }
-  }
-  return equal == 0 ? 0 : std::countr_zero(equal);
+  return SlotLeftBy(index, card, suitSlots);
 }
 
 // The seat's hand index: the kept one while the hand is as it describes,
@@ -96,17 +74,6 @@ void FollowPlayedCard(TGame& game, int seat, int slot) {
   }
   kept.Index->MarkPlayed(slot);
   seen = now;
-}
-
-void UpdateSignals(TGameState& g, int seat, const TCard& card) {
-  TTableMemory& m = g.Memory;
-  TSignals& signals = m.Signals[seat];
-  const bool aceOrJack = card.Rank == kAce || card.Rank == kJack;
-  if (aceOrJack && seat != g.TrickWinner && card.Suit != g.Trump && !m.SuitTrumped[card.Suit]) {
-    signals = TSignals{card.Suit, signals.First};
-  } else if ((g.TrickCount == 3 && card.Rank == kAce) || m.SuitTrumped[signals.First]) {
-    signals = TSignals{signals.Second, kNoSuit};
-  }
 }
 
 }  // namespace
@@ -179,25 +146,7 @@ void StartPlay(TGame& game) {
   HideTrickCards(game);
   for (int seat = 1; seat <= 4; ++seat) t.Show(SeatLabel(seat));
 
-  g.LastTrickValid = false;
-  for (int seat = 1; seat <= 4; ++seat) {
-    g.Counters[seat] = 0;
-    for (int suit = kClubs; suit <= kSpades; ++suit) {
-      RecomputeVoid(g, seat, suit);
-      g.Memory.TrumpedIn[seat][suit] = false;
-    }
-  }
-  g.Memory.SuitTrumped.Fill(false);
-
-  g.Leader = g.Bidder;
-  g.NextToPlay = g.Bidder;
-  g.WinningCard = EmptyCard();
-  g.TrickNo = 1;
-  g.History.Fill(EmptyCard());
-  g.CardsPlayed = 0;
-  g.CountersInTrick = 0;
-  g.TrumpInTrick = false;
-  g.TrickCount = 1;
+  BeginFirstTrick(g);
   HideLeadLabels(game);
   t.SetText(TControl::LShowScoreNS, std::to_string(g.ScoreNS));
   t.SetText(TControl::LShowScoreEW, std::to_string(g.ScoreEW));
@@ -269,44 +218,10 @@ void PlayCard(TGame& game, const THandIndex& hand, int seat, TCard card) {
   const int slot = SlotOfPlayedCard(g, hand, seat, card, suitSlots);
   if (slot == 0) return;  // never: every legal card comes from the hand
 
-  // The card is written back whole, not flag by flag: the reads of it as
-  // one word that follow then need not wait for the single bytes stored.
-  TCard& held = g.Hands[seat][slot];
-  TCard played = held;
-  played.Played = true;
-  played.PlayedBy = static_cast<uint8_t>(seat);
-  held = played;
+  const TCard played = RecordPlayedCard(g, seat, slot, suitSlots);
   if (g.AutoSouth && seat == kSouth) game.Table.Hide(SouthControlForSlot(game, slot));
   FollowPlayedCard(game, seat, slot);  // `hand` may be that index: not read after this
-
   ShowPlayedCard(game, seat, played);
-  g.Trick[g.TrickCount] = played;
-  g.TrickBySeat[seat] = played;
-  ++g.CardsPlayed;
-  g.History[g.CardsPlayed] = played;
-  if (g.TrickCount == 1) g.LedSuit = static_cast<uint8_t>(played.Suit);
-
-  if (suitSlots == ~uint32_t{0})
-    RecomputeVoid(g, seat, played.Suit);
-  else if (played.Suit >= kClubs && played.Suit <= kSpades)
-    g.Memory.Void[seat][played.Suit] = (suitSlots & ~(uint32_t{1} << slot)) == 0;
-  // The trick's winner so far is kept card by card (the legality of the
-  // next card reads it too): a card takes the trick when it leads or beats
-  // the winning card, which for cards played in turn is the trick's winner.
-  if (g.TrickCount == 1 || Beats(played, g.WinningCard, g.Trump)) {
-    g.WinningCard = played;
-    g.TrickWinner = played.PlayedBy;
-  }
-
-  if (played.Suit == g.Trump) {
-    g.TrumpInTrick = true;
-    if (g.LedSuit != g.Trump) {
-      g.Memory.SuitTrumped[g.LedSuit] = true;
-      g.Memory.TrumpedIn[seat][g.LedSuit] = true;
-    }
-  }
-  if (IsCounter(played.Rank)) ++g.CountersInTrick;
-  if (g.TrickCount > 1) UpdateSignals(g, seat, played);
   Notify(game, {TGameEventKind::CardPlayed, seat, 0, played});
   Repaint(game);
 }
@@ -314,12 +229,12 @@ void PlayCard(TGame& game, const THandIndex& hand, int seat, TCard card) {
 void CompleteTrick(TGame& game) {
   TGameState& g = S(game);
   game.Table.Show(WinLabel(g.TrickWinner));
-  int64_t taken = int64_t{g.Counters[g.TrickWinner]} + g.CountersInTrick;
+  int32_t lastTrick = 0;
   if (g.TrickNo == 20) {
     const THandAmounts amounts = Amounts(game);
-    taken += amounts.BidByTens ? amounts.LastTrickPoints / 10 : amounts.LastTrickPoints;
+    lastTrick = amounts.BidByTens ? amounts.LastTrickPoints / 10 : amounts.LastTrickPoints;
   }
-  g.Counters[g.TrickWinner] = Saturate32(taken);
+  GatherTrick(g, lastTrick);
   ShowCounters(game);
   if (g.TrickNo < 20) {
     game.Table.Show(TControl::PNextTrick);
@@ -347,17 +262,8 @@ void BeginTrick(TGame& game, bool again) {
   g.NextToPlay = g.TrickWinner;
   HideWinLabels(game);
   Repaint(game);
-  if (!again) {
-    g.Leader = g.TrickWinner;
-    ++g.TrickNo;
-  }
   HideTrickCards(game);
-  g.WinningCard = EmptyCard();
-  g.CountersInTrick = 0;
-  g.TrumpInTrick = false;
-  g.TrickCount = 1;
-  g.LastTrick = g.TrickBySeat;
-  g.LastTrickValid = !again;
+  BeginNextTrick(g, again);
   ComputerTurnsUntilSouth(game);
   g.Phase = TPhase::SouthToPlay;
   if (g.FinishAll) {
