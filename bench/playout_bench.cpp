@@ -80,6 +80,9 @@ void BM_PlayOutFromFirstLead(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PlayOutFromFirstLead);
+// Each position once: a fixed amount of work, for counting instructions
+// (valgrind --tool=callgrind --toggle-collect='PlayOutFromFirstLead(*').
+BENCHMARK(BM_PlayOutFromFirstLead)->Name("BM_PlayOutEachPositionOnce")->Iterations(kPositions);
 
 // The same hands played by the table, South by "Play Next".
 void BM_TablePlayFromFirstLead(benchmark::State& state) {

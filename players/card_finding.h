@@ -40,9 +40,10 @@ bool RankInClass(int rank, int cardClass);
 inline bool IsNoCard(const TCard& c) { return c.Suit == kNoSuit; }
 
 // What FindCard would return for a suit 0..3; no card for any other suit.
-// Inline, as every search is: the class is nearly always a constant, and
-// the ranks it names then fold away.
-inline TCard FindIn(const THandIndex& hand, int suit, int cardClass) {
+// Always inline, as every search is: the class is nearly always a constant,
+// and the ranks it names then fold away (as a call, a search costs several
+// times the handful of instructions it needs).
+[[gnu::always_inline]] inline TCard FindIn(const THandIndex& hand, int suit, int cardClass) {
   const uint16_t ranks = ClassRanks(cardClass);
   // Every rank is looked at, masked rather than branched on: where the
   // class is not known in advance it changes call by call.
@@ -68,9 +69,10 @@ TSuit RotatingSuit(const TGameState& g, TSuitRotation& rotation, const THandInde
 // The lowest card of the suit whose rank is in the class; suit 4 takes a suit
 // from the rotation, avoiding trump unless five turns give nothing else.
 TCard FindCard(const TGameState& g, TSuitRotation& rotation, int seat, int suit, int cardClass);
-// Inline: a decision makes many searches, nearly all of a suit it names.
-inline TCard FindCard(const TGameState& g, TSuitRotation& rotation, const THandIndex& hand, int suit,
-                      int cardClass) {
+// Always inline: a decision makes many searches, nearly all of a suit it
+// names, each only a few instructions once the class folds away.
+[[gnu::always_inline]] inline TCard FindCard(const TGameState& g, TSuitRotation& rotation,
+                                             const THandIndex& hand, int suit, int cardClass) {
   if (suit == kNoSuit) suit = RotatingSuit(g, rotation, hand);
   return FindIn(hand, suit, cardClass);
 }

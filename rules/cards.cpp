@@ -5,10 +5,6 @@
 #include <cctype>
 #include <cstddef>
 
-TSeat NextSeat(int p) { return static_cast<TSeat>(p == 4 ? 1 : p + 1); }
-
-TSeat Partner(int p) { return NextSeat(NextSeat(p)); }
-
 std::string SuitName(int suit) {
   switch (suit) {
     case kClubs: return "Clubs";

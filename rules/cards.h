@@ -68,8 +68,9 @@ inline constexpr TCard MakeCard(TSuit suit, TRank rank) {
 }
 inline constexpr TCard EmptyCard() { return TCard{}; }
 
-TSeat NextSeat(int p);
-TSeat Partner(int p);
+// Inline: every decision of play asks who plays next and who the partner is.
+inline constexpr TSeat NextSeat(int p) { return static_cast<TSeat>(p == 4 ? 1 : p + 1); }
+inline constexpr TSeat Partner(int p) { return NextSeat(NextSeat(p)); }
 // "Clubs", "Diamonds", "Hearts", "Spades"; empty for anything else.
 std::string SuitName(int suit);
 // "Ace", "Ten", "King", "Queen", "Jack"; empty for anything else.

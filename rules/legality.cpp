@@ -39,8 +39,8 @@ template <class TSlotSource>
 TCard LegalizeWith(int trump, int led, const TCard& winning, bool voidLed, bool voidTrump,
                    const TGameRules& rules, const THand& hand, const TCard& card,
                    const TSlotSource& slotSets) {
+  if (StandsUnlooked(trump, led, winning, voidLed, voidTrump, card)) return card;
   const bool legal = (card.Suit == trump && voidLed) || card.Suit == led || (voidTrump && voidLed);
-  if (legal && (Beats(card, winning, trump) || (voidTrump && voidLed))) return card;
 
   const TSlotSets sets = slotSets();
   const auto highest = [&](uint32_t set) { return hand[std::bit_width(set) - 1]; };
@@ -75,8 +75,8 @@ TCard Legalize(const TGameState& g, const TGameRules& rules, int seat, const TCa
                         [&] { return ScanSlots(g.Hands[seat], g.Trump, g.LedSuit, g.WinningCard); });
 }
 
-TCard Legalize(const TGameState& g, const TGameRules& rules, const THandIndex& hand, int seat,
-               const TCard& card) {
+TCard LegalizeLookingAtHand(const TGameState& g, const TGameRules& rules, const THandIndex& hand, int seat,
+                            const TCard& card) {
   return LegalizeInGame(g, rules, seat, card,
                         [&] { return IndexedSlots(hand, g.Trump, g.LedSuit, g.WinningCard); });
 }

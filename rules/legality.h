@@ -29,9 +29,28 @@ struct TTrickToFollow {
 };
 
 TCard Legalize(const TGameState& g, const TGameRules& rules, int seat, const TCard& card);
+
+// The card offered stands without a look at the rest of the hand: it
+// follows, or trumps with the led suit void, and takes the trick; or the
+// seat can neither follow nor trump.
+inline bool StandsUnlooked(int trump, int led, const TCard& winning, bool voidLed, bool voidTrump,
+                           const TCard& card) {
+  const bool legal = (card.Suit == trump && voidLed) || card.Suit == led || (voidTrump && voidLed);
+  return legal && (Beats(card, winning, trump) || (voidTrump && voidLed));
+}
+
+TCard LegalizeLookingAtHand(const TGameState& g, const TGameRules& rules, const THandIndex& hand, int seat,
+                            const TCard& card);
 // The same, for a seat whose hand is already indexed (unchanged since).
-TCard Legalize(const TGameState& g, const TGameRules& rules, const THandIndex& hand, int seat,
-               const TCard& card);
+// Inline: most cards of play stand as offered, and need no call to say so.
+inline TCard Legalize(const TGameState& g, const TGameRules& rules, const THandIndex& hand, int seat,
+                      const TCard& card) {
+  const TTableMemory& memory = g.Memory;
+  if (StandsUnlooked(g.Trump, g.LedSuit, g.WinningCard, memory.Void[seat][g.LedSuit],
+                     memory.Void[seat][g.Trump], card))
+    return card;
+  return LegalizeLookingAtHand(g, rules, hand, seat, card);
+}
 
 // The same, for a hand the table does not hold (a seat's possible holding).
 TCard Legalize(const TTrickToFollow& trick, const TGameRules& rules, const THand& hand, const TCard& card);

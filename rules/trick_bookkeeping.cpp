@@ -1,6 +1,7 @@
 #include "rules/trick_bookkeeping.h"
 
 #include <bit>
+#include <cstring>
 
 #include "rules/exact_sum.h"
 
@@ -30,8 +31,12 @@ void BeginFirstTrick(TGameState& g) {
   g.LastTrickValid = false;
   for (int seat = 1; seat <= 4; ++seat) {
     g.Counters[seat] = 0;
+    // One pass over the hand for all four suits' voids.
+    unsigned held = 0;  // bit s: an unplayed card of suit s
+    for (const TCard& c : g.Hands[seat])
+      held |= static_cast<unsigned>(!c.Played & (c.Suit >= kClubs) & (c.Suit <= kSpades)) << (c.Suit & 3);
     for (int suit = kClubs; suit <= kSpades; ++suit) {
-      RecomputeVoid(g, seat, suit);
+      g.Memory.Void[seat][suit] = (held >> suit & 1u) == 0;
       g.Memory.TrumpedIn[seat][suit] = false;
     }
   }
@@ -67,18 +72,19 @@ int SlotLeftBy(const THandIndex& index, const TCard& card, uint32_t& suitSlots) 
 }
 
 TCard RecordPlayedCard(TGameState& g, int seat, int slot, uint32_t suitSlots) {
-  // The card is written back whole, not flag by flag: the reads of it as
-  // one word that follow then need not wait for the single bytes stored.
+  // The card is read and written whole, sixteen bytes at once, not flag by
+  // flag or field by field: a card copied member by member is four loads
+  // and stores and the reads of it that follow wait for the single bytes.
   TCard& held = g.Hands[seat][slot];
-  TCard played = held;
+  TCard played;
+  std::memcpy(&played, &held, sizeof played);
   played.Played = true;
   played.PlayedBy = static_cast<uint8_t>(seat);
-  held = played;
-
-  g.Trick[g.TrickCount] = played;
-  g.TrickBySeat[seat] = played;
+  std::memcpy(&held, &played, sizeof played);
+  std::memcpy(&g.Trick[g.TrickCount], &played, sizeof played);
+  std::memcpy(&g.TrickBySeat[seat], &played, sizeof played);
   ++g.CardsPlayed;
-  g.History[g.CardsPlayed] = played;
+  std::memcpy(&g.History[g.CardsPlayed], &played, sizeof played);
   if (g.TrickCount == 1) g.LedSuit = static_cast<uint8_t>(played.Suit);
 
   if (suitSlots == ~uint32_t{0})
@@ -89,7 +95,7 @@ TCard RecordPlayedCard(TGameState& g, int seat, int slot, uint32_t suitSlots) {
   // next card reads it too): a card takes the trick when it leads or beats
   // the winning card, which for cards played in turn is the trick's winner.
   if (g.TrickCount == 1 || Beats(played, g.WinningCard, g.Trump)) {
-    g.WinningCard = played;
+    std::memcpy(&g.WinningCard, &played, sizeof played);
     g.TrickWinner = played.PlayedBy;
   }
 
