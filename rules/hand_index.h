@@ -25,8 +25,10 @@ class THandIndex {
   // The card in the slot has been played (its suit and rank unchanged).
   void MarkPlayed(int slot) {
     const uint32_t keep = ~(uint32_t{1} << slot);
-    for (uint32_t& set : suit_) set &= keep;
-    for (uint32_t& set : rank_) set &= keep;
+    // The slot is in the sets of its own card's suit and rank only.
+    const TCard& card = (*hand_)[slot];
+    if (IsSuit(card.Suit)) suit_[card.Suit] &= keep;
+    if (RankIndex(card.Rank) < 5) rank_[RankIndex(card.Rank)] &= keep;
     unplayed_ &= keep;
     irregular_ &= keep;
   }

@@ -1,11 +1,8 @@
 #include "rules/trick_bookkeeping.h"
 
-#include <bit>
-#include <cstring>
-
 #include "rules/exact_sum.h"
 
-namespace {
+namespace trick_bookkeeping {
 
 void RecomputeVoid(TGameState& g, int seat, int suit) {
   if (suit < kClubs || suit > kSpades) return;
@@ -14,18 +11,7 @@ void RecomputeVoid(TGameState& g, int seat, int suit) {
   g.Memory.Void[seat][suit] = CountSuitIn(g.Hands[seat], suit) == 0;
 }
 
-void UpdateSignals(TGameState& g, int seat, const TCard& card) {
-  TTableMemory& m = g.Memory;
-  TSignals& signals = m.Signals[seat];
-  const bool aceOrJack = card.Rank == kAce || card.Rank == kJack;
-  if (aceOrJack && seat != g.TrickWinner && card.Suit != g.Trump && !m.SuitTrumped[card.Suit]) {
-    signals = TSignals{card.Suit, signals.First};
-  } else if ((g.TrickCount == 3 && card.Rank == kAce) || m.SuitTrumped[signals.First]) {
-    signals = TSignals{signals.Second, kNoSuit};
-  }
-}
-
-}  // namespace
+}  // namespace trick_bookkeeping
 
 void BeginFirstTrick(TGameState& g) {
   g.LastTrickValid = false;
@@ -51,64 +37,6 @@ void BeginFirstTrick(TGameState& g) {
   g.CountersInTrick = 0;
   g.TrumpInTrick = false;
   g.TrickCount = 1;
-}
-
-int SlotLeftBy(const THandIndex& index, const TCard& card, uint32_t& suitSlots) {
-  suitSlots = 0;
-  uint32_t equal = 0;  // bit s: slot s holds an unplayed card equal to it
-  if (index.Regular() && card.Suit >= kClubs && card.Suit <= kSpades && RankPower(card.Rank) <= 5) {
-    suitSlots = index.SuitSlots(card.Suit);
-    equal = index.SlotsOf(card);
-  } else {
-    const THand& hand = index.Hand();
-    for (int slot = 1; slot <= 20; ++slot) {
-      const TCard& c = hand[slot];
-      const bool sameSuit = !c.Played & (c.Suit == card.Suit);
-      suitSlots |= static_cast<uint32_t>(sameSuit) << slot;
-      equal |= static_cast<uint32_t>(sameSuit & (c.Rank == card.Rank)) << slot;
-    }
-  }
-  return equal == 0 ? 0 : std::countr_zero(equal);
-}
-
-TCard RecordPlayedCard(TGameState& g, int seat, int slot, uint32_t suitSlots) {
-  // The card is read and written whole, sixteen bytes at once, not flag by
-  // flag or field by field: a card copied member by member is four loads
-  // and stores and the reads of it that follow wait for the single bytes.
-  TCard& held = g.Hands[seat][slot];
-  TCard played;
-  std::memcpy(&played, &held, sizeof played);
-  played.Played = true;
-  played.PlayedBy = static_cast<uint8_t>(seat);
-  std::memcpy(&held, &played, sizeof played);
-  std::memcpy(&g.Trick[g.TrickCount], &played, sizeof played);
-  std::memcpy(&g.TrickBySeat[seat], &played, sizeof played);
-  ++g.CardsPlayed;
-  std::memcpy(&g.History[g.CardsPlayed], &played, sizeof played);
-  if (g.TrickCount == 1) g.LedSuit = static_cast<uint8_t>(played.Suit);
-
-  if (suitSlots == ~uint32_t{0})
-    RecomputeVoid(g, seat, played.Suit);
-  else if (played.Suit >= kClubs && played.Suit <= kSpades)
-    g.Memory.Void[seat][played.Suit] = (suitSlots & ~(uint32_t{1} << slot)) == 0;
-  // The trick's winner so far is kept card by card (the legality of the
-  // next card reads it too): a card takes the trick when it leads or beats
-  // the winning card, which for cards played in turn is the trick's winner.
-  if (g.TrickCount == 1 || Beats(played, g.WinningCard, g.Trump)) {
-    std::memcpy(&g.WinningCard, &played, sizeof played);
-    g.TrickWinner = played.PlayedBy;
-  }
-
-  if (played.Suit == g.Trump) {
-    g.TrumpInTrick = true;
-    if (g.LedSuit != g.Trump) {
-      g.Memory.SuitTrumped[g.LedSuit] = true;
-      g.Memory.TrumpedIn[seat][g.LedSuit] = true;
-    }
-  }
-  if (IsCounter(played.Rank)) ++g.CountersInTrick;
-  if (g.TrickCount > 1) UpdateSignals(g, seat, played);
-  return played;
 }
 
 void GatherTrick(TGameState& g, int32_t lastTrickCounters) {
