@@ -156,9 +156,9 @@ void TMainFormTest::BidThroughAuction() {
 void TMainFormTest::MakeActive() {
   QTest::qWait(10);
   form_->activateWindow();
-  QTRY_VERIFY(QApplication::activeWindow() == form_.get());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form_.get(); }));
   QTest::qWait(10);
-  QTRY_VERIFY(QApplication::activeWindow() == form_.get());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form_.get(); }));
 }
 
 void TMainFormTest::PlayUntilFirstCard(int gameNumber) {

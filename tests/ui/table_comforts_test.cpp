@@ -406,10 +406,10 @@ TEST_F(TableComforts, TricksGatherThemselvesAndFinishAllRunsToTheScore) {
   PlayUntilFirstCard(1234);
   ASSERT_NE(ClickSomeLegalCard(), 0);
   // No click: the trick goes and the next comes round to South.
-  QTRY_VERIFY(form_->Game().State.SouthToPlay());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form_->Game().State.SouthToPlay(); }));
   EXPECT_FALSE(W("PNextTrick")->isVisible());
   form_->Action(QStringLiteral("FinishAll1"))->trigger();
-  QTRY_VERIFY(W("BScore")->isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return W("BScore")->isVisible(); }));
 
   // The classic table waits for the click.
   form_->SetClassicTable(true);

@@ -148,13 +148,13 @@ TEST_F(ViewMenu, TheMenuWorksFromTheKeyboard) {
   form_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
   QTest::keyClick(form_->windowHandle(), Qt::Key_V, Qt::AltModifier);
-  QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() != nullptr; }));
   EXPECT_EQ(QApplication::activePopupWidget()->objectName(), QStringLiteral("View1"));
   QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_A);
-  QTRY_VERIFY(!form_->ViewSettings().Choices().AuctionLog);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !form_->ViewSettings().Choices().AuctionLog; }));
   EXPECT_TRUE(W("GBAuction")->isHidden());
   QTest::keyClick(form_->windowHandle(), Qt::Key_T, Qt::ControlModifier);
-  QTRY_VERIFY(form_->ScoreSheetWindow()->isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form_->ScoreSheetWindow()->isVisible(); }));
   QTest::keyClick(form_->ScoreSheetWindow(), Qt::Key_Escape);
   EXPECT_FALSE(form_->ScoreSheetWindow()->isVisible());
 }
