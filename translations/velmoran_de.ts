@@ -2197,6 +2197,10 @@ Step forward to the first trick.</source>
         <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: no card</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TTrmpDlgBox</name>

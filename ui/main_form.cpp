@@ -344,7 +344,15 @@ QString TMainForm::TrickCardSpokenName(int seat) const {
   const auto card = [this](int s) { return qobject_cast<TMhCardDeck*>(Bound(TrickCard(s))); };
   TMhCardDeck* own = card(seat);
   if (!own) return {};
-  const QString face = own->PictureNumber() < 180 ? CardName(own->Suit(), own->Value()) : FaceDownCardName();
+  const auto* seatLabel = qobject_cast<const QLabel*>(Bound(SeatLabel(seat)));
+  const QString name = seatLabel && !seatLabel->text().isEmpty()
+                           ? seatLabel->text()
+                           : QString::fromStdString(SeatNameOf(engine_->Game, seat));
+  if (own->isHidden()) return EmptyTrickPlaceName(name);
+  // Before the play the places show the seats' backs.
+  const auto isFace = [](const TMhCardDeck* c) { return !c->isHidden() && c->PictureNumber() < 180; };
+  if (!isFace(own)) return TrickCardName(name, FaceDownCardName(), false, false);
+  const QString face = CardName(own->Suit(), own->Value());
   std::array<TTrickCardShown, 4> shown{};
   int leader = 0;
   int count = 0;
@@ -352,18 +360,14 @@ QString TMainForm::TrickCardSpokenName(int seat) const {
     const TMhCardDeck* c = card(s);
     const QWidget* lead = Bound(LeadLabel(s));
     if (!c || !lead) return face;
-    shown[static_cast<std::size_t>(s - 1)] = {!c->isHidden(), c->Suit(), c->Value()};
-    count += c->isHidden() ? 0 : 1;
+    shown[static_cast<std::size_t>(s - 1)] = {isFace(c), c->Suit(), c->Value()};
+    count += isFace(c) ? 1 : 0;
     if (!lead->isHidden()) leader = s;
   }
   const bool led = leader == seat;
   if (leader == 0) leader = engine_->Game.State.Leader;
   // A card alone is not yet winning anything.
   const bool winning = count > 1 && WinningSeatShown(shown, leader, engine_->Game.State.Trump) == seat;
-  const auto* seatLabel = qobject_cast<const QLabel*>(Bound(SeatLabel(seat)));
-  const QString name = seatLabel && !seatLabel->text().isEmpty()
-                           ? seatLabel->text()
-                           : QString::fromStdString(SeatNameOf(engine_->Game, seat));
   return TrickCardName(name, face, led, winning);
 }
 

@@ -27,3 +27,7 @@ QString TrickCardName(const QString& seat, const QString& card, bool led, bool w
   if (winning) return QCoreApplication::translate("TTrickNames", "%1: %2, winning").arg(seat, card);
   return QCoreApplication::translate("TTrickNames", "%1: %2").arg(seat, card);
 }
+
+QString EmptyTrickPlaceName(const QString& seat) {
+  return QCoreApplication::translate("TTrickNames", "%1: no card").arg(seat);
+}

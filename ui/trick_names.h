@@ -6,6 +6,8 @@
 //   "East led the Ace of Diamonds, winning"
 //   "North: Queen of Clubs, winning"     a card that follows, best so far
 //   "West: Jack of Spades"
+//   "West: no card"                      its place empty (a hidden card
+//                                        keeps the face it last showed)
 //
 // The winner is worked out from the cards that show, played from the
 // leader round the table, by the rule every trick is taken by: the highest
@@ -26,3 +28,4 @@ struct TTrickCardShown {
 int WinningSeatShown(const std::array<TTrickCardShown, 4>& bySeat, int leader, int trump);
 // seat: the seat's name; card: the card's ("Ace of Diamonds").
 QString TrickCardName(const QString& seat, const QString& card, bool led, bool winning);
+QString EmptyTrickPlaceName(const QString& seat);

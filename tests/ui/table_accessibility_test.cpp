@@ -435,6 +435,13 @@ TEST_F(TableAccessibility, TheRowInTheMeldViewSaysWhoseMeldItIs) {
 }
 
 TEST_F(TableAccessibility, TheTrickCardsSayWhoseTheyAreWhoLedAndWhoWins) {
+  const auto seatName = [this](int seat) {
+    return qobject_cast<QLabel*>(form_->Bound(SeatLabel(seat)))->text();
+  };
+  StartGame(1234);
+  // Before the play each place shows its seat's back.
+  ASSERT_TRUE(Trick(kWest)->isVisible());
+  EXPECT_EQ(Name(Trick(kWest)), seatName(kWest) + ": face-down card");
   PlayUntilFirstCard(1234);
   ASSERT_NE(ClickSomeLegalCard(), 0);
   ASSERT_TRUE(G().WaitNextTrick());
@@ -442,15 +449,18 @@ TEST_F(TableAccessibility, TheTrickCardsSayWhoseTheyAreWhoLedAndWhoWins) {
   for (int seat = kWest; seat <= kSouth; ++seat) {
     TMhCardDeck* card = Trick(seat);
     ASSERT_TRUE(card->isVisible());
-    const QString seatName = qobject_cast<QLabel*>(form_->Bound(SeatLabel(seat)))->text();
     const QString face = CardName(card->Suit(), card->Value());
     const bool led = seat == G().Leader;
     const bool wins = form_->Bound(WinLabel(seat))->isVisible();
     winners += wins ? 1 : 0;
-    EXPECT_EQ(Name(card), TrickCardName(seatName, face, led, wins)) << seat;
+    EXPECT_EQ(Name(card), TrickCardName(seatName(seat), face, led, wins)) << seat;
   }
   EXPECT_EQ(winners, 1);
   EXPECT_TRUE(Name(Trick(G().Leader)).contains(QStringLiteral(" led the ")));
+  // The next trick, South to play: South's place is empty.
+  ClickOn(W("PNextTrick"));
+  ASSERT_TRUE(G().SouthToPlay());
+  EXPECT_EQ(Name(Trick(kSouth)), seatName(kSouth) + ": no card");
 }
 
 TEST_F(TableAccessibility, EachSeatsCallAndMarksCarryTheSeat) {
