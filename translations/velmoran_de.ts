@@ -5,32 +5,32 @@
     <name>DialogParts</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>DialogView</name>
     <message>
         <source>Velmoran</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmoran</translation>
     </message>
 </context>
 <context>
     <name>HintPanel</name>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinweis</translation>
     </message>
 </context>
 <context>
     <name>ProfileWindowAdapter</name>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Bidding Style Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Reizschritte geändert</translation>
     </message>
     <message>
         <source>Be sure to modify the Meld Table and winning score after changing the Bidding Style.
@@ -38,40 +38,44 @@
 For example, if the beginning bid is set at 500, then you may wish to alter the default 350 points needed to win a game.
 
 Changed during a hand, the bidding style, the minimum opening bid, the counters required for bidders and for non-bidders and the points for the last trick take effect with the next deal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passen Sie nach dem Ändern der Reizschritte auch die Meldtabelle und die Punkte zum Sieg an.
+
+Ist das Mindestgebot zum Beispiel 500, sollten Sie wohl auch die üblichen 350 Punkte zum Sieg einer Partie ändern.
+
+Während eines Spiels geändert, gelten Reizschritte, Mindestgebot, die Zählpunkte für Bieter und Gegner und die Punkte für den letzten Stich ab dem nächsten Geben.</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Velmoran cannot keep its profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmoran kann seine Profile nicht speichern.</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>About Velmoran</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Velmoran</translation>
     </message>
     <message>
         <source>Velmoran</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmoran</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;More Info</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mehr Infos</translation>
     </message>
 </context>
 <context>
     <name>TAboutMoreDlg</name>
     <message>
         <source>More about Velmoran</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr über Velmoran</translation>
     </message>
     <message>
         <source>Velmoran plays four-handed partnership pinochle with the double deck: eighty cards, four each of Ace, Ten, King, Queen and Jack in every suit, and no nines.
@@ -79,45 +83,49 @@ Changed during a hand, the bidding style, the minimum opening bid, the counters 
 The rules follow the double-deck game as it is commonly played at home and in clubs: an auction for the right to name trump, an optional exchange of four cards with the partner, meld counted from a table of values, and twenty tricks in which Aces, Tens and Kings count. Most of the house rules are options.
 
 For the complete rules see the help: Help, Contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmoran spielt Pinochle zu viert in zwei Parteien mit doppeltem Blatt: achtzig Karten, in jeder Farbe je vier Asse, Zehnen, Könige, Damen und Buben, keine Neunen.
+
+Die Regeln folgen dem Spiel mit doppeltem Blatt, wie es zu Hause und in Vereinen üblich ist: Reizen um das Recht, Trumpf zu bestimmen, ein wahlweiser Tausch von vier Karten mit dem Partner, Meld nach einer Wertetabelle und zwanzig Stiche, in denen Asse, Zehnen und Könige zählen. Die meisten Hausregeln sind Optionen.
+
+Die vollständigen Regeln stehen in der Hilfe: Hilfe, Inhalt.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TAuctionLogView</name>
     <message>
         <source>No calls yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Gebote</translation>
     </message>
 </context>
 <context>
     <name>TBidLostDlg</name>
     <message>
         <source>Velmoran Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmoran-Hinweis</translation>
     </message>
     <message>
         <source>Bid is Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebot verloren</translation>
     </message>
     <message>
         <source>This bid cannot be won.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Gebot ist nicht zu gewinnen.</translation>
     </message>
     <message>
         <source>Bidder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieter:</translation>
     </message>
     <message>
         <source>Reason:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grund:</translation>
     </message>
     <message>
         <source>Press OK to score this hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>OK drücken, um dieses Spiel zu werten.</translation>
     </message>
 </context>
 <context>
@@ -172,1893 +180,1908 @@ For the complete rules see the help: Help, Contents.</source>
     <name>TExchangeDlg</name>
     <message>
         <source>Exchange Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten tauschen</translation>
     </message>
     <message>
         <source>Select 4 Cards to Give to Partner</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Karten für den Partner wählen</translation>
     </message>
     <message>
         <source>Trump Suit</source>
-        <translation type="unfinished"></translation>
+        <translation>Trumpffarbe</translation>
     </message>
     <message>
         <source>(if using the keyboard, &apos;/&apos; will clear all selected cards)</source>
-        <translation type="unfinished"></translation>
+        <translation>(mit der Tastatur hebt „/“ die Wahl aller Karten auf)</translation>
     </message>
     <message>
         <source>Framed: the cards your partner passed you</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingerahmt: die Karten von Ihrem Partner</translation>
     </message>
 </context>
 <context>
     <name>TForfExitDlg</name>
     <message>
         <source>Save or Forfeit Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie speichern oder aufgeben</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Your action will end the current game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit endet die laufende Partie.</translation>
     </message>
     <message>
         <source>Do you wish to save this game or forfeit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wollen Sie die Partie speichern oder aufgeben?</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>&amp;Forfeit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aufgeben</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbre&amp;chen</translation>
     </message>
 </context>
 <context>
     <name>TForfeitDlg</name>
     <message>
         <source>Cancel Current Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufende Partie abbrechen</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Your action will forfeit the current game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit geben Sie die laufende Partie auf.</translation>
     </message>
     <message>
         <source>Do you wish to forfeit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wollen Sie aufgeben?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
     <name>THelpWindow</name>
     <message>
         <source>Velmoran Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmoran-Hilfe</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>Meld Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldtabelle</translation>
     </message>
     <message>
         <source>How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielanleitung</translation>
     </message>
     <message>
         <source>What&apos;s New in 4.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu in 4.0</translation>
     </message>
     <message>
         <source>Options: General</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen: Allgemein</translation>
     </message>
     <message>
         <source>Options: Dealing</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen: Geben</translation>
     </message>
     <message>
         <source>Options: Bidding</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen: Reizen</translation>
     </message>
     <message>
         <source>Options: Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen: Spielen</translation>
     </message>
     <message>
         <source>Options: Scoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen: Wertung</translation>
     </message>
     <message>
         <source>Options: Card Backs</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen: Kartenrücken</translation>
     </message>
     <message>
         <source>Options: Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen: Farben</translation>
     </message>
     <message>
         <source>Meld Values: Arounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldwerte: Rundum</translation>
     </message>
     <message>
         <source>Meld Values: Runs and Marriages</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldwerte: Familien und Paare</translation>
     </message>
     <message>
         <source>Meld Values: Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldwerte: Sonstiges</translation>
     </message>
     <message>
         <source>Computer Personalities</source>
-        <translation type="unfinished"></translation>
+        <translation>Computerspieler</translation>
     </message>
     <message>
         <source>Topic %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema %1</translation>
     </message>
     <message>
         <source>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;No help text is installed yet.&lt;/p&gt;&lt;p&gt;The help document (%2) was not found beside the program.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Es ist noch kein Hilfetext installiert.&lt;/p&gt;&lt;p&gt;Das Hilfedokument (%2) wurde neben dem Programm nicht gefunden.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>TLastTrckDlg</name>
     <message>
         <source>Last Trick</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Stich</translation>
     </message>
     <message>
         <source>Cards Played in Last Trick</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten im letzten Stich</translation>
     </message>
     <message>
         <source>Cannot show last trick after Undo or at first trick</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Rückgängig oder im ersten Stich gibt es keinen letzten Stich</translation>
     </message>
     <message>
         <source>South</source>
-        <translation type="unfinished"></translation>
+        <translation>Süd</translation>
     </message>
     <message>
         <source>West</source>
-        <translation type="unfinished"></translation>
+        <translation>West</translation>
     </message>
     <message>
         <source>North</source>
-        <translation type="unfinished"></translation>
+        <translation>Nord</translation>
     </message>
     <message>
         <source>East</source>
-        <translation type="unfinished"></translation>
+        <translation>Ost</translation>
     </message>
 </context>
 <context>
     <name>TLoadGameDlg</name>
     <message>
         <source>Velmoran Game Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmoran-Partie gespeichert</translation>
     </message>
     <message>
         <source>Game Saved in Previous Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie aus der letzten Sitzung gespeichert</translation>
     </message>
     <message>
         <source>Your previous game was saved to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre letzte Partie wurde gespeichert,</translation>
     </message>
     <message>
         <source>while in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>während sie lief.</translation>
     </message>
     <message>
         <source>Do you wish to load and restart that game, or</source>
-        <translation type="unfinished"></translation>
+        <translation>Wollen Sie diese Partie laden und fortsetzen oder</translation>
     </message>
     <message>
         <source>forfeit it to begin a new game?</source>
-        <translation type="unfinished"></translation>
+        <translation>sie aufgeben und eine neue beginnen?</translation>
     </message>
     <message>
         <source>Load Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie laden</translation>
     </message>
     <message>
         <source>Forfeit Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie aufgeben</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>Velmoran 4.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmoran 4.0</translation>
     </message>
     <message>
         <source>Undone: %1 cards taken back; trick %2 is played again</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurückgenommen: %1 Karten; Stich %2 wird neu gespielt</translation>
     </message>
     <message>
         <source>Dealer: </source>
-        <translation type="unfinished"></translation>
+        <translation>Geber: </translation>
     </message>
     <message>
         <source>Yours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre:</translation>
     </message>
     <message>
         <source>Meld for South:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meld für Süd:</translation>
     </message>
     <message>
         <source>Begin Bidding ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reizen beginnen ...</translation>
     </message>
     <message>
         <source>Your Bid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Gebot</translation>
     </message>
     <message>
         <source>Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Passe</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Continue ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter ...</translation>
     </message>
     <message>
         <source>&amp;Play ...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;pielen ...</translation>
     </message>
     <message>
         <source>Click anywhere for next trick</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken für den nächsten Stich</translation>
     </message>
     <message>
         <source>Score ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrechnen ...</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keiner)</translation>
     </message>
     <message>
         <source>Bid Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielinfo</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand</translation>
     </message>
     <message>
         <source>Meld Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldübersicht</translation>
     </message>
     <message>
         <source>Single-User Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelspieler</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neue Partie</translation>
     </message>
     <message>
         <source>&amp;Select Game ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie &amp;wählen ...</translation>
     </message>
     <message>
         <source>&amp;Change Player ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler wechs&amp;eln ...</translation>
     </message>
     <message>
         <source>640 x 480 Taskbar &amp;Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>640 x 480 Taskleisten-&amp;Modus</translation>
     </message>
     <message>
         <source>Reset Main &amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hauptfenster zurücksetzen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spiel</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>Play &amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Karte spielen lassen</translation>
     </message>
     <message>
         <source>&amp;Finish All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zu Ende spielen</translation>
     </message>
     <message>
         <source>Show &amp;Last Trick ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Letzten Stich zeigen ...</translation>
     </message>
     <message>
         <source>Show &amp;Record ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bilanz zeigen ...</translation>
     </message>
     <message>
         <source>Show &amp;Score Box ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrechnung zeigen ...</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>&amp;General Setup ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Allgemeine Einstellungen ...</translation>
     </message>
     <message>
         <source>&amp;Personalities ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Persönlichkeiten ...</translation>
     </message>
     <message>
         <source>Setup &amp;Meld Table ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Meldtabelle einrichten ...</translation>
     </message>
     <message>
         <source>&amp;Network</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Netzwerk</translation>
     </message>
     <message>
         <source>&amp;Join a Game Server ...</source>
-        <translation type="unfinished"></translation>
+        <translation>An Spielserver &amp;anmelden ...</translation>
     </message>
     <message>
         <source>&amp;Disconnect from Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Server &amp;trennen</translation>
     </message>
     <message>
         <source>Be a Game &amp;Server ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spielserver sein ...</translation>
     </message>
     <message>
         <source>Show Server &amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Server&amp;fenster zeigen</translation>
     </message>
     <message>
         <source>&amp;End Game Server ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielserver &amp;beenden ...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <source>&amp;How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spielanleitung</translation>
     </message>
     <message>
         <source>Show &amp;Meld Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Meldtabelle zeigen</translation>
     </message>
     <message>
         <source>What&apos;s &amp;New in 4.0</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu in 4.0</translation>
     </message>
     <message>
         <source>&amp;Show Tips ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipps zeigen ...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Velmoran ...</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Show Last Trick</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzten Stich zeigen</translation>
     </message>
     <message>
         <source>Play Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte spielen lassen</translation>
     </message>
     <message>
         <source>Finish All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Ende spielen</translation>
     </message>
     <message>
         <source>Show Meld Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldtabelle zeigen</translation>
     </message>
     <message>
         <source>Help Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe: Inhalt</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinweis</translation>
     </message>
     <message>
         <source>&amp;Review Last Hand ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Letztes Spiel &amp;ansehen ...</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Hint: %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: %1. %2</translation>
     </message>
     <message>
         <source>Server Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Servermodus</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Classic Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klassischer Tisch</translation>
     </message>
     <message>
         <source>&amp;Whose Turn and What Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wer ist dran und was kommt</translation>
     </message>
     <message>
         <source>&amp;Auction Log</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reizprotokoll</translation>
     </message>
     <message>
         <source>Live Table &amp;Facts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Live-Infos am Tisch</translation>
     </message>
     <message>
         <source>&amp;Playable Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;pielbare Karten</translation>
     </message>
     <message>
         <source>Close &amp;Up the Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hand zusammenschieben</translation>
     </message>
     <message>
         <source>Say &amp;Why a Card Is Refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagen, warum eine Karte &amp;nicht geht</translation>
     </message>
     <message>
         <source>Undo with Ctrl+&amp;Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig mit Strg+&amp;Z</translation>
     </message>
     <message>
         <source>A &amp;Pass Stands for the Auction</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa&amp;sse gilt fürs ganze Reizen</translation>
     </message>
     <message>
         <source>Tricks &amp;Gather Themselves</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiche selbst einsa&amp;mmeln</translation>
     </message>
     <message>
         <source>&amp;Explain the Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertung &amp;erklären</translation>
     </message>
     <message>
         <source>&amp;Desktop Keys (F1, Ctrl+Q)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desktop-Tasten (F1, Strg+Q)</translation>
     </message>
     <message>
         <source>&amp;Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tempo</translation>
     </message>
     <message>
         <source>Expert Par&amp;tner</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xperte als Partner</translation>
     </message>
     <message>
         <source>Expert &amp;Opponents</source>
-        <translation type="unfinished"></translation>
+        <translation>Experten als &amp;Gegner</translation>
     </message>
     <message>
         <source>Score S&amp;heet ...</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;unkteliste ...</translation>
     </message>
     <message>
         <source>Auction</source>
-        <translation type="unfinished"></translation>
+        <translation>Reizen</translation>
     </message>
     <message>
         <source>West</source>
-        <translation type="unfinished"></translation>
+        <translation>West</translation>
     </message>
     <message>
         <source>North</source>
-        <translation type="unfinished"></translation>
+        <translation>Nord</translation>
     </message>
     <message>
         <source>East</source>
-        <translation type="unfinished"></translation>
+        <translation>Ost</translation>
     </message>
     <message>
         <source>South</source>
-        <translation type="unfinished"></translation>
+        <translation>Süd</translation>
     </message>
     <message>
         <source>*Leads*</source>
-        <translation type="unfinished"></translation>
+        <translation>*Spielt aus*</translation>
     </message>
     <message>
         <source>*Wins*</source>
-        <translation type="unfinished"></translation>
+        <translation>*Sticht*</translation>
     </message>
     <message>
         <source>Meld &amp;South</source>
-        <translation type="unfinished"></translation>
+        <translation>Meld &amp;Süd</translation>
     </message>
     <message>
         <source>Meld &amp;North</source>
-        <translation type="unfinished"></translation>
+        <translation>Meld &amp;Nord</translation>
     </message>
     <message>
         <source>Meld &amp;West</source>
-        <translation type="unfinished"></translation>
+        <translation>Meld &amp;West</translation>
     </message>
     <message>
         <source>Meld &amp;East</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;eld Ost</translation>
     </message>
     <message>
         <source>Bidder: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bieter: </translation>
     </message>
     <message>
         <source>Trump suit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trumpf:</translation>
     </message>
     <message>
         <source>Bid Amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebot:</translation>
     </message>
     <message>
         <source>Counters to go:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählpunkte fehlen:</translation>
     </message>
     <message>
         <source>Score N-S:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand N-S:</translation>
     </message>
     <message>
         <source>Score E-W:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand O-W:</translation>
     </message>
     <message>
         <source>Counters N-S:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählpunkte N-S:</translation>
     </message>
     <message>
         <source>Counters E-W:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählpunkte O-W:</translation>
     </message>
     <message>
         <source>North - South:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nord - Süd:</translation>
     </message>
     <message>
         <source>East - West:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ost - West:</translation>
     </message>
     <message>
         <source>S&amp;low</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langsam</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal</translation>
     </message>
     <message>
         <source>&amp;Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schnell</translation>
     </message>
     <message>
         <source>&amp;Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ofort</translation>
     </message>
 </context>
 <context>
     <name>TNotLegalDlg</name>
     <message>
         <source>Velmoran Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmoran-Fehler</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>The card you selected was not a valid play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Karte darf nicht gespielt werden.</translation>
     </message>
     <message>
         <source>Do not repeat this message</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Hinweis nicht wiederholen</translation>
     </message>
     <message>
         <source>Rules reminder (for default rules):</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Erinnerung (Standardregeln):</translation>
     </message>
     <message>
         <source>1. You must always play to beat the previous cards played.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Sie müssen immer die zuvor gespielten Karten schlagen.</translation>
     </message>
     <message>
         <source>2. You must follow the suit that was led, if possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Sie müssen die ausgespielte Farbe bedienen, wenn möglich.</translation>
     </message>
     <message>
         <source>3. If you cannot follow suit, you must play a trump, if possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Können Sie nicht bedienen, müssen Sie Trumpf spielen, wenn möglich.</translation>
     </message>
     <message>
         <source>4. If you cannot follow rule 3, you may play any card.</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Geht auch Regel 3 nicht, dürfen Sie jede Karte spielen.</translation>
     </message>
 </context>
 <context>
     <name>TPersonalityDlg</name>
     <message>
         <source>Setup Personalities</source>
-        <translation type="unfinished"></translation>
+        <translation>Computerspieler einrichten</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbre&amp;chen</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tandard</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>North-South</source>
-        <translation type="unfinished"></translation>
+        <translation>Nord-Süd</translation>
     </message>
     <message>
         <source>North Computer Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Computerspieler Nord</translation>
     </message>
     <message>
         <source>South (in automatic play)</source>
-        <translation type="unfinished"></translation>
+        <translation>Süd (automatisches Spiel)</translation>
     </message>
     <message>
         <source>East-West</source>
-        <translation type="unfinished"></translation>
+        <translation>Ost-West</translation>
     </message>
     <message>
         <source>West Computer Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Computerspieler West</translation>
     </message>
     <message>
         <source>East Computer Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Computerspieler Ost</translation>
     </message>
     <message>
         <source>Level of Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielstärke</translation>
     </message>
     <message>
         <source>Skill Level for Computer Players in Bidding</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielstärke der Computer beim Reizen</translation>
     </message>
     <message>
         <source>Skill Level for Computer in Playing the Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielstärke der Computer beim Spielen</translation>
     </message>
     <message>
         <source>Novice</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfänger</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortgeschritten</translation>
     </message>
     <message>
         <source>Aggressiveness</source>
-        <translation type="unfinished"></translation>
+        <translation>Angriffslust</translation>
     </message>
     <message>
         <source>(more)</source>
-        <translation type="unfinished"></translation>
+        <translation>(mehr)</translation>
     </message>
     <message>
         <source>Randomness</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufall</translation>
     </message>
     <message>
         <source>Sandbag Aces</source>
-        <translation type="unfinished"></translation>
+        <translation>Asse zurückhalten</translation>
     </message>
     <message>
         <source>(most likely)</source>
-        <translation type="unfinished"></translation>
+        <translation>(am ehesten)</translation>
     </message>
 </context>
 <context>
     <name>TPickTrumpDlg</name>
     <message>
         <source>Pick Trump Suit</source>
-        <translation type="unfinished"></translation>
+        <translation>Trumpf wählen</translation>
     </message>
     <message>
         <source>Select a card to set your trump suit</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Karte für Ihre Trumpffarbe</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählt</translation>
     </message>
 </context>
 <context>
     <name>TProfileDDlg</name>
     <message>
         <source>Delete Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler löschen</translation>
     </message>
     <message>
         <source>Delete a Player from Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Spieler aus der Datenbank löschen</translation>
     </message>
     <message>
         <source>Player:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler:</translation>
     </message>
     <message>
         <source>Click OK to delete this player, or Cancel to</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie OK, um diesen Spieler zu löschen, oder</translation>
     </message>
     <message>
         <source>keep this player in the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen, um ihn zu behalten.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>TProfileDlg</name>
     <message>
         <source>Velmoran Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmoran-Spieler</translation>
     </message>
     <message>
         <source>Select a Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler wählen</translation>
     </message>
     <message>
         <source>New ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu ...</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Copy ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren ...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TProfileNDlg</name>
     <message>
         <source>New User</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Spieler</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>TReceiveDlg</name>
     <message>
         <source>Receive Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten erhalten</translation>
     </message>
     <message>
         <source>Receive Cards from Partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten vom Partner</translation>
     </message>
     <message>
         <source>These cards were passed to you by your partner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Karten hat Ihnen Ihr Partner gegeben.</translation>
     </message>
     <message>
         <source>They will appear in your hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie kommen in Ihre Hand.</translation>
     </message>
 </context>
 <context>
     <name>TRecordDlg</name>
     <message>
         <source>Velmoran Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmoran-Bilanz</translation>
     </message>
     <message>
         <source>Velmoran Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmoran-Bilanz:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurücksetzen</translation>
     </message>
     <message>
         <source>Number of Games Won:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewonnene Partien:</translation>
     </message>
     <message>
         <source>Number of Losses:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlorene Partien:</translation>
     </message>
     <message>
         <source>Number of Tied Games:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unentschiedene Partien:</translation>
     </message>
     <message>
         <source>Total Number of Games:</source>
-        <translation type="unfinished"></translation>
+        <translation>Partien insgesamt:</translation>
     </message>
     <message>
         <source>Wins in Current Session:</source>
-        <translation type="unfinished"></translation>
+        <translation>Siege in dieser Sitzung:</translation>
     </message>
     <message>
         <source>Losses in Current Session:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niederlagen in dieser Sitzung:</translation>
     </message>
     <message>
         <source>Cumulative N-S points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte N-S insgesamt:</translation>
     </message>
     <message>
         <source>Cumulative E-W points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte O-W insgesamt:</translation>
     </message>
     <message>
         <source>Win Percentage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Siegquote:</translation>
     </message>
     <message>
         <source>Points Margin per Game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktvorsprung je Partie:</translation>
     </message>
 </context>
 <context>
     <name>TReviewDlg</name>
     <message>
         <source>Review of the Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel im Rückblick</translation>
     </message>
     <message>
         <source>Hands</source>
-        <translation type="unfinished"></translation>
+        <translation>Hände</translation>
     </message>
     <message>
         <source>Tricks</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiche</translation>
     </message>
     <message>
         <source>|&lt; &amp;First</source>
-        <translation type="unfinished"></translation>
+        <translation>|&lt; &amp;Anfang</translation>
     </message>
     <message>
         <source>&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; &amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;Forward &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vor &gt;</translation>
     </message>
     <message>
         <source>&amp;Last &gt;|</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ende &gt;|</translation>
     </message>
     <message>
         <source>Auction</source>
-        <translation type="unfinished"></translation>
+        <translation>Reizen</translation>
     </message>
     <message>
         <source>Exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Tausch</translation>
     </message>
     <message>
         <source>Meld</source>
-        <translation type="unfinished"></translation>
+        <translation>Meld</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand</translation>
     </message>
     <message>
         <source>Could We Have Made It?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hätten wir es schaffen können?</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source> trump</source>
-        <translation type="unfinished"></translation>
+        <translation> als Trumpf</translation>
     </message>
     <message>
         <source>no trump named</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Trumpf gewählt</translation>
     </message>
     <message>
         <source>Game %1, hand %2: %3 dealt; %4 took the bid at %5, %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1, Spiel %2: %3 gab; %4 bekam das Spiel mit %5, %6</translation>
     </message>
     <message>
         <source>Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Passe</translation>
     </message>
     <message>
         <source>&lt;td colspan=&quot;4&quot;&gt;No calls: the bid went to the dealer.&lt;/td&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;td colspan=&quot;4&quot;&gt;Keine Gebote: Das Spiel ging an den Geber.&lt;/td&gt;</translation>
     </message>
     <message>
         <source>No cards passed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Karten getauscht.</translation>
     </message>
     <message>
         <source>%1 to %2:&lt;br&gt;%3&lt;br&gt;&lt;br&gt;%2 to %1:&lt;br&gt;%4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 an %2:&lt;br&gt;%3&lt;br&gt;&lt;br&gt;%2 an %1:&lt;br&gt;%4</translation>
     </message>
     <message>
         <source>, not counted</source>
-        <translation type="unfinished"></translation>
+        <translation>, zählt nicht</translation>
     </message>
     <message>
         <source>Sides: North - South %1, East - West %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Parteien: Nord - Süd %1, Ost - West %2</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;The bid was lost before play.&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;b&gt;Das Gebot war vor dem Stichspiel verloren.&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;1&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;th align=&quot;right&quot;&gt;Your Team&lt;/th&gt;&lt;th align=&quot;right&quot;&gt;&amp;nbsp;Opponents&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Previous Score&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%1&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%2&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Meld in Hand&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%3&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%4&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Counters Pulled&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%5&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%6&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;New Totals&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;&lt;b&gt;%7&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;&lt;b&gt;%8&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;1&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;th align=&quot;right&quot;&gt;Ihre Partei&lt;/th&gt;&lt;th align=&quot;right&quot;&gt;&amp;nbsp;Gegner&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Bisheriger Stand&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%1&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%2&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Meld&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%3&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%4&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Zählpunkte&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%5&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%6&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Neuer Stand&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;&lt;b&gt;%7&lt;/b&gt;&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;&lt;b&gt;%8&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>As dealt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie gegeben.</translation>
     </message>
     <message>
         <source>As play began: cards of earlier tricks greyed, this trick&apos;s marked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Beginn des Stichspiels: Karten früherer Stiche grau, die dieses Stichs markiert.</translation>
     </message>
     <message>
         <source>No tricks were played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden keine Stiche gespielt.</translation>
     </message>
     <message>
         <source>%1 tricks; %2 leads the first.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trick %1 of %2: %3 leads, %4 wins %5 counter%6.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Stiche; %2 spielt zum ersten aus.</translation>
     </message>
     <message>
         <source>Counters so far: North - South %1, East - West %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählpunkte bisher: Nord - Süd %1, Ost - West %2</translation>
     </message>
     <message>
         <source>Could They Have Made It?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hätten sie es schaffen können?</translation>
     </message>
     <message>
         <source>The bid was lost before play: there is no play to look at.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gebot war vor dem Stichspiel verloren: Es gibt kein Spiel anzusehen.</translation>
     </message>
     <message>
         <source>The computer played South&apos;s cards: the hand is not looked at.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Computer hat die Karten von Süd gespielt: Das Spiel wird nicht untersucht.</translation>
     </message>
     <message>
         <source>The hand was not played to the end: it is not looked at.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel wurde nicht zu Ende gespielt: Es wird nicht untersucht.</translation>
     </message>
     <message>
         <source>The record of the play does not fit the hands: it is not looked at.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Spielverlauf passt nicht zu den Händen: Das Spiel wird nicht untersucht.</translation>
     </message>
     <message>
         <source>Perfect play, trick %1: %v of %m positions (each given up after 10 s or so)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerfreies Spiel, Stich %1: %v von %m Stellungen (jede nach etwa 10 s aufgegeben)</translation>
     </message>
     <message>
         <source>Perfect play: %v of %m positions (each given up after 10 s or so)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerfreies Spiel: %v von %m Stellungen (jede nach etwa 10 s aufgegeben)</translation>
     </message>
     <message>
         <source>North - South</source>
-        <translation type="unfinished"></translation>
+        <translation>Nord - Süd</translation>
     </message>
     <message>
         <source>East - West</source>
-        <translation type="unfinished"></translation>
+        <translation>Ost - West</translation>
     </message>
     <message>
         <source> (the bidders need %1 counters)</source>
-        <translation type="unfinished"></translation>
+        <translation> (die Bieter brauchen %1 Zählpunkte)</translation>
     </message>
     <message>
         <source> (their meld is below the minimum of %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ihr Meld liegt unter dem Minimum von %1)</translation>
     </message>
     <message>
         <source> Earlier tricks are still being worked out.</source>
-        <translation type="unfinished"></translation>
+        <translation> Frühere Stiche werden noch berechnet.</translation>
     </message>
     <message>
         <source> Earlier tricks are too long to work out.</source>
-        <translation type="unfinished"></translation>
+        <translation> Frühere Stiche sind zu lang zum Berechnen.</translation>
     </message>
     <message>
         <source>%1 could not have made the bid with any play: no number of counters makes it%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hätten das Gebot mit keinem Spiel erfüllen können: Keine Zahl von Zählpunkten reicht%2.</translation>
     </message>
     <message>
         <source>Every seat playing perfectly %1, %2 %3 the bid: they take %4 the %5 counters it needs (they took %6).</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielt jeder Platz fehlerfrei %1, hätten %2 das Gebot %3: Sie machen %4 die %5 Zählpunkte, die es braucht (gemacht: %6).</translation>
     </message>
     <message>
         <source>could have made</source>
-        <translation type="unfinished"></translation>
+        <translation>erfüllen können</translation>
     </message>
     <message>
         <source>could not have made</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht erfüllen können</translation>
     </message>
     <message>
         <source>at least</source>
-        <translation type="unfinished"></translation>
+        <translation>mindestens</translation>
     </message>
     <message>
         <source>fewer than</source>
-        <translation type="unfinished"></translation>
+        <translation>weniger als</translation>
     </message>
     <message>
         <source>Working out perfect play, from the last trick back ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerfreies Spiel wird berechnet, vom letzten Stich an rückwärts ...</translation>
     </message>
     <message>
         <source>Perfect play could not be worked out for any trick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für keinen Stich ließ sich das fehlerfreie Spiel berechnen.</translation>
     </message>
     <message>
         <source>made</source>
-        <translation type="unfinished"></translation>
+        <translation>erfüllt</translation>
     </message>
     <message>
         <source>set</source>
-        <translation type="unfinished"></translation>
+        <translation>gescheitert</translation>
     </message>
     <message>
         <source>Every seat playing perfectly %1: %2 take %3 counters (they took %4). With meld %5 that is %6 against the bid of %7: %8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielt jeder Platz fehlerfrei %1: %2 machen %3 Zählpunkte (gemacht: %4). Mit Meld %5 sind das %6 gegen das Gebot von %7: %8.</translation>
     </message>
     <message>
         <source>trick %1 %2 cost %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Stich %1 %2 kostete %3</translation>
     </message>
     <message>
         <source>Your costly cards: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre teuren Karten: </translation>
     </message>
     <message>
         <source>Every card you played was a best card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Ihrer Karten war eine beste Karte.</translation>
     </message>
     <message>
         <source>None of your cards rated so far cost a counter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Ihrer bisher bewerteten Karten hat einen Zählpunkt gekostet.</translation>
     </message>
     <message>
         <source>None of your rated cards cost a counter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Ihrer bewerteten Karten hat einen Zählpunkt gekostet.</translation>
     </message>
     <message>
         <source>%1 of your %2 cards %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ihrer %2 Karten: %3.</translation>
     </message>
     <message>
         <source>not rated yet</source>
-        <translation type="unfinished"></translation>
+        <translation>noch nicht bewertet</translation>
     </message>
     <message>
         <source>too long to rate</source>
-        <translation type="unfinished"></translation>
+        <translation>zu lang zum Bewerten</translation>
     </message>
     <message>
         <source>Your %1: not rated yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Karte %1: noch nicht bewertet.</translation>
     </message>
     <message>
         <source>Your %1: too long to rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Karte %1: zu lang zum Bewerten.</translation>
     </message>
     <message>
         <source>Your %1 was a best card.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your %1 cost %2 counter%3 against your best card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Karte %1 war eine beste Karte.</translation>
     </message>
     <message>
         <source>from the first lead</source>
-        <translation type="unfinished"></translation>
+        <translation>ab dem ersten Ausspielen</translation>
     </message>
     <message>
         <source>from trick 2 on, trick 1 as played</source>
-        <translation type="unfinished"></translation>
+        <translation>ab Stich 2, Stich 1 wie gespielt</translation>
     </message>
     <message>
         <source>from trick %1 on, tricks 1 to %2 as played</source>
-        <translation type="unfinished"></translation>
+        <translation>ab Stich %1, Stiche 1 bis %2 wie gespielt</translation>
+    </message>
+    <message>
+        <source>Trick %1 of %2: %3 leads, %4 wins %5 counter.</source>
+        <translation>Stich %1 von %2: %3 spielt aus, %4 sticht, %5 Zählpunkt.</translation>
+    </message>
+    <message>
+        <source>Trick %1 of %2: %3 leads, %4 wins %5 counters.</source>
+        <translation>Stich %1 von %2: %3 spielt aus, %4 sticht, %5 Zählpunkte.</translation>
+    </message>
+    <message>
+        <source>Your %1 cost %2 counter against your best card.</source>
+        <translation>Ihre Karte %1 kostete %2 Zählpunkt gegenüber Ihrer besten Karte.</translation>
+    </message>
+    <message>
+        <source>Your %1 cost %2 counters against your best card.</source>
+        <translation>Ihre Karte %1 kostete %2 Zählpunkte gegenüber Ihrer besten Karte.</translation>
     </message>
 </context>
 <context>
     <name>TScoreGraph</name>
     <message>
         <source>No game yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Partie.</translation>
     </message>
     <message>
         <source>Hands played</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespielte Spiele</translation>
     </message>
     <message>
         <source>To win: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Sieg: %1</translation>
     </message>
     <message>
         <source>North - South %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nord - Süd %1</translation>
     </message>
     <message>
         <source>East - West %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ost - West %1</translation>
     </message>
 </context>
 <context>
     <name>TScoreSheetDlg</name>
     <message>
         <source>Score Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkteliste</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Game %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1</translation>
     </message>
     <message>
         <source>No game yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Partie</translation>
     </message>
     <message>
         <source>Saved game</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Partie</translation>
     </message>
     <message>
         <source> set</source>
-        <translation type="unfinished"></translation>
+        <translation> gescheitert</translation>
     </message>
     <message>
         <source>Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel</translation>
     </message>
     <message>
         <source>Dealer</source>
-        <translation type="unfinished"></translation>
+        <translation>Geber</translation>
     </message>
     <message>
         <source>Bidder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieter</translation>
     </message>
     <message>
         <source>Bid</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebot</translation>
     </message>
     <message>
         <source>Trump</source>
-        <translation type="unfinished"></translation>
+        <translation>Trumpf</translation>
     </message>
     <message>
         <source>Meld
 N-S</source>
-        <translation type="unfinished"></translation>
+        <translation>Meld
+N-S</translation>
     </message>
     <message>
         <source>Meld
 E-W</source>
-        <translation type="unfinished"></translation>
+        <translation>Meld
+O-W</translation>
     </message>
     <message>
         <source>Counters
 N-S</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählp.
+N-S</translation>
     </message>
     <message>
         <source>Counters
 E-W</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählp.
+O-W</translation>
     </message>
     <message>
         <source>Score
 N-S</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand
+N-S</translation>
     </message>
     <message>
         <source>Score
 E-W</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand
+O-W</translation>
     </message>
     <message>
         <source>Bid
 went</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang</translation>
     </message>
     <message>
         <source>made</source>
-        <translation type="unfinished"></translation>
+        <translation>erfüllt</translation>
     </message>
     <message>
         <source>set</source>
-        <translation type="unfinished"></translation>
+        <translation>gescheitert</translation>
     </message>
     <message>
         <source>short</source>
-        <translation type="unfinished"></translation>
+        <translation>zu knapp</translation>
     </message>
 </context>
 <context>
     <name>TSelectGameDlg</name>
     <message>
         <source>Select Game Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Partienummer wählen</translation>
     </message>
     <message>
         <source>Select a Game Number to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Nummer der Partie</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Valid game numbers are 1 - 99,999,999.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gültige Partienummern: 1 - 99.999.999.</translation>
     </message>
     <message>
         <source>When playing, game number appears in title bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Partienummer steht beim Spielen in der Titelleiste.</translation>
     </message>
     <message>
         <source>The game number you choose will be started when you select the OK button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Partie beginnt, wenn Sie OK drücken.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>TSetupExtDlg</name>
     <message>
         <source>Velmoran Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmoran-Optionen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tandard</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Player Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielernamen</translation>
     </message>
     <message>
         <source>Begin new game at start-up (if none is stored)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start neue Partie beginnen (wenn keine gespeichert ist)</translation>
     </message>
     <message>
         <source>Score Needed to Win</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte zum Sieg</translation>
     </message>
     <message>
         <source>Dealing</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben</translation>
     </message>
     <message>
         <source>Dealing Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeverfahren</translation>
     </message>
     <message>
         <source>Rotate Deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Geber drehen</translation>
     </message>
     <message>
         <source>Deal Game Numbers Sequentially</source>
-        <translation type="unfinished"></translation>
+        <translation>Partienummern der Reihe nach</translation>
     </message>
     <message>
         <source>Current Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Partie</translation>
     </message>
     <message>
         <source>Limit Game Numbers to 999,999</source>
-        <translation type="unfinished"></translation>
+        <translation>Partienummern bis 999.999</translation>
     </message>
     <message>
         <source>Swap Best Hand to South</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestes Blatt an Süd</translation>
     </message>
     <message>
         <source>Show &quot;Begin Bid&quot; Button Before Bidding</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltfläche „Reizen beginnen“ vor dem Reizen zeigen</translation>
     </message>
     <message>
         <source>Display Cards from Right to Left (reverse order)</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten von rechts nach links zeigen (umgekehrt)</translation>
     </message>
     <message>
         <source>Bidding</source>
-        <translation type="unfinished"></translation>
+        <translation>Reizen</translation>
     </message>
     <message>
         <source>Bid Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Reizschritte</translation>
     </message>
     <message>
         <source>Start Bid</source>
-        <translation type="unfinished"></translation>
+        <translation>Eröffnung</translation>
     </message>
     <message>
         <source>Minimum Opening Bid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestgebot</translation>
     </message>
     <message>
         <source>Marriages</source>
-        <translation type="unfinished"></translation>
+        <translation>Paare</translation>
     </message>
     <message>
         <source>Require a marriage to take the bid and choose trumps</source>
-        <translation type="unfinished"></translation>
+        <translation>Paar nötig, um das Spiel zu übernehmen und Trumpf zu wählen</translation>
     </message>
     <message>
         <source>Require a marriage to make any bid</source>
-        <translation type="unfinished"></translation>
+        <translation>Paar nötig, um überhaupt zu reizen</translation>
     </message>
     <message>
         <source>Bid Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigung</translation>
     </message>
     <message>
         <source>Confirm first &quot;pass&quot; when bidding</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstes „Passe“ beim Reizen bestätigen</translation>
     </message>
     <message>
         <source>Bid more aggressively if behind; less if ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Rückstand mutiger reizen, bei Vorsprung vorsichtiger</translation>
     </message>
     <message>
         <source>Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielen</translation>
     </message>
     <message>
         <source>Bidders Pass 4 Cards Before Meld</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieter tauschen vor dem Melden 4 Karten</translation>
     </message>
     <message>
         <source>Card Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartenwahl</translation>
     </message>
     <message>
         <source>Trump Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Trumpfspiel</translation>
     </message>
     <message>
         <source>Scoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertung</translation>
     </message>
     <message>
         <source>Points and Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Allow a click anywhere to advance to scoring screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Klick auf den Tisch öffnet die Abrechnung</translation>
     </message>
     <message>
         <source>Requirement to Win</source>
-        <translation type="unfinished"></translation>
+        <translation>Siegbedingung</translation>
     </message>
     <message>
         <source>Card Backs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartenrücken</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählt</translation>
     </message>
     <message>
         <source>Click a card to choose the back of the cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf eine Karte, um den Kartenrücken zu wählen.</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben</translation>
     </message>
     <message>
         <source>Table Top Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Tischfarbe</translation>
     </message>
     <message>
         <source>Other ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere ...</translation>
     </message>
     <message>
         <source>Font Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftfarben</translation>
     </message>
     <message>
         <source>Screen Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Bidder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieter:</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keiner)</translation>
     </message>
     <message>
         <source>Counters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählpunkte:</translation>
     </message>
     <message>
         <source>*Leads*</source>
-        <translation type="unfinished"></translation>
+        <translation>*Spielt aus*</translation>
     </message>
     <message>
         <source>%1 on the table: %2:1, drawn %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auf dem Tisch: %2:1, %3 gezeichnet</translation>
     </message>
     <message>
         <source>lighter</source>
-        <translation type="unfinished"></translation>
+        <translation>heller</translation>
     </message>
     <message>
         <source>darker</source>
-        <translation type="unfinished"></translation>
+        <translation>dunkler</translation>
     </message>
     <message>
         <source>Hard to read (below 4.5:1):
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Schwer lesbar (unter 4,5:1):
+</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstige</translation>
     </message>
     <message>
         <source>&amp;South:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Süd:</translation>
     </message>
     <message>
         <source>&amp;North:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nord:</translation>
     </message>
     <message>
         <source>&amp;East:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ost:</translation>
     </message>
     <message>
         <source>&amp;West:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;West:</translation>
     </message>
     <message>
         <source>Use Ver 4.0 Dealing Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeverfahren von Version 4.0</translation>
     </message>
     <message>
         <source>Use Ver 2.1 Dealing Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeverfahren von Version 2.1</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht</translation>
     </message>
     <message>
         <source>90 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>90 Grad</translation>
     </message>
     <message>
         <source>180 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>180 Grad</translation>
     </message>
     <message>
         <source>270 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>270 Grad</translation>
     </message>
     <message>
         <source>Bid by 1&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>In Einern reizen</translation>
     </message>
     <message>
         <source>Bid by 10&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>In Zehnern reizen</translation>
     </message>
     <message>
         <source>Single Click to Play Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten mit einem Klick spielen</translation>
     </message>
     <message>
         <source>Double Click to Play Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten mit Doppelklick spielen</translation>
     </message>
     <message>
         <source>Must Always Follow Trumps</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer Trumpf spielen</translation>
     </message>
     <message>
         <source>Allow Ruff Against Higher Trump</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwerfen gegen höheren Trumpf erlaubt</translation>
     </message>
     <message>
         <source>Counters Required for Bidders</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählpunkte für die Bieter</translation>
     </message>
     <message>
         <source>Counters for Non-Bidders</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählpunkte für die Gegner</translation>
     </message>
     <message>
         <source>Points for Last Trick</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte für den letzten Stich</translation>
     </message>
     <message>
         <source>Points added if Bidder Saves</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzpunkte beim Sieg</translation>
     </message>
     <message>
         <source>Greater Score Wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Höherer Stand gewinnt</translation>
     </message>
     <message>
         <source>If Both Teams Exceed Winning Score, Bidder Wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Liegen beide Parteien über den Siegpunkten, gewinnen die Bieter</translation>
     </message>
     <message>
         <source>Only the Bidding Team May Win</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Bieterpartei kann gewinnen</translation>
     </message>
 </context>
 <context>
     <name>TSetupMldDlg</name>
     <message>
         <source>Setup Meld Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldtabelle einrichten</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tandard</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Arounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Rundum</translation>
     </message>
     <message>
         <source>&amp;Aces:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Asse:</translation>
     </message>
     <message>
         <source>&amp;Tens:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zehnen:</translation>
     </message>
     <message>
         <source>&amp;Kings:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Könige:</translation>
     </message>
     <message>
         <source>&amp;Queens:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Damen:</translation>
     </message>
     <message>
         <source>&amp;Jacks:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buben:</translation>
     </message>
     <message>
         <source>Meld Value of Cards Around</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldwert rundum</translation>
     </message>
     <message>
         <source>&quot;Around&quot; = one of same rank (e.g., Ace) in every suit</source>
-        <translation type="unfinished"></translation>
+        <translation>„Rundum“ = ein Rang (z. B. Ass) in jeder Farbe</translation>
     </message>
     <message>
         <source>Runs &amp;&amp; Marriages</source>
-        <translation type="unfinished"></translation>
+        <translation>Familien &amp;&amp; Paare</translation>
     </message>
     <message>
         <source>R&amp;uns:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Familien:</translation>
     </message>
     <message>
         <source>&amp;Trumps Marriage:</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;rumpfpaar:</translation>
     </message>
     <message>
         <source>&amp;Other Marriage:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anderes Paar:</translation>
     </message>
     <message>
         <source>Meld Value of Runs and Marriages</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldwert von Familien und Paaren</translation>
     </message>
     <message>
         <source>A &quot;Run&quot; = A-10-K-Q-J of trumps</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine „Familie“ = A-10-K-D-B in Trumpf</translation>
     </message>
     <message>
         <source>A marriage = King and Queen of one suit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Paar = König und Dame einer Farbe</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges</translation>
     </message>
     <message>
         <source>&amp;Pinochle:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Binokel:</translation>
     </message>
     <message>
         <source>Four of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierling</translation>
     </message>
     <message>
         <source>in &amp;Trumps:</source>
-        <translation type="unfinished"></translation>
+        <translation>in T&amp;rumpf:</translation>
     </message>
     <message>
         <source>&amp;non-Trumps:</source>
-        <translation type="unfinished"></translation>
+        <translation>andere &amp;Farben:</translation>
     </message>
     <message>
         <source>Four of a kind is all four in one suit (e.g., 4 Spade Aces)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Vierling sind alle vier einer Karte (z. B. 4 Pik-Asse)</translation>
     </message>
     <message>
         <source>Minimum Meld Required </source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestmeld </translation>
     </message>
     <message>
         <source>Base Added to Successful Meld</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundwert für gültiges Meld</translation>
     </message>
     <message>
         <source>A &quot;Pinochle&quot; = Queen of Spades and Jack of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein „Binokel“ = Pik-Dame und Karo-Bube</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfach</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt</translation>
     </message>
     <message>
         <source>Triple</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreifach</translation>
     </message>
     <message>
         <source>Quadruple</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierfach</translation>
     </message>
     <message>
         <source>Aces</source>
-        <translation type="unfinished"></translation>
+        <translation>Asse</translation>
     </message>
     <message>
         <source>Tens</source>
-        <translation type="unfinished"></translation>
+        <translation>Zehnen</translation>
     </message>
     <message>
         <source>Kings</source>
-        <translation type="unfinished"></translation>
+        <translation>Könige</translation>
     </message>
     <message>
         <source>Queens</source>
-        <translation type="unfinished"></translation>
+        <translation>Damen</translation>
     </message>
     <message>
         <source>Jacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Buben</translation>
     </message>
 </context>
 <context>
     <name>TShowScoreDlg</name>
     <message>
         <source>Velmoran</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmoran</translation>
     </message>
     <message>
         <source>Current Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Stand</translation>
     </message>
     <message>
         <source>Your Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Partei</translation>
     </message>
     <message>
         <source>Press OK for next hand</source>
-        <translation type="unfinished"></translation>
+        <translation>OK drücken für das nächste Spiel</translation>
     </message>
     <message>
         <source>&amp;Review ...</source>
-        <translation type="unfinished"></translation>
+        <translation>An&amp;sehen ...</translation>
     </message>
     <message>
         <source>Press OK to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>OK drücken, um weiterzuspielen</translation>
     </message>
     <message>
         <source>Scores from saved game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand aus der gespeicherten Partie.</translation>
     </message>
     <message>
         <source>No score yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Stand.</translation>
     </message>
     <message>
         <source>Previous Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Bisheriger Stand</translation>
     </message>
     <message>
         <source>Meld in Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Meld</translation>
     </message>
     <message>
         <source>Counters Pulled</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählpunkte</translation>
     </message>
     <message>
         <source>New Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Stand</translation>
     </message>
 </context>
 <context>
     <name>TSplash</name>
     <message>
         <source>Velmoran</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmoran</translation>
     </message>
     <message>
         <source>Velmoran is loading ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmoran wird geladen ...</translation>
     </message>
 </context>
 <context>
@@ -2109,74 +2132,75 @@ went</source>
     <name>TTableAids</name>
     <message>
         <source>%1 (H for a hint)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (H für einen Hinweis)</translation>
     </message>
     <message>
         <source>The auction is over</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Reizen ist vorbei</translation>
     </message>
     <message>
         <source>Playing the trick</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Stich wird gespielt</translation>
     </message>
     <message>
         <source>%1 is bidding</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 reizt</translation>
     </message>
     <message>
         <source>%1 is playing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 spielt</translation>
     </message>
     <message>
         <source>Press Enter or click %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabetaste oder „%1“ drücken</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TTipForm</name>
     <message>
         <source>&amp;Show this dialog on next Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dieses Dialogfeld beim nächsten Start zeigen</translation>
     </message>
     <message>
         <source>&amp;Show this dialog on next Start of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beim nächsten Start von %1 zeigen</translation>
     </message>
     <message>
         <source>&amp;Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächster &gt;</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>No tips available !</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Tipps vorhanden!</translation>
     </message>
 </context>
 <context>
     <name>TTrickCross</name>
     <message>
         <source>leads, wins</source>
-        <translation type="unfinished"></translation>
+        <translation>spielt aus, sticht</translation>
     </message>
     <message>
         <source>leads</source>
-        <translation type="unfinished"></translation>
+        <translation>spielt aus</translation>
     </message>
     <message>
         <source>wins</source>
-        <translation type="unfinished"></translation>
+        <translation>sticht</translation>
     </message>
     <message>
         <source>The deal.
 Step forward to the first trick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Geben.
+Vor geht zum ersten Stich.</translation>
     </message>
 </context>
 <context>
@@ -2206,222 +2230,222 @@ Step forward to the first trick.</source>
     <name>TTrmpDlgBox</name>
     <message>
         <source>Trump Suit Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Trumpf gewählt</translation>
     </message>
     <message>
         <source>Bidder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieter:</translation>
     </message>
     <message>
         <source>Suit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe:</translation>
     </message>
 </context>
 <context>
     <name>Tips</name>
     <message>
         <source>Velmoran Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmoran-Tipps</translation>
     </message>
     <message>
         <source>Welcome to Velmoran</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Velmoran</translation>
     </message>
     <message>
         <source>Did you know ... ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wussten Sie schon ...?</translation>
     </message>
     <message>
         <source>You can use the keyboard to bid.  You may use + , - , and &lt;enter&gt; to control your bid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können mit der Tastatur reizen: Mit +, - und &lt;Eingabetaste&gt; steuern Sie Ihr Gebot.</translation>
     </message>
     <message>
         <source>Clicking on the right-hand mouse button will show a pop-up menu of common options and commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Klick mit der rechten Maustaste öffnet ein Menü mit häufigen Optionen und Befehlen.</translation>
     </message>
     <message>
         <source>You can play a card from the keyboard.  Type its rank (A, T, K, Q or J) and its suit (S, H, D or C), then press &lt;enter&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können eine Karte mit der Tastatur spielen: Tippen Sie ihren Rang (A, T, K, Q oder J für Ass, Zehn, König, Dame, Bube) und ihre Farbe (S, H, D oder C für Pik, Herz, Karo, Kreuz) und dann die &lt;Eingabetaste&gt;.</translation>
     </message>
     <message>
         <source>When you type only the rank of a card, Velmoran guesses the suit: the suit led if you hold that card in it, else trumps, else the first of Spades, Hearts, Diamonds and Clubs that holds it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen Sie nur den Rang einer Karte, rät Velmoran die Farbe: die ausgespielte Farbe, wenn Sie die Karte darin haben, sonst Trumpf, sonst die erste von Pik, Herz, Karo und Kreuz, in der Sie sie haben.</translation>
     </message>
     <message>
         <source>When the meld buttons are showing, press S, N, E or W to see that player&apos;s meld, and P to start playing the hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solange die Meld-Schaltflächen zu sehen sind, zeigen S, N, E und W das Meld von Süd, Nord, Ost und West, und P beginnt das Stichspiel.</translation>
     </message>
     <message>
         <source>When you are not bidding or choosing a card, pressing &lt;enter&gt; does what a click on the table does, such as going on to the next trick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie gerade weder reizen noch eine Karte wählen, tut die &lt;Eingabetaste&gt; dasselbe wie ein Klick auf den Tisch, etwa weiter zum nächsten Stich.</translation>
     </message>
     <message>
         <source>When you choose trumps, you can press 1, 2, 3 or 4 to pick one of the cards shown, or C, D, H or S to pick a suit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Trumpfwählen wählen 1, 2, 3 oder 4 eine der gezeigten Karten, C, D, H oder S eine Farbe (Kreuz, Karo, Herz, Pik).</translation>
     </message>
     <message>
         <source>When you pass four cards, you can pick each card by typing its rank and suit.  Typing / brings back every card you have chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Abgeben von vier Karten können Sie jede Karte durch Tippen von Rang und Farbe wählen. „/“ holt alle gewählten Karten zurück.</translation>
     </message>
     <message>
         <source>Ctrl+N (&quot;Play | Play Next&quot;) lets the computer play your card for this trick.  Ctrl+F (&quot;Play | Finish All&quot;) does it for every trick left in the hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+N („Spiel | Karte spielen lassen“) lässt den Computer Ihre Karte zu diesem Stich spielen. Strg+F („Spiel | Zu Ende spielen“) tut das für alle restlichen Stiche des Spiels.</translation>
     </message>
     <message>
         <source>Ctrl+L shows the last trick again, Ctrl+S shows the score box and Ctrl+R shows your win/loss record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+L zeigt den letzten Stich noch einmal, Strg+S die Abrechnung und Strg+R Ihre Bilanz.</translation>
     </message>
     <message>
         <source>Ctrl+G starts a new game, and the Del key is a short way to &quot;Play | Undo&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+G beginnt eine neue Partie, und die Taste Entf ist ein kurzer Weg zu „Spiel | Rückgängig“.</translation>
     </message>
     <message>
         <source>If you would rather play a card with a double click, choose &quot;Double Click to Play Cards&quot; on the Playing page of &quot;Options | General Setup&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wollen Sie Karten lieber mit einem Doppelklick spielen, wählen Sie „Karten mit Doppelklick spielen“ auf der Seite „Spielen“ unter „Optionen | Allgemeine Einstellungen“.</translation>
     </message>
     <message>
         <source>You can give the other players names of your own on the General page of &quot;Options | General Setup&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Namen für die anderen Spieler vergeben Sie auf der Seite „Allgemein“ unter „Optionen | Allgemeine Einstellungen“.</translation>
     </message>
     <message>
         <source>A game is won at 350 points in a new profile.  You can change the &quot;Score Needed to Win&quot; on the General page of &quot;Options | General Setup&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>In einem neuen Profil gewinnt eine Partie mit 350 Punkten. Die „Punkte zum Sieg“ ändern Sie auf der Seite „Allgemein“ unter „Optionen | Allgemeine Einstellungen“.</translation>
     </message>
     <message>
         <source>Choose &quot;Bid by 10&apos;s&quot; on the Bidding page of the options if you prefer bids and counters shown ten times larger.  Then adjust the meld table and the score needed to win to match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie „In Zehnern reizen“ auf der Seite „Reizen“ der Optionen, wenn Sie Gebote und Zählpunkte lieber zehnmal so groß sehen. Passen Sie dann Meldtabelle und Punkte zum Sieg an.</translation>
     </message>
     <message>
         <source>The table colour, the colours of the texts and the card back can all be chosen in &quot;Options | General Setup&quot;, on the Colors and Card Backs pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tischfarbe, Schriftfarben und Kartenrücken wählen Sie unter „Optionen | Allgemeine Einstellungen“ auf den Seiten „Farben“ und „Kartenrücken“.</translation>
     </message>
     <message>
         <source>Tick &quot;Bidders Pass 4 Cards Before Meld&quot; on the Playing page of the options, and the bidder and partner will exchange four cards after trumps are named.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzen Sie „Bieter tauschen vor dem Melden 4 Karten“ auf der Seite „Spielen“ der Optionen an, dann tauschen Bieter und Partner vier Karten, nachdem Trumpf gewählt ist.</translation>
     </message>
     <message>
         <source>With &quot;Swap Best Hand to South&quot; on the Dealing page of the options, the strongest hand of each deal comes to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit „Bestes Blatt an Süd“ auf der Seite „Geben“ der Optionen bekommen Sie bei jedem Geben die stärkste Hand.</translation>
     </message>
     <message>
         <source>&quot;Options | Personalities&quot; sets, for each computer player, how often it makes a random play and how likely it is to hold back its Aces.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Optionen | Persönlichkeiten“ stellt für jeden Computerspieler ein, wie oft er zufällig spielt und wie wahrscheinlich er seine Asse zurückhält.</translation>
     </message>
     <message>
         <source>&quot;Options | Setup Meld Table&quot; lets you change the value of every meld, the minimum meld a side needs and a base added to a successful meld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter „Optionen | Meldtabelle einrichten“ ändern Sie den Wert jedes Melds, das Mindestmeld einer Partei und einen Grundwert für gültiges Meld.</translation>
     </message>
     <message>
         <source>Tick &quot;Begin new game at start-up (if none is stored)&quot; on the General page of the options to have a hand dealt as soon as Velmoran starts, unless a saved game is waiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzen Sie „Beim Start neue Partie beginnen (wenn keine gespeichert ist)“ auf der Seite „Allgemein“ der Optionen an, damit gleich beim Start von Velmoran gegeben wird, außer es wartet eine gespeicherte Partie.</translation>
     </message>
     <message>
         <source>Several people can share Velmoran.  Choose &quot;File | Change Player&quot; (Ctrl+C) to pick or add a player; each player keeps their own options, meld table and record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Personen können Velmoran teilen. Mit „Datei | Spieler wechseln“ (Strg+C) wählen Sie einen Spieler oder legen einen an; jeder Spieler hat eigene Optionen, eine eigene Meldtabelle und eine eigene Bilanz.</translation>
     </message>
     <message>
         <source>&quot;File | 640 x 480 Taskbar Mode&quot; switches the table to a compact layout for small screens, and &quot;File | Reset Main Window&quot; puts the window back to its normal size.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Datei | 640 x 480 Taskleisten-Modus“ schaltet den Tisch auf eine kompakte Anordnung für kleine Bildschirme, und „Datei | Hauptfenster zurücksetzen“ gibt dem Fenster seine normale Größe zurück.</translation>
     </message>
     <message>
         <source>You may save a game simply by exiting the program.  When you next start the program, it will ask if you wish to resume the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können eine Partie einfach durch Beenden des Programms speichern. Beim nächsten Start fragt das Programm, ob Sie die Partie fortsetzen wollen.</translation>
     </message>
     <message>
         <source>A resumed game starts again from the deal of the hand you were playing, with the same cards and the same scores.  The bidding and play of that hand are done again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine fortgesetzte Partie beginnt noch einmal beim Geben des Spiels, das Sie gerade spielten, mit denselben Karten und demselben Stand. Reizen und Stichspiel dieses Spiels werden wiederholt.</translation>
     </message>
     <message>
         <source>If you change player during a game, you can save it for the player you are leaving.  It is offered again when that player is next chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechseln Sie während einer Partie den Spieler, können Sie die Partie für den bisherigen Spieler speichern. Sie wird wieder angeboten, wenn dieser Spieler das nächste Mal gewählt wird.</translation>
     </message>
     <message>
         <source>A saved game that you choose to forfeit counts as a lost game in your record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine gespeicherte Partie, die Sie aufgeben, zählt in Ihrer Bilanz als verloren.</translation>
     </message>
     <message>
         <source>You can replay any game starting from the first hand dealt, if you note the &quot;game number&quot; in the program title bar.  Choose &quot;File | Select Game&quot; and enter the game number to play the game again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können jede Partie vom ersten Geben an wiederholen, wenn Sie sich die „Partienummer“ in der Titelleiste merken. Wählen Sie „Datei | Partie wählen“ und geben Sie die Partienummer ein, um die Partie noch einmal zu spielen.</translation>
     </message>
     <message>
         <source>To use the &quot;undo&quot; feature, it must be your turn to play a card.  If you wish to undo at the end of a trick, click to begin the next trick, then choose &quot;Play | Undo&quot; when it is your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Rückgängig“ geht nur, wenn Sie mit Spielen an der Reihe sind. Wollen Sie am Ende eines Stichs zurücknehmen, klicken Sie für den nächsten Stich und wählen Sie dann in Ihrem Zug „Spiel | Rückgängig“.</translation>
     </message>
     <message>
         <source>Each Undo goes back to the start of the trick before the one you are playing, so you can undo several tricks in a row.  The computer players may play differently the second time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Rückgängig geht zum Beginn des Stichs vor dem, den Sie gerade spielen; so können Sie mehrere Stiche hintereinander zurücknehmen. Die Computerspieler spielen beim zweiten Mal vielleicht anders.</translation>
     </message>
     <message>
         <source>Tick &quot;Deal Game Numbers Sequentially&quot; on the Dealing page of the options to play games 1, 2, 3 and so on in turn.  &quot;Current Game&quot; sets where the numbers go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzen Sie „Partienummern der Reihe nach“ auf der Seite „Geben“ der Optionen an, um die Partien 1, 2, 3 und so weiter der Reihe nach zu spielen. „Aktuelle Partie“ legt fest, wo die Zählung weitergeht.</translation>
     </message>
     <message>
         <source>&quot;Rotate Deal&quot; on the Dealing page of the options changes the first dealer, so that you can play a game number you know from another seat.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Geber drehen“ auf der Seite „Geben“ der Optionen ändert den ersten Geber, sodass Sie eine bekannte Partienummer von einem anderen Platz aus spielen können.</translation>
     </message>
     <message>
         <source>Velmoran is played with 80 cards: four each of the Ace, Ten, King, Queen and Jack in every suit.  There are no nines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmoran wird mit 80 Karten gespielt: in jeder Farbe je vier Asse, Zehnen, Könige, Damen und Buben. Neunen gibt es nicht.</translation>
     </message>
     <message>
         <source>Aces, Tens and Kings are counters.  There are 48 counters in the deck, and the last trick earns extra points (2 in a new profile).</source>
-        <translation type="unfinished"></translation>
+        <translation>Asse, Zehnen und Könige sind Zählpunkte. Im Blatt stecken 48 Zählpunkte, und der letzte Stich bringt Extrapunkte (2 in einem neuen Profil).</translation>
     </message>
     <message>
         <source>Cards rank Ace, Ten, King, Queen, Jack.  When two identical cards fall in one trick, the one played first wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rangfolge der Karten: Ass, Zehn, König, Dame, Bube. Fallen zwei gleiche Karten in einen Stich, gewinnt die zuerst gespielte.</translation>
     </message>
     <message>
         <source>You must play to beat the cards already played if you can, follow the suit led if you can, and play a trump if you cannot follow suit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen die gespielten Karten schlagen, wenn Sie können, die ausgespielte Farbe bedienen, wenn Sie können, und Trumpf spielen, wenn Sie nicht bedienen können.</translation>
     </message>
     <message>
         <source>With &quot;Allow Ruff Against Higher Trump&quot; on the Playing page of the options, you need not play a trump when you cannot beat a higher trump already played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit „Abwerfen gegen höheren Trumpf erlaubt“ auf der Seite „Spielen“ der Optionen müssen Sie keinen Trumpf spielen, wenn Sie einen schon gespielten höheren Trumpf nicht schlagen können.</translation>
     </message>
     <message>
         <source>A side whose meld is below the minimum (20 in a new profile) scores no meld.  If it is the bidding side, the bid is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Partei, deren Meld unter dem Minimum liegt (20 in einem neuen Profil), schreibt kein Meld. Ist es die Bieterpartei, ist das Gebot verloren.</translation>
     </message>
     <message>
         <source>The bidding side must take at least 20 counters to make its bid (in a new profile), however much meld it holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bieterpartei muss mindestens 20 Zählpunkte machen, um ihr Gebot zu erfüllen (in einem neuen Profil), ganz gleich, wie viel Meld sie hat.</translation>
     </message>
     <message>
         <source>In a new profile the bidder needs a marriage in the trump suit.  Without one the bid is lost before a card is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>In einem neuen Profil braucht der Bieter ein Paar in der Trumpffarbe. Ohne Paar ist das Gebot verloren, bevor eine Karte gespielt ist.</translation>
     </message>
     <message>
         <source>A side that takes every counter, last trick included, scores at least the score needed to win for that hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Partei, die alle Zählpunkte macht, den letzten Stich eingeschlossen, schreibt für dieses Spiel mindestens die Punkte zum Sieg.</translation>
     </message>
     <message>
         <source>A bidding side that is set loses the amount of its bid and scores no meld for the hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine gescheiterte Bieterpartei verliert die Höhe ihres Gebots und schreibt in diesem Spiel kein Meld.</translation>
     </message>
     <message>
         <source>The computer players use their first bid to show meld: a jump of several steps tells the partner about ten points of meld for each step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Computerspieler zeigen mit ihrem ersten Gebot ihr Meld: Ein Sprung um mehrere Stufen sagt dem Partner etwa zehn Punkte Meld je Stufe.</translation>
     </message>
     <message>
         <source>If you open the bidding at nine above the minimum bid, North raises once on its next turn to support you, unless it has already passed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eröffnen Sie das Reizen neun über dem Mindestgebot, erhöht Nord in seinem nächsten Zug einmal, um Sie zu stützen, außer er hat schon gepasst.</translation>
     </message>
     <message>
         <source>A first-round jump to ten or more above the minimum bid tells North that you want the bid: North passes for the rest of the hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Sprung in der ersten Runde auf zehn oder mehr über dem Mindestgebot sagt Nord, dass Sie das Spiel wollen: Nord passt für den Rest des Reizens.</translation>
     </message>
     <message>
         <source>An Ace that is led can only be beaten by a trump, so lead your Aces before the opponents run out of the suit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein ausgespieltes Ass schlägt nur ein Trumpf; spielen Sie Ihre Asse also aus, bevor die Gegner die Farbe nicht mehr haben.</translation>
     </message>
     <message>
         <source>Watch the &quot;Counters to go&quot; figure while you play: it shows how many counters the bidding side still needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Achten Sie beim Spielen auf die Zahl bei „Zählpunkte fehlen“: Sie zeigt, wie viele Zählpunkte die Bieterpartei noch braucht.</translation>
     </message>
     <message>
         <source>Count the trumps as they fall.  Once the opponents hold no trumps, your winners in the other suits are safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählen Sie die Trümpfe mit, wenn sie fallen. Haben die Gegner keinen Trumpf mehr, sind Ihre hohen Karten in den anderen Farben sicher.</translation>
     </message>
 </context>
 </TS>

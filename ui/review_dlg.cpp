@@ -543,12 +543,11 @@ QString TReviewDlg::TrickText() const {
   if (hand_.Tricks.empty()) return tr("No tricks were played.");
   if (step_ == 0) return tr("%1 tricks; %2 leads the first.").arg(LastStep()).arg(SeatName(hand_.Bidder));
   const TRecordedTrick& t = hand_.Tricks[static_cast<std::size_t>(step_ - 1)];
-  return tr("Trick %1 of %2: %3 leads, %4 wins %5 counter%6.")
-      .arg(step_)
-      .arg(LastStep())
-      .arg(SeatName(t.Leader), SeatName(t.Winner))
-      .arg(t.Counters)
-      .arg(t.Counters == 1 ? "" : "s");
+  // One whole sentence for one counter and one for more, so that a
+  // translation can give the noun its own plural.
+  const QString text = t.Counters == 1 ? tr("Trick %1 of %2: %3 leads, %4 wins %5 counter.")
+                                       : tr("Trick %1 of %2: %3 leads, %4 wins %5 counters.");
+  return text.arg(step_).arg(LastStep()).arg(SeatName(t.Leader), SeatName(t.Winner)).arg(t.Counters);
 }
 
 QString TReviewDlg::CountersText() const {
@@ -786,6 +785,8 @@ QString TReviewDlg::CardCostText() const {
   if (card->Cost == kNotSolved)
     return analysis_ ? tr("Your %1: not rated yet.").arg(name) : tr("Your %1: too long to rate.").arg(name);
   if (card->Cost == 0) return tr("Your %1 was a best card.").arg(name);
-  return tr("Your %1 cost %2 counter%3 against your best card.")
-      .arg(name, Counters(card->Cost), card->Cost == 1 && !hand_.ByTens ? "" : "s");
+  const QString text = card->Cost == 1 && !hand_.ByTens
+                           ? tr("Your %1 cost %2 counter against your best card.")
+                           : tr("Your %1 cost %2 counters against your best card.");
+  return text.arg(name, Counters(card->Cost));
 }
