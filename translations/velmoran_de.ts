@@ -770,7 +770,7 @@ Die vollständigen Regeln stehen in der Hilfe: Hilfe, Inhalt.</translation>
     </message>
     <message>
         <source>Counters to go:</source>
-        <translation>Zählpunkte fehlen:</translation>
+        <translation>Noch nötig:</translation>
     </message>
     <message>
         <source>Score N-S:</source>
@@ -1153,7 +1153,7 @@ Die vollständigen Regeln stehen in der Hilfe: Hilfe, Inhalt.</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation>Stand</translation>
+        <translation>Abrechnung</translation>
     </message>
     <message>
         <source>Could We Have Made It?</source>
@@ -2441,7 +2441,7 @@ Vor geht zum ersten Stich.</translation>
     </message>
     <message>
         <source>Watch the &quot;Counters to go&quot; figure while you play: it shows how many counters the bidding side still needs.</source>
-        <translation>Achten Sie beim Spielen auf die Zahl bei „Zählpunkte fehlen“: Sie zeigt, wie viele Zählpunkte die Bieterpartei noch braucht.</translation>
+        <translation>Achten Sie beim Spielen auf die Zahl bei „Noch nötig“: Sie zeigt, wie viele Zählpunkte die Bieterpartei noch braucht.</translation>
     </message>
     <message>
         <source>Count the trumps as they fall.  Once the opponents hold no trumps, your winners in the other suits are safe.</source>
