@@ -132,48 +132,48 @@ Die vollständigen Regeln stehen in der Hilfe: Hilfe, Inhalt.</translation>
     <name>TCardNames</name>
     <message>
         <source>Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ass</translation>
     </message>
     <message>
         <source>Ten</source>
-        <translation type="unfinished"></translation>
+        <translation>Zehn</translation>
     </message>
     <message>
         <source>King</source>
-        <translation type="unfinished"></translation>
+        <translation>König</translation>
     </message>
     <message>
         <source>Queen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dame</translation>
     </message>
     <message>
         <source>Jack</source>
-        <translation type="unfinished"></translation>
+        <translation>Bube</translation>
     </message>
     <message>
         <source>Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz</translation>
     </message>
     <message>
         <source>Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Karo</translation>
     </message>
     <message>
         <source>Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz</translation>
     </message>
     <message>
         <source>Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Pik</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>A card&apos;s name: %1 its rank, %2 its suit (&quot;Queen of Diamonds&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2-%1</translation>
     </message>
     <message>
         <source>face-down card</source>
-        <translation type="unfinished"></translation>
+        <translation>verdeckte Karte</translation>
     </message>
 </context>
 <context>
@@ -2088,44 +2088,44 @@ went</source>
     <name>TTableAccessibility</name>
     <message>
         <source>playable</source>
-        <translation type="unfinished"></translation>
+        <translation>spielbar</translation>
     </message>
     <message>
         <source>not playable</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht spielbar</translation>
     </message>
     <message>
         <source>hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Your hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Hand</translation>
     </message>
     <message>
         <source>Card table</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartentisch</translation>
     </message>
     <message>
         <source>Turn: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Zug: %1</translation>
     </message>
     <message>
         <source>whose turn it is</source>
-        <translation type="unfinished"></translation>
+        <translation>wer am Zug ist</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A seat&apos;s call or mark: %1 the seat, %2 what its label shows (&quot;East: Bid 57&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Auction log</source>
-        <translation type="unfinished"></translation>
+        <translation>Reizprotokoll</translation>
     </message>
     <message>
         <source>No calls yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Gebote</translation>
     </message>
 </context>
 <context>
@@ -2207,19 +2207,19 @@ Vor geht zum ersten Stich.</translation>
     <name>TTrickNames</name>
     <message>
         <source>%1 led the %2, winning</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 spielte %2 aus, sticht</translation>
     </message>
     <message>
         <source>%1 led the %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 spielte %2 aus</translation>
     </message>
     <message>
         <source>%1: %2, winning</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, sticht</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: no card</source>
