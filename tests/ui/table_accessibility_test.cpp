@@ -18,11 +18,13 @@
 #include "engine/playable_cards.h"
 #include "engine/table_prompt.h"
 #include "engine/trick_play.h"
+#include "engine/view.h"
 #include "main_form_fixture.h"
 #include "rules/cards.h"
 #include "ui/auction_log_box.h"
 #include "ui/card_deck.h"
 #include "ui/card_names.h"
+#include "ui/exchange_dlg.h"
 #include "ui/hand_list.h"
 #include "ui/screen_reader.h"
 #include "ui/table_controls.h"
@@ -123,6 +125,30 @@ TEST(CardAccessible, PressIsAClickAndAChosenCardIsSelected) {
     EXPECT_EQ(iface->state().disabled, m.unavailable) << m.said;
     EXPECT_EQ(iface->text(QAccessible::Description), QLatin1String(m.said));
   }
+}
+
+// In the exchange the press chooses a card to pass and takes it back, as
+// clicks do.
+TEST(CardAccessible, PressInTheExchangeChoosesAsAClick) {
+  EnsureApplication();
+  TExchangeDlg dlg;
+  TExchangeIn in;
+  in.Trumps = "Spades";
+  for (int i = 1; i <= 24; ++i) in.Cards[i] = MakeCard(static_cast<TSuit>(i % 4), i % 2 ? kAce : kJack);
+  dlg.Fill(in);
+  const auto press = [](TMhCardDeck* card) {
+    Iface(card)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  };
+  TMhCardDeck* first = dlg.Card[0];
+  const QString name = Name(first);
+  EXPECT_EQ(name, CardName(in.Cards[1].Suit, in.Cards[1].Rank));
+  press(first);
+  EXPECT_EQ(dlg.ChosenCount(), 1);
+  EXPECT_TRUE(first->isHidden());
+  EXPECT_EQ(Name(dlg.Pass[0]), name);
+  press(dlg.Pass[0]);
+  EXPECT_EQ(dlg.ChosenCount(), 0);
+  EXPECT_FALSE(first->isHidden());
 }
 
 TEST(TrickNames, TheWinnerSoFarAndTheNames) {
