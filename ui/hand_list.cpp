@@ -175,20 +175,23 @@ void THandList::focusOutEvent(QFocusEvent* e) {
   Follow();
 }
 
+THandList::TFrameColours THandList::FrameColours(const QColor& focus, const QColor& table) {
+  return {ReadableOn(focus, table, kFrameContrast), ReadableOn(focus, Qt::white, kFrameContrast)};
+}
+
 void THandList::paintEvent(QPaintEvent*) {
   if (FrameRect().isEmpty()) return;
   // A ring outside the card, readable on the table, and one just inside
   // its edge, readable on the card's white.
-  const QColor focus = QApplication::palette().color(QPalette::Highlight);
-  const QColor onTable = ReadableOn(focus, BackdropOf(parentWidget()), kFrameContrast);
-  const QColor onCard = ReadableOn(focus, Qt::white, kFrameContrast);
+  const TFrameColours colours =
+      FrameColours(QApplication::palette().color(QPalette::Highlight), BackdropOf(parentWidget()));
   const int w = FrameWidth();
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   p.setBrush(Qt::NoBrush);
   const qreal radius = w * 2.0;
-  p.setPen(QPen(onTable, w));
+  p.setPen(QPen(colours.OnTable, w));
   p.drawRoundedRect(QRectF(rect()).adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0), radius, radius);
-  p.setPen(QPen(onCard, w));
+  p.setPen(QPen(colours.OnCard, w));
   p.drawRoundedRect(QRectF(rect()).adjusted(w * 1.5, w * 1.5, -w * 1.5, -w * 1.5), radius, radius);
 }

@@ -10,6 +10,7 @@
 // focus passes to the card that took its place or the nearest one left of
 // it. A screen reader sees a list whose items are the cards that show.
 
+#include <QColor>
 #include <QList>
 #include <QWidget>
 #include <array>
@@ -37,6 +38,13 @@ class THandList : public QWidget {
   // Where the focus frame is drawn, in the table's coordinates; empty
   // while the list does not have the focus.
   QRect FrameRect() const;
+  // The frame's two rings: the outer on the table, the inner on the card's
+  // white, each the focus colour made readable on what is behind it.
+  struct TFrameColours {
+    QColor OnTable;
+    QColor OnCard;
+  };
+  static TFrameColours FrameColours(const QColor& focus, const QColor& table);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;

@@ -28,6 +28,7 @@
 #include "ui/hand_list.h"
 #include "ui/screen_reader.h"
 #include "ui/table_controls.h"
+#include "ui/text_contrast.h"
 #include "ui/trick_names.h"
 
 // Texts in failures as texts.
@@ -149,6 +150,22 @@ TEST(CardAccessible, PressInTheExchangeChoosesAsAClick) {
   press(dlg.Pass[0]);
   EXPECT_EQ(dlg.ChosenCount(), 0);
   EXPECT_FALSE(first->isHidden());
+}
+
+// The focus frame stands out on any table colour and on the card.
+TEST(HandFocusFrame, ReadableOnEveryTableAndOnTheCard) {
+  const QColor focuses[] = {QColor(48, 140, 198), QColor(255, 255, 255), QColor(0, 0, 0), QColor(0, 64, 0)};
+  const QColor tables[] = {QColor(240, 240, 240), QColor(0, 64, 0),      QColor(128, 128, 128),
+                           QColor(0, 0, 0),       QColor(255, 255, 255), QColor(48, 140, 198),
+                           QColor(128, 0, 0)};
+  for (const QColor& focus : focuses) {
+    for (const QColor& table : tables) {
+      const THandList::TFrameColours c = THandList::FrameColours(focus, table);
+      EXPECT_GE(ContrastRatio(c.OnTable, table), 3.0)
+          << focus.name().toStdString() << " on " << table.name().toStdString();
+      EXPECT_GE(ContrastRatio(c.OnCard, Qt::white), 3.0) << focus.name().toStdString();
+    }
+  }
 }
 
 TEST(TrickNames, TheWinnerSoFarAndTheNames) {
