@@ -255,6 +255,7 @@ void TMainForm::BuildHandCycleControls() {
   layout_->Add(next, {65, 433, 651, 50}, kFormFontHeight);
   Register(next);
   connect(next, &TTableLabel::clicked, this, [this] { BNextTrickClick(); });
+  next->SetSpokenAsButton(true);
 
   connect(AddButton("BScore", tr("Score ..."), {75, 436, 631, 41}), &QPushButton::clicked, this,
           [this] { BScoreClick(); });

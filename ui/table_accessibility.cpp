@@ -190,6 +190,22 @@ class TTableLabelAccessible : public QAccessibleWidget {
  public:
   explicit TTableLabelAccessible(TTableLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
+  QAccessible::Role role() const override {
+    return Label()->SpokenAsButton() ? QAccessible::Button : QAccessible::StaticText;
+  }
+
+  QStringList actionNames() const override {
+    if (Label()->SpokenAsButton()) return {pressAction()};
+    return QAccessibleWidget::actionNames();
+  }
+
+  void doAction(const QString& name) override {
+    if (Label()->SpokenAsButton() && name == pressAction())
+      Label()->Press();
+    else
+      QAccessibleWidget::doAction(name);
+  }
+
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Description && Label()->accessibleDescription().isEmpty()) {
       const auto* table = qobject_cast<const TTableArea*>(Label()->parentWidget());

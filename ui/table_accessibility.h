@@ -14,7 +14,8 @@
 //   ("Turn: East") while the turn is marked;
 // - a label of the table (TTableLabel): its text, after the seat's name for
 //   a seat's call or mark ("East: Bid 57", "West: *Leads*"); the seat whose
-//   turn is marked is described "whose turn it is";
+//   turn is marked is described "whose turn it is"; one that is a command
+//   (the next-trick panel) is a button whose Press is a click;
 // - the auction log (TAuctionLogView): its calls as text, one line a call
 //   with its seat, in the order they were made, then the bid and the trump.
 //

@@ -29,6 +29,11 @@ class TTableLabel : public QLabel {
   // seat's name before its text, as the seat's label shows it.
   void SetSeatLabel(QLabel* seat) { seat_ = seat; }
   QLabel* SeatLabel() const { return seat_; }
+  // A label that is a command ("Click anywhere for next trick") is a button
+  // to a screen reader, whose press is a click.
+  void SetSpokenAsButton(bool button) { button_ = button; }
+  bool SpokenAsButton() const { return button_; }
+  void Press() { emit clicked(); }
  signals:
   void clicked();
 
@@ -40,6 +45,7 @@ class TTableLabel : public QLabel {
  private:
   TClickTracker click_;
   QPointer<QLabel> seat_;
+  bool button_ = false;
 };
 
 class TTableGroupBox : public QGroupBox {

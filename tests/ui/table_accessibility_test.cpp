@@ -500,8 +500,13 @@ TEST_F(TableAccessibility, TheTrickCardsSayWhoseTheyAreWhoLedAndWhoWins) {
   }
   EXPECT_EQ(winners, 1);
   EXPECT_TRUE(Name(Trick(G().Leader)).contains(QStringLiteral(" led the ")));
-  // The next trick, South to play: South's place is empty.
-  ClickOn(W("PNextTrick"));
+  // The next trick, by the panel's Press as by a click; South to play: South's
+  // place is empty.
+  QAccessibleInterface* next = Iface(W("PNextTrick"));
+  EXPECT_EQ(next->role(), QAccessible::Button);
+  EXPECT_EQ(next->text(QAccessible::Name), QStringLiteral("Click anywhere for next trick"));
+  next->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_FALSE(W("PNextTrick")->isVisible());
   ASSERT_TRUE(G().SouthToPlay());
   EXPECT_EQ(Name(Trick(kSouth)), seatName(kSouth) + ": no card");
 }
