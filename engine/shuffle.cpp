@@ -3,20 +3,42 @@
 #include "rules/random.h"
 
 void ShuffleA(TDeck& deck, uint32_t& seed) {
-  const TDeck old = deck;
   TArray<bool, 1, 80> taken;
   taken.Fill(false);
+  // The old position each new one takes; the cards move once at the end.
+  TArray<uint8_t, 1, 80> from{};
   // Every draw is written to the position being filled, which moves on only
   // after a card not yet taken: the next draw overwrites a taken one. Whether
   // a draw is free is a coin toss a branch predictor cannot learn.
-  int pos = 1;
-  while (pos <= 80) {
-    const int x = Random(seed, 80) + 1;
+  const auto draw = [&](uint32_t state, int& pos) {
+    const int x = DrawFromState(state, 80) + 1;
     const bool fresh = !taken[x];
     taken[x] = true;
-    deck[pos] = old[x];
+    from[pos] = static_cast<uint8_t>(x);
     pos += static_cast<int>(fresh);
+  };
+  // The generator's next two states are computed side by side (two steps at
+  // once are one step with the squared multiplier), so that each waits for
+  // one multiplication, not two; the draws stay in order.
+  constexpr uint32_t kTwoSteps = kRandomMultiplier * kRandomMultiplier;
+  constexpr uint32_t kTwoStepsAdd = kRandomMultiplier + 1u;
+  uint32_t state = seed;
+  int pos = 1;
+  for (;;) {
+    const uint32_t first = state * kRandomMultiplier + 1u;
+    const uint32_t second = state * kTwoSteps + kTwoStepsAdd;
+    draw(first, pos);
+    if (pos > 80) {
+      state = first;
+      break;
+    }
+    draw(second, pos);
+    state = second;
+    if (pos > 80) break;
   }
+  seed = state;
+  const TDeck old = deck;
+  for (int p = 1; p <= 80; ++p) deck[p] = old[from[p]];
 }
 
 void ShuffleB(TDeck& deck, uint32_t& seed) {

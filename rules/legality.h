@@ -81,8 +81,8 @@ inline TCard RequiredCard(int trump, int led, const TCard& winning, bool voidLed
 }  // namespace legality
 
 // The same, for a seat whose hand is already indexed (unchanged since).
-inline TCard Legalize(const TGameState& g, const TGameRules& rules, const THandIndex& hand, int seat,
-                      const TCard& card) {
+[[gnu::always_inline]] inline TCard Legalize(const TGameState& g, const TGameRules& rules,
+                                             const THandIndex& hand, int seat, const TCard& card) {
   const int trump = g.Trump;
   const int led = g.LedSuit;
   const bool voidLed = g.Memory.Void[seat][led];

@@ -32,7 +32,8 @@ void BeginFirstTrick(TGameState& g);
 // an equal unplayed card, 0 when none does. `suitSlots` is set to the
 // unplayed slots of the card's suit, the card's own included. Inline, as
 // the recording of the card is: play does both at every card.
-inline int SlotLeftBy(const THandIndex& index, const TCard& card, uint32_t& suitSlots) {
+[[gnu::always_inline]] inline int SlotLeftBy(const THandIndex& index, const TCard& card,
+                                             uint32_t& suitSlots) {
   suitSlots = 0;
   uint32_t equal = 0;  // bit s: slot s holds an unplayed card equal to it
   if (index.Regular() && card.Suit >= kClubs && card.Suit <= kSpades && RankPower(card.Rank) <= 5) {
@@ -72,7 +73,7 @@ inline void UpdateSignals(TGameState& g, int seat, const TCard& card) {
 // TrickCount; `suitSlots` holds the unplayed slots of the card's suit
 // before it was played (all bits set: not known, the hand is counted).
 // Returns the card as played. The caller moves the turn on.
-inline TCard RecordPlayedCard(TGameState& g, int seat, int slot, uint32_t suitSlots) {
+[[gnu::always_inline]] inline TCard RecordPlayedCard(TGameState& g, int seat, int slot, uint32_t suitSlots) {
   // The card is read and written whole, sixteen bytes at once, not flag by
   // flag or field by field: a card copied member by member is four loads
   // and stores and the reads of it that follow wait for the single bytes.
