@@ -14,6 +14,11 @@
 // and the table's memory (the suit rotation, the bidder's trump lead and
 // the signals carry over from earlier hands); it plays in place, leaving
 // the state as the table leaves it once the twentieth trick is gathered.
+// The hands are read slot by slot as the table holds them, sorted as the
+// deal and the exchange leave them (SortHand): the searches take the card
+// in the highest slot that matches, so another order gives other cards.
+// Nothing else is read or written, so play-outs of different states may
+// run on different threads at once.
 
 #include <cstdint>
 
