@@ -264,7 +264,7 @@ QWidget* TSetupExtDlg::BuildBidding() {
   cbConfirmPass = CheckBox(confirm, "cbConfirmPass", tr("Confirm first \"pass\" when bidding"));
   (new QVBoxLayout(confirm))->addWidget(cbConfirmPass);
 
-  QGroupBox* determination = Group(page, "GBDetermination", QStringLiteral("Determination"));
+  QGroupBox* determination = Group(page, "GBDetermination", tr("Determination"));
   cbScaleBid = CheckBox(determination, "cbScaleBid", tr("Bid more aggressively if behind; less if ahead"));
   (new QVBoxLayout(determination))->addWidget(cbScaleBid);
 

@@ -29,7 +29,7 @@ TShowScoreDlg::TShowScoreDlg(QWidget* parent)
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setGeometry(10, 36, 302, 160);
   DialogLabel(panel, "Label2", tr("Your Team"), {140, 8}, 0);
-  DialogLabel(panel, "Label3", QStringLiteral("Opponents"), {220, 8}, 0);
+  DialogLabel(panel, "Label3", tr("Opponents"), {220, 8}, 0);
   const int tops[] = {32, 54, 76, 110};
   const char* rows[] = {QT_TR_NOOP("Previous Score"), QT_TR_NOOP("Meld in Hand"),
                         QT_TR_NOOP("Counters Pulled"), QT_TR_NOOP("New Totals")};
