@@ -1866,6 +1866,10 @@ went</source>
         <source>Only the Bidding Team May Win</source>
         <translation>Nur die Bieterpartei kann gewinnen</translation>
     </message>
+    <message>
+        <source>Determination</source>
+        <translation>Reizverhalten</translation>
+    </message>
 </context>
 <context>
     <name>TSetupMldDlg</name>
@@ -2072,6 +2076,10 @@ went</source>
         <source>New Totals</source>
         <translation>Neuer Stand</translation>
     </message>
+    <message>
+        <source>Opponents</source>
+        <translation>Gegner</translation>
+    </message>
 </context>
 <context>
     <name>TSplash</name>
@@ -2223,7 +2231,7 @@ Vor geht zum ersten Stich.</translation>
     </message>
     <message>
         <source>%1: no card</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: keine Karte</translation>
     </message>
 </context>
 <context>
