@@ -2,7 +2,8 @@
 // a game state alone (what a search over many deals runs), and by the
 // table the same hands (the engine's play, with its table and events).
 // The positions are those real games reach when the meld is shown; each
-// play-out starts from a fresh copy of one.
+// play-out starts from a fresh copy of one (of the deal only, as a search
+// over many deals would set it, for the play-outs on the state alone).
 
 #include <benchmark/benchmark.h>
 
@@ -63,17 +64,35 @@ std::vector<TGameState> FirstLeads(const TConfigRec& base) {
   return out;
 }
 
+// What a search sets for each deal it plays out, the rest of the state
+// being the play-out's own: the hands, trump, the bidder, the generator
+// word and the table's memory.
+struct TDealToPlay {
+  TArray<THand, 1, 4> Hands;
+  int32_t Trump = kNoSuit;
+  TSeat Bidder = kWest;
+  uint32_t Seed = 0;
+  TTableMemory Memory;
+};
+
 void BM_PlayOutFromFirstLead(benchmark::State& state) {
   const TConfigRec config = BenchConfig();
   const std::vector<TGameState> positions = FirstLeads(config);
   if (positions.empty()) return state.SkipWithError("no position reached");
+  std::vector<TDealToPlay> deals;
+  for (const TGameState& p : positions) deals.push_back({p.Hands, p.Trump, p.Bidder, p.Seed, p.Memory});
   const TGameRules& rules = RulesOf(config);
-  TGameState g;
+  TGameState g = positions.front();
   std::size_t next = 0;
   int64_t counters = 0;
   for (auto _ : state) {
-    g = positions[next];
-    next = (next + 1) % positions.size();
+    const TDealToPlay& deal = deals[next];
+    next = (next + 1) % deals.size();
+    g.Hands = deal.Hands;
+    g.Trump = deal.Trump;
+    g.Bidder = deal.Bidder;
+    g.Seed = deal.Seed;
+    g.Memory = deal.Memory;
     counters += PlayOutFromFirstLead(g, rules).SideCounters(g.Bidder);
     benchmark::DoNotOptimize(counters);
   }
