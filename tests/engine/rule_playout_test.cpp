@@ -137,7 +137,7 @@ TEST(RulePlayOut, GivesTheTablesPlayFromTheFirstLeadAndFromAnyPointOfThePlay) {
     int midTricksBefore = 0;
     bool haveMid = false;
     bool playing = false;
-    for (int step = 0; step < 200000 && hands < 60; ++step) {
+    for (int step = 0; step < 200000 && hands < 120; ++step) {
       switch (g.Phase) {
         case TPhase::NoGame: NewGame(game); break;
         case TPhase::Dealt: BeginBidding(game); break;
@@ -189,8 +189,8 @@ TEST(RulePlayOut, GivesTheTablesPlayFromTheFirstLeadAndFromAnyPointOfThePlay) {
         default: FAIL() << "the table waits for nothing";
       }
     }
-    EXPECT_EQ(hands, 60);
-    EXPECT_GT(midHand, 30);
+    EXPECT_EQ(hands, 120);
+    EXPECT_GT(midHand, 60);
   }
 }
 
