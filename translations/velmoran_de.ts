@@ -129,6 +129,61 @@ Die vollständigen Regeln stehen in der Hilfe: Hilfe, Inhalt.</translation>
     </message>
 </context>
 <context>
+    <name>TCardBackNames</name>
+    <message>
+        <source>red checks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue checks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red lattice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue lattice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>robot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red rose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holly on green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holly on blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red fish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rainbow and shell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>castle by moonlight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>palm on the beach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a hand of cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TCardNames</name>
     <message>
         <source>Ace</source>
@@ -197,6 +252,14 @@ Die vollständigen Regeln stehen in der Hilfe: Hilfe, Inhalt.</translation>
     <message>
         <source>Framed: the cards your partner passed you</source>
         <translation>Eingerahmt: die Karten von Ihrem Partner</translation>
+    </message>
+    <message>
+        <source>Card to pass %1: empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card to pass %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -957,6 +1020,14 @@ Die vollständigen Regeln stehen in der Hilfe: Hilfe, Inhalt.</translation>
         <source>Selected</source>
         <translation>Gewählt</translation>
     </message>
+    <message>
+        <source>Selected: none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TProfileDDlg</name>
@@ -1014,6 +1085,10 @@ Die vollständigen Regeln stehen in der Hilfe: Hilfe, Inhalt.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Chosen player</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1870,6 +1945,102 @@ went</source>
         <source>Determination</source>
         <translation>Reizverhalten</translation>
     </message>
+    <message>
+        <source>button face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fuchsia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aqua</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scoring text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card back %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table top: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TSetupMldDlg</name>
@@ -2079,6 +2250,10 @@ went</source>
     <message>
         <source>Opponents</source>
         <translation>Gegner</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

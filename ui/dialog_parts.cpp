@@ -7,6 +7,7 @@
 
 #include "config/config_rec.h"
 #include "ui/card_deck.h"
+#include "ui/choice_card.h"
 #include "ui/colour_rule.h"
 
 QFont DialogFont() {
@@ -30,6 +31,14 @@ TMhCardDeck* DialogCard(QWidget* parent, const char* name, QPoint pos) {
   auto* card = new TMhCardDeck(parent);
   card->setObjectName(QString::fromLatin1(name));
   card->setGeometry(QRect(pos, QSize(71, 95)));
+  return card;
+}
+
+TChoiceCard* DialogChoiceCard(QWidget* parent, const char* name, QPoint pos, QAccessible::Role role) {
+  auto* card = new TChoiceCard(parent);
+  card->setObjectName(QString::fromLatin1(name));
+  card->setGeometry(QRect(pos, QSize(71, 95)));
+  card->SetSpokenRole(role);
   return card;
 }
 

@@ -3,6 +3,7 @@
 // class, card pictures and OK buttons placed at design positions, and the
 // colour rule applied each time a dialog becomes active.
 
+#include <QAccessible>
 #include <QDialog>
 #include <QPoint>
 #include <QRect>
@@ -10,12 +11,15 @@
 
 class QLabel;
 class QPushButton;
+class TChoiceCard;
 class TMhCardDeck;
 struct TConfigRec;
 
 QFont DialogFont();
 QLabel* DialogLabel(QWidget* parent, const char* name, const QString& text, QPoint pos, int tag);
 TMhCardDeck* DialogCard(QWidget* parent, const char* name, QPoint pos);
+// A card the player chooses with: Tab, the arrow keys and Space reach it too.
+TChoiceCard* DialogChoiceCard(QWidget* parent, const char* name, QPoint pos, QAccessible::Role role);
 QPushButton* DialogOk(QWidget* parent, QRect rect);
 
 // A play dialog: fixed size, and — unless told otherwise — the table colours

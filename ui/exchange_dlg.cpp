@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "ui/card_deck.h"
+#include "ui/card_names.h"
 #include "ui/colour_rule.h"
 
 namespace {
@@ -34,7 +35,8 @@ TExchangeDlg::TExchangeDlg(QWidget* parent)
   // Created in the dialog's component order so the later cards lie on top.
   auto makeHand = [this](int i) {
     const QByteArray name = "Card" + QByteArray::number(i);
-    TMhCardDeck* c = DialogCard(this, name.constData(), {kHandLefts[i - 1], 220});
+    TChoiceCard* c =
+        DialogChoiceCard(this, name.constData(), {kHandLefts[i - 1], 220}, QAccessible::CheckBox);
     c->setProperty(kTagProperty, 2);
     Card[static_cast<std::size_t>(i - 1)] = c;
     connect(c, &TMhCardDeck::clicked, this, [this, i] { CardClick(i); });
@@ -42,8 +44,13 @@ TExchangeDlg::TExchangeDlg(QWidget* parent)
   for (int i = 1; i <= 20; ++i) makeHand(i);
   for (int i = 1; i <= 4; ++i) {
     const QByteArray name = "Pass" + QByteArray::number(i);
-    TMhCardDeck* c = DialogCard(this, name.constData(), {kPassLefts[i - 1], 90});
+    TChoiceCard* c = DialogChoiceCard(this, name.constData(), {kPassLefts[i - 1], 90}, QAccessible::Button);
     c->setProperty(kTagProperty, 1);
+    c->SetSpokenName([this, c, i] {
+      const QString face = CardName(c->Suit(), c->Value());
+      return face.isEmpty() ? tr("Card to pass %1: empty").arg(i)
+                            : tr("Card to pass %1: %2").arg(i).arg(face);
+    });
     Pass[static_cast<std::size_t>(i - 1)] = c;
     connect(c, &TMhCardDeck::clicked, this, [this, i] { PassClick(i); });
   }
@@ -92,16 +99,18 @@ void TExchangeDlg::MarkReceived() {
 
 void TExchangeDlg::Fill(const TExchangeIn& in) {
   for (int i = 1; i <= 24; ++i) {
-    TMhCardDeck* c = Card[static_cast<std::size_t>(i - 1)];
+    TChoiceCard* c = Card[static_cast<std::size_t>(i - 1)];
     c->SetCardBack(in.CardBack);
     const bool face = in.Cards[i].Rank >= 1;
     c->SetSuit(face ? in.Cards[i].Suit : 0);
     c->SetValue(face ? in.Cards[i].Rank : 0);
+    c->SetOffered(face);
+    c->SetChosen(false);
     c->show();
   }
-  for (TMhCardDeck* p : Pass) {
-    p->SetCardBack(in.CardBack);
-    p->SetValue(0);
+  for (int i = 1; i <= 4; ++i) {
+    Pass[static_cast<std::size_t>(i - 1)]->SetCardBack(in.CardBack);
+    ShowPass(i, 0, 0);
   }
   LTrumps->setText(QString::fromStdString(in.Trumps));
   OKBtn->setEnabled(false);
@@ -127,14 +136,23 @@ int TExchangeDlg::ChosenCount() const {
 
 void TExchangeDlg::UpdateOk() { OKBtn->setEnabled(ChosenCount() == 4); }
 
+void TExchangeDlg::ShowPass(int place, int suit, int value) {
+  TChoiceCard* p = Pass[static_cast<std::size_t>(place - 1)];
+  p->SetSuit(suit);
+  p->SetValue(value);
+  p->SetOffered(value >= 1);
+}
+
 void TExchangeDlg::CardClick(int place) {
-  TMhCardDeck* c = Card[static_cast<std::size_t>(place - 1)];
+  TChoiceCard* c = Card[static_cast<std::size_t>(place - 1)];
   if (c->Value() < 1 || c->isHidden()) return;
-  for (TMhCardDeck* p : Pass) {
-    if (p->Value() != 0) continue;
-    p->SetSuit(c->Suit());
-    p->SetValue(c->Value());
+  for (int i = 1; i <= 4; ++i) {
+    if (Pass[static_cast<std::size_t>(i - 1)]->Value() != 0) continue;
+    ShowPass(i, c->Suit(), c->Value());
+    // The focus goes on to the next card rather than to nothing.
+    if (c->hasFocus()) focusNextChild();
     c->hide();
+    c->SetChosen(true);
     break;
   }
   UpdateOk();
@@ -143,13 +161,14 @@ void TExchangeDlg::CardClick(int place) {
 void TExchangeDlg::PassClick(int place) {
   TMhCardDeck* p = Pass[static_cast<std::size_t>(place - 1)];
   if (p->Value() < 1) return;
-  for (TMhCardDeck* c : Card) {
+  for (TChoiceCard* c : Card) {
     if (c->isHidden() && c->Suit() == p->Suit() && c->Value() == p->Value()) {
       c->show();
+      c->SetChosen(false);
       break;
     }
   }
-  p->SetValue(0);
+  ShowPass(place, p->Suit(), 0);
   UpdateOk();
 }
 

@@ -11,6 +11,10 @@
 // set, the key clicks the last shown hand card of that suit and rank and
 // clears both. "/" returns every chosen card to the hand.
 //
+// A screen reader hears the hand cards as check boxes named by their cards
+// (a chosen one is checked, and hidden), and the pass places as buttons
+// named "Card to pass 2: Queen of Diamonds" or "Card to pass 2: empty".
+//
 // With the live table facts on, the cards the partner passed are framed.
 //
 // "&Hint" marks the four cards the computer would pass in South's place and
@@ -23,6 +27,7 @@
 #include <memory>
 
 #include "engine/view.h"
+#include "ui/choice_card.h"
 #include "ui/dialog_parts.h"
 #include "ui/hint_panel.h"
 
@@ -39,8 +44,8 @@ class TExchangeDlg : public TPlayDialog {
   void PassClick(int place);  // 1..4
   int ChosenCount() const;
 
-  std::array<TMhCardDeck*, 24> Card{};
-  std::array<TMhCardDeck*, 4> Pass{};
+  std::array<TChoiceCard*, 24> Card{};
+  std::array<TChoiceCard*, 4> Pass{};
   QLabel* LTrumps = nullptr;
   QLabel* LReceived = nullptr;  // says what the frames mean
   QPushButton* OKBtn = nullptr;
@@ -59,6 +64,7 @@ class TExchangeDlg : public TPlayDialog {
   void UpdateOk();
   void MarkHint();
   void MarkReceived();
+  void ShowPass(int place, int suit, int value);  // value 0: empty
   TArray<TCard, 1, 4> hintCards_{};
   TArray<bool, 1, 24> received_{};
   bool receivedShown_ = false;

@@ -6,6 +6,8 @@
 #include <QPushButton>
 
 #include "ui/card_deck.h"
+#include "ui/card_names.h"
+#include "ui/choice_card.h"
 
 TPickTrumpDlg::TPickTrumpDlg(QWidget* parent)
     : TPlayDialog(parent, "TPickTrumpDlg", tr("Pick Trump Suit"), {550, 256}) {
@@ -20,11 +22,17 @@ TPickTrumpDlg::TPickTrumpDlg(QWidget* parent)
   const int lefts[] = {30, 128, 226, 325};
   for (int i = 0; i < 4; ++i) {
     const QByteArray name = "MhTrump" + QByteArray::number(i + 1);
-    MhTrump[static_cast<std::size_t>(i)] = DialogCard(this, name.constData(), {lefts[i], 59});
+    MhTrump[static_cast<std::size_t>(i)] =
+        DialogChoiceCard(this, name.constData(), {lefts[i], 59}, QAccessible::RadioButton);
     connect(MhTrump[static_cast<std::size_t>(i)], &TMhCardDeck::clicked, this,
             [this, i] { ClickChoice(i + 1); });
   }
   MhTrumpShow = DialogCard(this, "MhTrumpShow", {443, 59});
+  MhTrumpShow->SetSpokenRole(QAccessible::Graphic);
+  MhTrumpShow->SetSpokenName([this] {
+    const QString face = CardName(MhTrumpShow->Suit(), MhTrumpShow->Value());
+    return face.isEmpty() ? tr("Selected: none") : tr("Selected: %1").arg(face);
+  });
   OKBtn = DialogOk(this, {226, 212, 95, 33});
   connect(OKBtn, &QPushButton::clicked, this, [this] { accept(); });
   Hint = std::make_unique<THintPanel>(this, QRect(30, 212, 95, 33), 10);
@@ -36,14 +44,15 @@ TPickTrumpDlg::TPickTrumpDlg(QWidget* parent)
 void TPickTrumpDlg::Fill(const TPickTrumpIn& in) {
   anyOffered_ = false;
   for (int i = 1; i <= 4; ++i) {
-    TMhCardDeck* c = MhTrump[static_cast<std::size_t>(i - 1)];
+    TChoiceCard* c = MhTrump[static_cast<std::size_t>(i - 1)];
     c->SetCardBack(in.CardBack);
     c->SetSuit(in.Offered[i].Rank >= 1 ? in.Offered[i].Suit : 0);
     c->SetValue(in.Offered[i].Rank >= 1 ? in.Offered[i].Rank : 0);
+    c->SetOffered(in.Offered[i].Rank >= 1);
     anyOffered_ = anyOffered_ || in.Offered[i].Rank >= 1;
   }
   MhTrumpShow->SetCardBack(in.CardBack);
-  MhTrumpShow->SetValue(0);
+  ShowChoice(0);
   hintSuit_ = in.HintSuit;
   Hint->SetText(QString::fromStdString(in.Hint));
 }
@@ -52,7 +61,7 @@ void TPickTrumpDlg::showEvent(QShowEvent* e) {
   chosen_ = false;
   Hint->Reset();
   for (TMhCardDeck* c : MhTrump) c->SetMarked(false);
-  MhTrumpShow->SetValue(0);
+  ShowChoice(0);
   OKBtn->setEnabled(!anyOffered_);
   TPlayDialog::showEvent(e);
 }
@@ -60,10 +69,20 @@ void TPickTrumpDlg::showEvent(QShowEvent* e) {
 void TPickTrumpDlg::ClickChoice(int place) {
   const TMhCardDeck* c = MhTrump[static_cast<std::size_t>(place - 1)];
   if (c->Value() < 1) return;
-  MhTrumpShow->SetSuit(c->Suit());
-  MhTrumpShow->SetValue(c->Value());
+  ShowChoice(place);
   chosen_ = true;
   OKBtn->setEnabled(true);
+}
+
+void TPickTrumpDlg::ShowChoice(int place) {
+  for (int i = 1; i <= 4; ++i) MhTrump[static_cast<std::size_t>(i - 1)]->SetChosen(i == place);
+  if (place == 0) {
+    MhTrumpShow->SetValue(0);
+    return;
+  }
+  const TMhCardDeck* c = MhTrump[static_cast<std::size_t>(place - 1)];
+  MhTrumpShow->SetSuit(c->Suit());
+  MhTrumpShow->SetValue(c->Value());
 }
 
 TPickTrumpOut TPickTrumpDlg::Result() const {

@@ -8,6 +8,9 @@
 // Keys: 1..4 click the four places; C, D, H, S click the first place of that
 // suit.
 //
+// A screen reader hears the four places as radio buttons named by their
+// cards, the chosen one checked, and the shown choice as "Selected: ...".
+//
 // "&Hint" marks the card of the suit the computer would name in South's
 // place and says why.
 
@@ -15,6 +18,7 @@
 #include <memory>
 
 #include "engine/view.h"
+#include "ui/choice_card.h"
 #include "ui/dialog_parts.h"
 #include "ui/hint_panel.h"
 
@@ -27,7 +31,7 @@ class TPickTrumpDlg : public TPlayDialog {
   TPickTrumpOut Result() const;
   void ClickChoice(int place);  // 1..4
 
-  std::array<TMhCardDeck*, 4> MhTrump{};
+  std::array<TChoiceCard*, 4> MhTrump{};
   TMhCardDeck* MhTrumpShow = nullptr;
   QPushButton* OKBtn = nullptr;
   std::unique_ptr<THintPanel> Hint;
@@ -43,5 +47,6 @@ class TPickTrumpDlg : public TPlayDialog {
  private:
   int hintSuit_ = kNoSuit;
   bool anyOffered_ = false;
+  void ShowChoice(int place);  // 0: none
   bool chosen_ = false;
 };

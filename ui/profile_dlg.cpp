@@ -46,6 +46,17 @@ TProfileDlg::TProfileDlg(QWidget* parent) : QDialog(parent) {
   for (QPushButton* b : {btnNew, btnDelete, btnCopy}) b->setAutoDefault(false);
   btnDelete->setEnabled(false);
   btnCopy->setEnabled(false);
+  // The heading names the list a player chooses from; the name box shows
+  // the choice.
+  heading->setBuddy(lbPlayers);
+  lbPlayers->setAccessibleName(heading->text());
+  ebPlayer->setAccessibleName(tr("Chosen player"));
+  // Tab goes as the eye does: the list, then the buttons beside it from the
+  // top.
+  setTabOrder(lbPlayers, OKBtn);
+  setTabOrder(OKBtn, btnNew);
+  setTabOrder(btnNew, btnCopy);
+  setTabOrder(btnCopy, btnDelete);
 
   // A name is chosen when the player selects it, by mouse or keys; the list
   // taking the focus moves its cursor but chooses nothing.

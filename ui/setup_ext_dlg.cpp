@@ -1,5 +1,6 @@
 #include "ui/setup_ext_dlg.h"
 
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -21,7 +22,9 @@
 #include <initializer_list>
 
 #include "config/dialogs/options_dialog.h"
+#include "ui/card_back_names.h"
 #include "ui/card_deck.h"
+#include "ui/choice_card.h"
 #include "ui/colour_rule.h"
 #include "ui/profile_n_dlg.h"
 #include "ui/text_contrast.h"
@@ -44,6 +47,39 @@ constexpr std::array<uint32_t, 9> kFontSwatches = {
 const char* const kFontRows[] = {
     QT_TRANSLATE_NOOP("TSetupExtDlg", "General"), QT_TRANSLATE_NOOP("TSetupExtDlg", "Scoring"),
     QT_TRANSLATE_NOOP("TSetupExtDlg", "Data"), QT_TRANSLATE_NOOP("TSetupExtDlg", "Other")};
+
+// The colours of the swatches by name, for a screen reader.
+QString ColourName(uint32_t colour) {
+  switch (colour) {
+    case 0x8000000F: return TSetupExtDlg::tr("button face");
+    case 0x000000: return TSetupExtDlg::tr("black");
+    case 0x808080: return TSetupExtDlg::tr("grey");
+    case 0x808000: return TSetupExtDlg::tr("teal");
+    case 0x800080: return TSetupExtDlg::tr("purple");
+    case 0xFFFFFF: return TSetupExtDlg::tr("white");
+    case 0xFF00FF: return TSetupExtDlg::tr("fuchsia");
+    case 0x800000: return TSetupExtDlg::tr("navy");
+    case 0x000080: return TSetupExtDlg::tr("maroon");
+    case 0x0000FF: return TSetupExtDlg::tr("red");
+    case 0x008080: return TSetupExtDlg::tr("olive");
+    case 0x008000: return TSetupExtDlg::tr("green");
+    case 0x00FF00: return TSetupExtDlg::tr("lime");
+    case 0x00FFFF: return TSetupExtDlg::tr("yellow");
+    case 0xFFFF00: return TSetupExtDlg::tr("aqua");
+    case 0xFF0000: return TSetupExtDlg::tr("blue");
+    default:
+      return QStringLiteral("#%1").arg(ColorFromConfig(colour).rgb() & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+  }
+}
+
+QString FontRowName(int row) {
+  switch (row) {
+    case 0: return TSetupExtDlg::tr("General text");
+    case 1: return TSetupExtDlg::tr("Scoring text");
+    case 2: return TSetupExtDlg::tr("Data text");
+    default: return TSetupExtDlg::tr("Other text");
+  }
+}
 
 QLineEdit* NumberBox(QWidget* parent, const char* name) {
   auto* box = new QLineEdit(parent);
@@ -116,15 +152,66 @@ std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
 
 // ---- swatches -----------------------------------------------------------
 
-TColorSwatch::TColorSwatch(QWidget* parent, uint32_t colour, int tag)
-    : QWidget(parent), colour_(colour), tag_(tag) {
+namespace {
+
+// The mark, not a toggle of the button's own, is what is chosen: one swatch
+// of a row at a time.
+class TColorSwatchAccessible : public QAccessibleWidget {
+ public:
+  explicit TColorSwatchAccessible(TColorSwatch* swatch)
+      : QAccessibleWidget(swatch, QAccessible::RadioButton) {}
+  TColorSwatch* Swatch() const { return static_cast<TColorSwatch*>(widget()); }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.checkable = true;
+    s.checked = Swatch()->FrameWidth() > 1;
+    return s;
+  }
+  QStringList actionNames() const override {
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& name) override {
+    if (name == pressAction()) {
+      if (Swatch()->isEnabled()) Swatch()->click();
+      return;
+    }
+    QAccessibleWidget::doAction(name);
+  }
+};
+
+QAccessibleInterface* ColorSwatchFactory(const QString& className, QObject* object) {
+  if (className != QLatin1String("TColorSwatch") || !object || !object->isWidgetType()) return nullptr;
+  return new TColorSwatchAccessible(static_cast<TColorSwatch*>(object));
+}
+
+}  // namespace
+
+TColorSwatch::TColorSwatch(QWidget* parent, uint32_t colour, int tag, const QString& name)
+    : QAbstractButton(parent), colour_(colour), tag_(tag) {
+  static const bool installed = [] {
+    QAccessible::installFactory(ColorSwatchFactory);
+    return true;
+  }();
+  (void)installed;
   setFixedSize(sizeHint());
   setCursor(Qt::PointingHandCursor);
+  setFocusPolicy(Qt::TabFocus);
+  setAccessibleName(name);
+  connect(this, &QAbstractButton::clicked, this, [this] {
+    if (OnClick) OnClick(this);
+  });
 }
 
 void TColorSwatch::SetFrameWidth(int pixels) {
+  if (pixels == frame_) return;
   frame_ = pixels;
   update();
+  if (!QAccessible::isActive()) return;
+  QAccessible::State changed;
+  changed.checked = true;
+  QAccessibleStateChangeEvent event(this, changed);
+  QAccessible::updateAccessibility(&event);
 }
 
 void TColorSwatch::paintEvent(QPaintEvent*) {
@@ -138,10 +225,10 @@ void TColorSwatch::paintEvent(QPaintEvent*) {
     p.setPen(QColor(0xFF, 0xFF, 0xFF));
     p.drawRect(inside.adjusted(0, 0, -1, -1));
   }
-}
-
-void TColorSwatch::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && OnClick) OnClick(this);
+  if (hasFocus()) {
+    p.setPen(QPen(Qt::white, 1, Qt::DotLine));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
 }
 
 // ---- the dialog ---------------------------------------------------------
@@ -342,10 +429,14 @@ QWidget* TSetupExtDlg::BuildCardBacks() {
   grid->setSpacing(8);
   int place = 0;
   for (int image : images) {
-    auto* card = new TMhCardDeck(page);
+    auto* card = new TChoiceCard(page);
     card->setObjectName(QStringLiteral("MhCardDeck%1").arg(image));
     card->setFixedSize(TMhCardDeck::kWidth, TMhCardDeck::kHeight);
     card->SetCardBack(CardBackOfImage(image));
+    card->SetSpokenRole(QAccessible::RadioButton);
+    card->SetSpokenName([place, image] {
+      return TSetupExtDlg::tr("Card back %1: %2").arg(place + 1).arg(CardBackName(CardBackOfImage(image)));
+    });
     card->setCursor(Qt::PointingHandCursor);
     connect(card, &TMhCardDeck::clicked, this, [this, image] { MhCardDeckClick(image); });
     MhCardDeck[static_cast<std::size_t>(image - 1)] = card;
@@ -359,6 +450,9 @@ QWidget* TSetupExtDlg::BuildCardBacks() {
   MhCardSelected = new TMhCardDeck(page);
   MhCardSelected->setObjectName(QStringLiteral("MhCardSelected"));
   MhCardSelected->setFixedSize(TMhCardDeck::kWidth, TMhCardDeck::kHeight);
+  MhCardSelected->SetSpokenRole(QAccessible::Graphic);
+  MhCardSelected->SetSpokenName(
+      [this] { return tr("Selected: %1").arg(CardBackName(MhCardSelected->CardBack())); });
   auto* selected = new QVBoxLayout;
   selected->addStretch();
   selected->addWidget(selectedLabel, 0, Qt::AlignHCenter);
@@ -385,7 +479,8 @@ QWidget* TSetupExtDlg::BuildColors() {
   auto* tableGrid = new QGridLayout;
   tableGrid->setSpacing(4);
   for (int i = 0; i < 16; ++i) {
-    auto* swatch = new TColorSwatch(table, kTableSwatches[static_cast<std::size_t>(i)], 1);
+    const uint32_t colour = kTableSwatches[static_cast<std::size_t>(i)];
+    auto* swatch = new TColorSwatch(table, colour, 1, tr("Table top: %1").arg(ColourName(colour)));
     swatch->setObjectName(QStringLiteral("BackClr%1").arg(i + 1));
     swatch->OnClick = [this](TColorSwatch* s) { SwatchClick(s); };
     TableSwatches[static_cast<std::size_t>(i)] = swatch;
@@ -411,7 +506,9 @@ QWidget* TSetupExtDlg::BuildColors() {
     fontGrid->addWidget(label, row, 0);
     fontGrid->setColumnMinimumWidth(1, 6);
     for (int i = 0; i < 9; ++i) {
-      auto* swatch = new TColorSwatch(fonts, kFontSwatches[static_cast<std::size_t>(i)], row + 2);
+      const uint32_t colour = kFontSwatches[static_cast<std::size_t>(i)];
+      auto* swatch =
+          new TColorSwatch(fonts, colour, row + 2, tr("%1: %2").arg(FontRowName(row), ColourName(colour)));
       swatch->setObjectName(
           QStringLiteral("Font%1Clr%2").arg(QString::fromLatin1(kFontRows[row])).arg(i + 1));
       swatch->OnClick = [this](TColorSwatch* s) { SwatchClick(s); };
@@ -508,7 +605,7 @@ void TSetupExtDlg::Fill(const TOptionsControls& c) {
   ebPointsForSave->setText(Text(c.PointsForSave));
   cbScoreClick->setChecked(c.ScoreClick);
   Select(rgRequiredToWin, c.RequiredToWin);
-  MhCardSelected->SetCardBack(c.SelectedBack);
+  ShowSelectedBack(c.SelectedBack);
   tableColor_ = c.TableColor;
   fontColors_ = {c.GeneralColor, c.ScoringColor, c.DataColor, c.OtherColor};
   ShowColours();
@@ -579,7 +676,12 @@ void TSetupExtDlg::cbDealSequentialClick() {
   ebDealNum->setEnabled(controls_->DealNumEnabled);
 }
 
-void TSetupExtDlg::MhCardDeckClick(int image) { MhCardSelected->SetCardBack(CardBackOfImage(image)); }
+void TSetupExtDlg::MhCardDeckClick(int image) { ShowSelectedBack(CardBackOfImage(image)); }
+
+void TSetupExtDlg::ShowSelectedBack(int back) {
+  MhCardSelected->SetCardBack(back);
+  for (TChoiceCard* card : MhCardDeck) card->SetChosen(card->CardBack() == back);
+}
 
 void TSetupExtDlg::RestoreClick() {
   if (!controls_ || !view_) return;
@@ -645,6 +747,8 @@ void TSetupExtDlg::OtherColorClick() {
   if (chooser.exec() != QDialog::Accepted) return;
   tableColor_ = ConfigFromColor(chooser.selectedColor());
   ShowColours();
+  // A colour of no swatch leaves none marked.
+  MarkSwatches(1, tableColor_);
 }
 
 void TSetupExtDlg::showEvent(QShowEvent* e) {

@@ -11,12 +11,13 @@
 //
 // Colours are 0x00BBGGRR values; 0x8000000F is the system button face.
 
-#include <QWidget>
+#include <QAbstractButton>
 #include <array>
 #include <cstdint>
 #include <functional>
 
 #include "config/profile_view.h"
+#include "ui/choice_card.h"
 #include "ui/settings_dialog.h"
 
 class QButtonGroup;
@@ -29,10 +30,14 @@ class QRadioButton;
 class TMhCardDeck;
 
 // One colour swatch: a small filled rectangle with a frame of 1 or 2 pixels
-// (2 marks the chosen colour). A left click calls the click handler.
-class TColorSwatch : public QWidget {
+// (2 marks the chosen colour). A left click, or Space once Tab has reached
+// it, calls the click handler. A screen reader hears it as a radio button
+// named by what it colours and its colour ("Table top: green"), checked
+// while marked, whose press action clicks it.
+class TColorSwatch : public QAbstractButton {
+  Q_OBJECT
  public:
-  TColorSwatch(QWidget* parent, uint32_t colour, int tag);
+  TColorSwatch(QWidget* parent, uint32_t colour, int tag, const QString& name);
   uint32_t Colour() const { return colour_; }
   // 1 table top, 2 General, 3 Scoring, 4 Data, 5 Other.
   int Tag() const { return tag_; }
@@ -43,7 +48,6 @@ class TColorSwatch : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
   uint32_t colour_;
@@ -87,8 +91,9 @@ class TSetupExtDlg : public TSettingsDialog {
   QLineEdit *ebCountersToSave, *ebCountersForMeld, *ebLastTrickPoints, *ebPointsForSave;
   QCheckBox* cbScoreClick;
   QButtonGroup* rgRequiredToWin;
-  // Card Backs: MhCardDeck1..12 at [0..11]
-  std::array<TMhCardDeck*, 12> MhCardDeck{};
+  // Card Backs: MhCardDeck1..12 at [0..11]; a screen reader hears them as
+  // radio buttons "Card back 3: blue lattice", the chosen one checked.
+  std::array<TChoiceCard*, 12> MhCardDeck{};
   TMhCardDeck* MhCardSelected;
   // Colors
   std::array<TColorSwatch*, 16> TableSwatches{};
@@ -131,6 +136,7 @@ class TSetupExtDlg : public TSettingsDialog {
   void rgBidByClick(int item);
   void cbDealSequentialClick();
   void MhCardDeckClick(int image);
+  void ShowSelectedBack(int back);
 
   TOptionsControls* controls_ = nullptr;
   TProfileView* view_ = nullptr;

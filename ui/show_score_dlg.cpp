@@ -65,6 +65,7 @@ TShowScoreDlg::TShowScoreDlg(QWidget* parent)
   LExplain->setWordWrap(true);
   LExplain->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   LExplain->hide();
+  NameNumbers();
   connect(ReviewBtn, &QPushButton::clicked, this, [this] {
     reviewAsked_ = true;
     accept();
@@ -94,6 +95,7 @@ void TShowScoreDlg::Fill(const TScoreBoxIn& in) {
       {LCtrsNS, &in.CtrsNS},         {LCtrsEW, &in.CtrsEW},  {LTotNS, &in.TotNS},   {LTotEW, &in.TotEW},
       {LSetMessage, &in.SetMessage}, {LMessage, &in.Message}};
   for (const auto& [label, text] : values) label->setText(QString::fromStdString(*text));
+  NameNumbers();
   OKBtn->setFocus();
 }
 
@@ -111,5 +113,19 @@ void TShowScoreDlg::PrepareOnDemand(int scoreNS, int scoreEW) {
     LSetMessage->setText(scoreNS != 0 || scoreEW != 0 ? tr("Scores from saved game.") : tr("No score yet."));
   } else {
     LSetMessage->clear();
+  }
+  NameNumbers();
+}
+
+void TShowScoreDlg::NameNumbers() {
+  const QString rows[] = {tr("Previous Score"), tr("Meld in Hand"), tr("Counters Pulled"), tr("New Totals")};
+  const QString team = tr("Your Team");
+  const QString opponents = tr("Opponents");
+  const std::pair<QLabel*, QLabel*> pairs[] = {
+      {LPrevNS, LPrevEW}, {LMeldNS, LMeldEW}, {LCtrsNS, LCtrsEW}, {LTotNS, LTotEW}};
+  for (int i = 0; i < 4; ++i) {
+    const auto& [ns, ew] = pairs[i];
+    ns->setAccessibleName(tr("%1, %2: %3").arg(rows[i], team, ns->text()));
+    ew->setAccessibleName(tr("%1, %2: %3").arg(rows[i], opponents, ew->text()));
   }
 }

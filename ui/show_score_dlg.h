@@ -5,6 +5,9 @@
 // what the last scoring left in it, or the current scores when that is not
 // a hand of this game.
 //
+// A screen reader hears each number with its row and side: "Meld in Hand,
+// Your Team: 250".
+//
 // "&Review ..." closes the box and asks for the review of the hand it
 // scored, when the window has one to show.
 
@@ -42,5 +45,6 @@ class TShowScoreDlg : public TPlayDialog {
   bool ReviewAsked() const { return reviewAsked_; }
 
  private:
+  void NameNumbers();
   bool reviewAsked_ = false;
 };
