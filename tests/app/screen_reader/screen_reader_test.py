@@ -28,7 +28,7 @@ import pyatspi  # noqa: E402
 GAME = 10
 # South's hand, the auction log and the card played by keys: once the table
 # itself speaks to a screen reader.
-CHECK_TABLE = False
+CHECK_TABLE = True
 BOUND = float(os.environ.get("VELMORAN_SCREEN_READER_BOUND", "90"))
 # A card's name, perhaps with what the table says of it after a comma.
 CARD = re.compile(r"^(Ace|Ten|Jack|Queen|King) of (Clubs|Diamonds|Hearts|Spades)\b")
@@ -179,6 +179,36 @@ def wait_for(what, probe, bound=BOUND, scene=None):
                 message += "\nThe window showed:\n" + describe(scene())
             raise Failure(message)
         time.sleep(0.1)
+
+
+# ---- what a screen reader hears ---------------------------------------------
+
+
+class Events:
+    """The events the window sends as a screen reader listens: a reader
+    speaks on them, without polling."""
+
+    KINDS = ("object:property-change:accessible-name", "object:state-changed:focused")
+
+    def __init__(self):
+        self.heard = []
+        pyatspi.Registry.registerEventListener(self.hear, *self.KINDS)
+
+    def hear(self, event):
+        try:
+            # A new name comes with the event: the object may have moved on.
+            said = event.any_data if isinstance(event.any_data, str) and event.any_data else name(event.source)
+            self.heard.append((event.type, role(event.source), said, event.detail1))
+        except GLib.Error:
+            pass
+
+    def since(self, mark):
+        pump()
+        return self.heard[mark:]
+
+    def mark(self):
+        pump()
+        return len(self.heard)
 
 
 # ---- the program -----------------------------------------------------------
@@ -356,6 +386,11 @@ def auction_calls(frame):
 
 def start_game(program, frame):
     act(menu_item(frame, "Instant"))
+    # The table says which cards may be played.
+    aid = menu_item(frame, "Playable Cards")
+    if not has_state(aid, pyatspi.STATE_CHECKED):
+        act(aid)
+    wait_for('"Playable Cards" on', lambda: has_state(aid, pyatspi.STATE_CHECKED), scene=lambda: frame)
     # A game whose auction the partner wins when South passes: South
     # passes four cards to North.
     act(menu_item(frame, "Select Game ..."), opens_dialog=True)
@@ -455,9 +490,17 @@ def focused_anything(frame):
     return f'{role(a)} "{name(a)}"' if a is not None else "nothing"
 
 
+def description(acc):
+    try:
+        return acc.description or ""
+    except GLib.Error:
+        return ""
+
+
 def playable(card):
-    words = name(card)
-    return "playable" in words and "not playable" not in words
+    # The Playable Cards aid's word after the card's name.
+    words = [w.strip() for w in description(card).split(",")]
+    return "playable" in words
 
 
 def play_by_keyboard(program, frame):
@@ -476,7 +519,7 @@ def play_by_keyboard(program, frame):
         seen.append(focused_anything(frame))
     else:
         raise Failure(f"Tab never brought the focus into South's hand; it went through {seen}")
-    print(f'focus in the hand after {len(seen)} Tab(s): "{name(card)}"')
+    print(f'focus in the hand after {len(seen)} Tab(s): "{name(card)}" ({description(card)})')
     _, cards = south_cards(frame)
     before = len(cards)
     # Along to the first card the table calls playable, when it says so.
@@ -524,6 +567,8 @@ def main():
         frame = program.main_frame()
         check_options(program, frame)
         start_game(program, frame)
+        events = Events()
+        mark = events.mark()
         wait_for('the prompt "Your bid"', lambda: prompt_words(frame).startswith("Your bid"), scene=lambda: frame)
         print(f"prompt after New Game: {prompt_words(frame)!r}")
         if CHECK_TABLE:
@@ -531,10 +576,23 @@ def main():
             print(f"South's hand: {[name(c) for c in cards]}")
         to_souths_first_card(program, frame)
         print(f"prompt at South's turn: {prompt_words(frame)!r}")
+        # The prompt's change was told, as a reader needs to speak it.
+        told = wait_for(
+            'the event of the prompt "Your turn: play a card"',
+            lambda: [e for e in events.since(mark) if e[0].startswith("object:property-change:accessible-name")
+                     and e[2].startswith("Your turn: play a card")],
+            bound=10, scene=lambda: frame,
+        )
+        print(f"told: {told[0]}")
         if CHECK_TABLE:
+            mark = events.mark()
             calls = wait_for("the auction log's calls", lambda: auction_calls(frame), scene=lambda: frame)
             print(f"auction log: {calls}")
             played = play_by_keyboard(program, frame)
+            focus_told = [e for e in events.since(mark) if e[0] == "object:state-changed:focused" and e[3] == 1]
+            if not any(e[1] == "list item" and CARD.match(e[2]) for e in focus_told):
+                raise Failure(f"no card of the hand was told as focused: {focus_told}")
+            print(f"focus told: {[e[2] for e in focus_told if e[1] == 'list item']}")
             wait_for("19 cards left in South's hand", lambda: len(south_cards(frame)[1]) == 19, scene=lambda: frame)
             print(f'played "{played}" by keys; prompt now {prompt_words(frame)!r}')
     finally:
