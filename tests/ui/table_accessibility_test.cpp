@@ -146,7 +146,8 @@ TEST(CardAccessible, PressInTheExchangeChoosesAsAClick) {
   press(first);
   EXPECT_EQ(dlg.ChosenCount(), 1);
   EXPECT_TRUE(first->isHidden());
-  EXPECT_EQ(Name(dlg.Pass[0]), name);
+  // The pass place says which place it is, then the card.
+  EXPECT_EQ(Name(dlg.Pass[0]), QStringLiteral("Card to pass 1: ") + name);
   press(dlg.Pass[0]);
   EXPECT_EQ(dlg.ChosenCount(), 0);
   EXPECT_FALSE(first->isHidden());
