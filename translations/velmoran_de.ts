@@ -132,55 +132,55 @@ Die vollständigen Regeln stehen in der Hilfe: Hilfe, Inhalt.</translation>
     <name>TCardBackNames</name>
     <message>
         <source>red checks</source>
-        <translation type="unfinished"></translation>
+        <translation>rote Karos</translation>
     </message>
     <message>
         <source>blue checks</source>
-        <translation type="unfinished"></translation>
+        <translation>blaue Karos</translation>
     </message>
     <message>
         <source>red lattice</source>
-        <translation type="unfinished"></translation>
+        <translation>rotes Gitter</translation>
     </message>
     <message>
         <source>blue lattice</source>
-        <translation type="unfinished"></translation>
+        <translation>blaues Gitter</translation>
     </message>
     <message>
         <source>robot</source>
-        <translation type="unfinished"></translation>
+        <translation>Roboter</translation>
     </message>
     <message>
         <source>red rose</source>
-        <translation type="unfinished"></translation>
+        <translation>rote Rose</translation>
     </message>
     <message>
         <source>holly on green</source>
-        <translation type="unfinished"></translation>
+        <translation>Stechpalme auf Grün</translation>
     </message>
     <message>
         <source>holly on blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Stechpalme auf Blau</translation>
     </message>
     <message>
         <source>red fish</source>
-        <translation type="unfinished"></translation>
+        <translation>rote Fische</translation>
     </message>
     <message>
         <source>rainbow and shell</source>
-        <translation type="unfinished"></translation>
+        <translation>Regenbogen und Muschel</translation>
     </message>
     <message>
         <source>castle by moonlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Burg im Mondschein</translation>
     </message>
     <message>
         <source>palm on the beach</source>
-        <translation type="unfinished"></translation>
+        <translation>Palme am Strand</translation>
     </message>
     <message>
         <source>a hand of cards</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Blatt Karten</translation>
     </message>
 </context>
 <context>
@@ -255,11 +255,11 @@ Die vollständigen Regeln stehen in der Hilfe: Hilfe, Inhalt.</translation>
     </message>
     <message>
         <source>Card to pass %1: empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte zum Abgeben %1: leer</translation>
     </message>
     <message>
         <source>Card to pass %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte zum Abgeben %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1022,11 +1022,11 @@ Die vollständigen Regeln stehen in der Hilfe: Hilfe, Inhalt.</translation>
     </message>
     <message>
         <source>Selected: none</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählt: keine</translation>
     </message>
     <message>
         <source>Selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählt: %1</translation>
     </message>
 </context>
 <context>
@@ -1088,7 +1088,7 @@ Die vollständigen Regeln stehen in der Hilfe: Hilfe, Inhalt.</translation>
     </message>
     <message>
         <source>Chosen player</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählter Spieler</translation>
     </message>
 </context>
 <context>
@@ -1947,95 +1947,95 @@ went</source>
     </message>
     <message>
         <source>button face</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltflächenfarbe</translation>
     </message>
     <message>
         <source>black</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Grau</translation>
     </message>
     <message>
         <source>teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Blaugrün</translation>
     </message>
     <message>
         <source>purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Violett</translation>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuchsia</translation>
     </message>
     <message>
         <source>navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Marineblau</translation>
     </message>
     <message>
         <source>maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kastanienbraun</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Oliv</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellgrün</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Türkis</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>General text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text Allgemein</translation>
     </message>
     <message>
         <source>Scoring text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text Wertung</translation>
     </message>
     <message>
         <source>Data text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text Daten</translation>
     </message>
     <message>
         <source>Other text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text Sonstige</translation>
     </message>
     <message>
         <source>Card back %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartenrücken %1: %2</translation>
     </message>
     <message>
         <source>Selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählt: %1</translation>
     </message>
     <message>
         <source>Table top: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tischfarbe: %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -2253,7 +2253,7 @@ went</source>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
 </context>
 <context>
