@@ -8,7 +8,7 @@
 set -euo pipefail
 program=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
-for tool in xvfb-run dbus-run-session /usr/libexec/at-spi-bus-launcher; do
+for tool in Xvfb xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher; do
   command -v "$tool" > /dev/null || { echo "screen reader test: $tool is missing (scripts/setup installs it)" >&2; exit 1; }
 done
 # The system's python: pyatspi comes from the distribution's package.
@@ -16,7 +16,8 @@ done
   { echo "screen reader test: /usr/bin/python3 has no pyatspi (python3-pyatspi)" >&2; exit 1; }
 
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+xvfb=
+trap '[ -n "$xvfb" ] && kill "$xvfb" 2> /dev/null; wait; rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/home" "$scratch/config" "$scratch/data" "$scratch/cache" "$scratch/run" "$scratch/profile"
 chmod 700 "$scratch/run"
 export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data
@@ -27,6 +28,19 @@ unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 export LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE=
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
 export VELMORAN_SCREEN_READER_PROGRAM=$program VELMORAN_SCREEN_READER_PROFILE=$scratch/profile
-# -a takes a free display number, so runs side by side do not meet.
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-  dbus-run-session -- /usr/bin/python3 "$here/screen_reader_test.py" 2> >(grep -v -e 'Failed to set fd limit' -e '^dbus-daemon\[' -e 'SpiRegistry daemon' >&2)
+# The server takes a free display number itself and writes it once it is
+# ready, so runs side by side (or other programs' displays) never meet.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$scratch/display" 2> "$scratch/xvfb.log" &
+xvfb=$!
+for _ in $(seq 600); do
+  [ -s "$scratch/display" ] && break
+  kill -0 "$xvfb" 2> /dev/null || { cat "$scratch/xvfb.log" >&2; echo "screen reader test: Xvfb did not start" >&2; exit 1; }
+  sleep 0.1
+done
+[ -s "$scratch/display" ] || { echo "screen reader test: Xvfb gave no display" >&2; exit 1; }
+export DISPLAY=:$(head -n 1 "$scratch/display")
+status=0
+dbus-run-session -- /usr/bin/python3 "$here/screen_reader_test.py" > "$scratch/log" 2>&1 || status=$?
+# The buses' own chatter is left out.
+grep -v -e 'Failed to set fd limit' -e '^dbus-daemon\[' -e 'SpiRegistry daemon' "$scratch/log" || true
+exit "$status"

@@ -172,7 +172,7 @@ def wait_for(what, probe, bound=BOUND, scene=None):
         except (GLib.Error, LookupError) as e:  # an object gone while read
             last_error = e
         if time.monotonic() > deadline:
-            message = f"waited {bound:.0f} s for {what}"
+            message = f"waited {bound:g} s for {what}"
             if last_error:
                 message += f" (last error: {last_error})"
             if scene is not None:
