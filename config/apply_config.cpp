@@ -24,8 +24,8 @@ TStartupAction ApplyConfig(TProfiles& profiles, TProfileView& view, TProfileWind
   if (config.WinHeight > 0)
     window.SetBounds({config.WinLeft, config.WinTop, config.WinWidth, config.WinHeight});
   window.ApplyColours(config);
-  window.ShowSeatLabels(SeatName(config, 4), SeatName(config, 2), SeatName(config, 3), SeatName(config, 1),
-                        true);
+  window.ShowSeatLabels(ShownSeatName(config, 4), ShownSeatName(config, 2), ShownSeatName(config, 3),
+                        ShownSeatName(config, 1), true);
   // The meld table dialog is filled afresh at each opening; the options
   // dialog is filled here because filling it can bring up the Bid Style note.
   ApplyExtConfig(config, profiles.OptionsDialog, view);

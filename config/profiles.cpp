@@ -15,21 +15,30 @@
 #include "config/config_codec.h"
 #include "config/cp1252.h"
 #include "config/profile_soundness.h"
+#include "rules/player_text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kErrorWriting[] = "Error writing to VELMORAN.CFG";
-constexpr char kErrorReadingOld[] = "Error reading VELMORAN.CFG";
-constexpr char kErrorReadingFile[] = "Error reading Velmoran40.cfg";
-constexpr char kPlayerNotFound[] = "Error: Player Not Found.  Using default.";
-constexpr char kErrorCompressing[] = "Error writing configuration.";
-constexpr char kNewFormatNotice[] =
+// The headlines of the messages, in English; shown through PlayerText.
+constexpr const char* kErrorWriting = PLAYER_TEXT_NOOP("Profiles", "Error writing to VELMORAN.CFG");
+constexpr const char* kErrorReadingOld = PLAYER_TEXT_NOOP("Profiles", "Error reading VELMORAN.CFG");
+constexpr const char* kErrorReadingFile = PLAYER_TEXT_NOOP("Profiles", "Error reading Velmoran40.cfg");
+constexpr const char* kPlayerNotFound =
+    PLAYER_TEXT_NOOP("Profiles", "Error: Player Not Found.  Using default.");
+constexpr const char* kErrorCompressing = PLAYER_TEXT_NOOP("Profiles", "Error writing configuration.");
+constexpr const char* kNewFormatNotice = PLAYER_TEXT_NOOP(
+    "Profiles",
     "NOTICE: Velmoran 4.0 uses a new data file format.\n\n"
     "All options have been reset to their default values; set them again with \"Options\" from the "
     "menu.\n\n"
-    "This only needs to be done this first time you run Velmoran 4.0.";
+    "This only needs to be done this first time you run Velmoran 4.0.");
+
+// A line of a message about the profile file, in the player's language.
+std::string Said(const char* pattern, std::initializer_list<std::string_view> parts = {}) {
+  return Filled(PlayerText("Profiles", pattern), parts);
+}
 // A damaged file is kept under this name (and a number when taken).
 constexpr char kMovedAsideName[] = "Velmoran40.CFG.bad";
 constexpr int kMovedAsideTries = 1000;
@@ -258,8 +267,9 @@ std::string Shown(const fs::path& path) {
 }
 
 // A message box's text: the program's own line, and below it what happened.
-std::string WithDetail(const std::string& text, const std::string& detail) {
-  return detail.empty() ? text : text + "\n\n" + detail;
+std::string WithDetail(const char* text, const std::string& detail) {
+  const std::string headline = PlayerText("Profiles", text);
+  return detail.empty() ? headline : headline + "\n\n" + detail;
 }
 
 // Copies every byte of a file into a new file of that name (never over an
@@ -335,7 +345,7 @@ TProfiles::TReadStatus TProfiles::VisitRecords(const std::function<void(const TC
   };
   if (!scan.Exists) return TReadStatus::Missing;
   if (!scan.Problem.empty()) {
-    say(Shown(FilePath()) + " cannot be read: " + scan.Problem);
+    say(Said(PLAYER_TEXT_NOOP("Profiles", "%1 cannot be read: %2"), {Shown(FilePath()), scan.Problem}));
     return TReadStatus::Unreadable;
   }
   if (scan.Damaged()) {
@@ -347,25 +357,31 @@ TProfiles::TReadStatus TProfiles::VisitRecords(const std::function<void(const TC
 
 std::string TProfiles::DamageReport(const TFileScan& scan, bool counts) const {
   const std::string file = Shown(FilePath());
-  if (scan.Size == 0) return file + " is empty.";
+  if (scan.Size == 0) return Said(PLAYER_TEXT_NOOP("Profiles", "%1 is empty."), {file});
   if (scan.TooLarge)
-    return file + " is damaged: at " + std::to_string(scan.Size) +
-           " bytes it is too large for a profile file.";
-  std::string report = file + " is damaged.";
+    return Said(
+        PLAYER_TEXT_NOOP("Profiles", "%1 is damaged: at %2 bytes it is too large for a profile file."),
+        {file, std::to_string(scan.Size)});
+  std::string report = Said(PLAYER_TEXT_NOOP("Profiles", "%1 is damaged."), {file});
   if (counts)
-    report += " Records that read as profiles: " + std::to_string(scan.Count - scan.Unsound) +
-              ". Records that do not: " + std::to_string(scan.Unsound) + ".";
+    report +=
+        Said(PLAYER_TEXT_NOOP("Profiles", " Records that read as profiles: %1. Records that do not: %2."),
+             {std::to_string(scan.Count - scan.Unsound), std::to_string(scan.Unsound)});
   if (scan.Tail() != 0)
-    report += "\nIts last " + std::to_string(scan.Tail()) +
-              " bytes are not a whole profile (the file's tail is damaged).";
+    report +=
+        Said(PLAYER_TEXT_NOOP("Profiles",
+                              "\nIts last %1 bytes are not a whole profile (the file's tail is damaged)."),
+             {std::to_string(scan.Tail())});
   return report;
 }
 
-void TProfiles::LeaveAlone(const std::string& text, const std::string& why) {
+void TProfiles::LeaveAlone(const char* text, const std::string& why) {
   fileUsable_ = false;
   unusable_ = why;
-  Warn(WithDetail(text, why + "\nThe file was left as it is: nothing is moved or written, and this session "
-                              "uses the default settings."));
+  Warn(
+      WithDetail(text, why + Said(PLAYER_TEXT_NOOP("Profiles",
+                                                   "\nThe file was left as it is: nothing is moved or "
+                                                   "written, and this session uses the default settings."))));
 }
 
 bool TProfiles::WriteConfigChecked() {
@@ -373,7 +389,9 @@ bool TProfiles::WriteConfigChecked() {
     messages_.ShowMessage(WithDetail(kErrorWriting, why), TMsgKind::Error, TMsgButtons::Ok);
     return false;
   };
-  if (!fileUsable_) return fail(unusable_.empty() ? std::string() : unusable_ + "\nNothing was saved.");
+  if (!fileUsable_)
+    return fail(unusable_.empty() ? std::string()
+                                  : unusable_ + Said(PLAYER_TEXT_NOOP("Profiles", "\nNothing was saved.")));
   const std::string name = Config.PlayerName.Str();
   std::optional<std::size_t> target;
   const TFileScan scan = ScanFile([&](std::size_t index, const TConfigRec& r) {
@@ -385,7 +403,9 @@ bool TProfiles::WriteConfigChecked() {
   if (scan.Exists) {
     // A file that cannot be read is never written: what it holds is unknown.
     if (!scan.Problem.empty())
-      return fail(Shown(FilePath()) + " cannot be read: " + scan.Problem + "\nNothing was saved.");
+      return fail(
+          Said(PLAYER_TEXT_NOOP("Profiles", "%1 cannot be read: %2"), {Shown(FilePath()), scan.Problem}) +
+          Said(PLAYER_TEXT_NOOP("Profiles", "\nNothing was saved.")));
   } else {
     // Without a profile there is nothing to make a file of; that is a
     // failed write too.
@@ -419,7 +439,8 @@ void TProfiles::WriteConfig() { WriteConfigChecked(); }
 
 bool TProfiles::SettleUnreadable(const TFileScan& scan, bool showErrors) {
   if (!scan.Exists || scan.Problem.empty()) return false;
-  const std::string why = Shown(FilePath()) + " cannot be read: " + scan.Problem;
+  const std::string why =
+      Said(PLAYER_TEXT_NOOP("Profiles", "%1 cannot be read: %2"), {Shown(FilePath()), scan.Problem});
   if (showErrors) {
     LeaveAlone(kErrorReadingOld, why);
   } else {
@@ -442,7 +463,8 @@ bool TProfiles::GetConfigFor(std::string_view name, bool showErrors) {
     return true;
   });
   if (!scan.Exists || !scan.Opened) {
-    if (!SettleUnreadable(scan, showErrors) && scan.Exists && showErrors) Warn(kErrorReadingOld);
+    if (!SettleUnreadable(scan, showErrors) && scan.Exists && showErrors)
+      Warn(PlayerText("Profiles", kErrorReadingOld));
     ResetConfig(Config);
     WriteConfig();
     return false;
@@ -451,7 +473,7 @@ bool TProfiles::GetConfigFor(std::string_view name, bool showErrors) {
     Config = *found;
     return true;
   }
-  if (showErrors) Warn(kPlayerNotFound);
+  if (showErrors) Warn(PlayerText("Profiles", kPlayerNotFound));
   // The last live record stands in; never one marked deleted.
   if (lastLive) {
     Config = *lastLive;
@@ -549,30 +571,35 @@ void TProfiles::Salvage(const TFileScan& scan, std::vector<TConfigRec> kept, boo
   const std::string report = DamageReport(scan, false);
   const auto giveUp = [&](const std::string& what) {
     fileUsable_ = false;
-    unusable_ = Shown(FilePath()) + " is damaged and " + what + ": " + SystemReason(errno);
-    Warn(WithDetail(kErrorReadingFile, report + "\n" + what + ": " + SystemReason(errno) +
-                                           ".\nThe file was left as it is, and this session uses the "
-                                           "default settings."));
+    unusable_ = Said(PLAYER_TEXT_NOOP("Profiles", "%1 is damaged and %2: %3"),
+                     {Shown(FilePath()), what, SystemReason(errno)});
+    Warn(WithDetail(kErrorReadingFile,
+                    report + Said(PLAYER_TEXT_NOOP("Profiles",
+                                                   "\n%1: %2.\nThe file was left as it is, and this "
+                                                   "session uses the default settings."),
+                                  {what, SystemReason(errno)})));
     PlayerNames = {Config.PlayerName.Str()};
   };
   const auto aside = known ? KeepDamagedCopy(live, !scan.TooLarge) : std::nullopt;
-  if (!aside) return giveUp("could not be kept aside");
+  if (!aside) return giveUp(PlayerText("Profiles", "could not be kept aside"));
   // A file moved aside (too large to copy) leaves no live file to replace.
   const bool movedAway = !FileExists(FilePath());
   const auto written = WriteWholeFile(kept, movedAway ? FilePath() : live, unsigned{st.st_mode & 07777});
   if (written != TWholeFileResult::Written) {
-    if (!movedAway) return giveUp("the repaired file could not be written");
+    if (!movedAway) return giveUp(PlayerText("Profiles", "the repaired file could not be written"));
     // Moved aside already: the session starts on its own, the profiles
     // kept stay in the damaged copy.
     PlayerNames = {Config.PlayerName.Str()};
-    return Warn(
-        WithDetail(kErrorReadingFile, report + "\nThe damaged file is kept as " + Shown(*aside) + "."));
+    return Warn(WithDetail(
+        kErrorReadingFile,
+        report + Said(PLAYER_TEXT_NOOP("Profiles", "\nThe damaged file is kept as %1."), {Shown(*aside)})));
   }
   std::string detail = report;
-  detail += "\nProfiles kept: " + std::to_string(keptCount) +
-            ". Profiles lost: " + std::to_string(scan.Unsound) + ".";
-  if (keptCount == 0) detail += "\nA new file was started with the profile \"South\".";
-  detail += "\nThe damaged file is kept as " + Shown(*aside) + ".";
+  detail += Said(PLAYER_TEXT_NOOP("Profiles", "\nProfiles kept: %1. Profiles lost: %2."),
+                 {std::to_string(keptCount), std::to_string(scan.Unsound)});
+  if (keptCount == 0)
+    detail += Said(PLAYER_TEXT_NOOP("Profiles", "\nA new file was started with the profile \"South\"."));
+  detail += Said(PLAYER_TEXT_NOOP("Profiles", "\nThe damaged file is kept as %1."), {Shown(*aside)});
   Warn(WithDetail(kErrorReadingFile, detail));
   LoadNameList();
 }
@@ -638,7 +665,7 @@ void TProfiles::RepairBlankNames(const std::vector<TBlankRepair>& repairs) {
   }
   ok = ok && PointRecordZeroAt(fault_, fd, Config.PlayerName.Str());
   ok = ok && SyncAndClose(fault_, fd);
-  if (!ok) messages_.ShowMessage(kErrorWriting, TMsgKind::Error, TMsgButtons::Ok);
+  if (!ok) messages_.ShowMessage(PlayerText("Profiles", kErrorWriting), TMsgKind::Error, TMsgButtons::Ok);
 }
 
 void TProfiles::LoadConfigFile() {
@@ -658,7 +685,8 @@ void TProfiles::LoadConfigFile() {
       // There but not readable: not damage. Nothing is moved or written.
       ResetConfig(Config);
       Config.PlayerName = "South";
-      LeaveAlone(kErrorReadingFile, Shown(FilePath()) + " cannot be read: " + scan.Problem);
+      LeaveAlone(kErrorReadingFile, Said(PLAYER_TEXT_NOOP("Profiles", "%1 cannot be read: %2"),
+                                         {Shown(FilePath()), scan.Problem}));
       PlayerNames = {Config.PlayerName.Str()};
       return;
     }
@@ -674,12 +702,13 @@ void TProfiles::LoadConfigFile() {
   const fs::path old = folder_ / kOldConfigFileName;
   if (FileExists(old)) {
     const bool opens = OpenFile(fault_, old, O_RDONLY).Valid();
-    if (!opens) Warn(kErrorReadingOld);
+    if (!opens) Warn(PlayerText("Profiles", kErrorReadingOld));
     ResetConfig(Config);
     Config.PlayerName = "South";
     CreateConfigFile();
     LoadNameList();
-    if (opens) messages_.ShowMessage(kNewFormatNotice, TMsgKind::Information, TMsgButtons::Ok);
+    if (opens)
+      messages_.ShowMessage(PlayerText("Profiles", kNewFormatNotice), TMsgKind::Information, TMsgButtons::Ok);
     return;
   }
   ResetConfig(Config);
@@ -697,7 +726,7 @@ void TProfiles::LoadLastPlayer() {
     return !firstLive;
   });
   if (!scan.Exists || !scan.Opened) {
-    if (!SettleUnreadable(scan, true) && scan.Exists) Warn(kErrorReadingOld);
+    if (!SettleUnreadable(scan, true) && scan.Exists) Warn(PlayerText("Profiles", kErrorReadingOld));
     ResetConfig(Config);
     WriteConfig();
     return;
@@ -722,7 +751,7 @@ void TProfiles::CompressConfig() {
   std::error_code ec;
   fs::path live = FilePath();
   if (fs::is_symlink(live, ec)) live = fs::canonical(live, ec);
-  if (ec) return Warn(kErrorCompressing);
+  if (ec) return Warn(PlayerText("Profiles", kErrorCompressing));
   const fs::path folder = live.parent_path();
   const fs::path temp = folder / kCompressTempName;
 
@@ -731,9 +760,9 @@ void TProfiles::CompressConfig() {
   TFd in = OpenFile(fault_, live, O_RDWR);
   struct stat st {};
   if (!in.Valid() || ::fstat(in.Get(), &st) != 0 || TooManyRecords(WholeRecords(st.st_size)))
-    return Warn(kErrorCompressing);
+    return Warn(PlayerText("Profiles", kErrorCompressing));
   TFd out = OpenFile(fault_, temp, O_WRONLY | O_CREAT | O_TRUNC, "create");
-  if (!out.Valid()) return Warn(kErrorCompressing);
+  if (!out.Valid()) return Warn(PlayerText("Profiles", kErrorCompressing));
   // The copy takes the file's mode, and its owner where that may be given
   // (only the superuser may give a file away; a player's file is theirs).
   bool ok = ::fchmod(out.Get(), st.st_mode & 07777) == 0;
@@ -751,12 +780,20 @@ void TProfiles::CompressConfig() {
   ok = ok && !Fails(fault_, "rename") && ::rename(temp.c_str(), live.c_str()) == 0;
   if (!ok) {
     fs::remove(temp, ec);
-    return Warn(kErrorCompressing);
+    return Warn(PlayerText("Profiles", kErrorCompressing));
   }
   SyncFolder(folder);
 }
 
 std::string TProfiles::SeatName(int seat) const { return ::SeatName(Config, seat); }
+
+std::string ShownSeatName(const TConfigRec& config, int seat) {
+  const std::string name = SeatName(config, seat);
+  for (const char* own : {PLAYER_TEXT_NOOP("Seat", "West"), PLAYER_TEXT_NOOP("Seat", "North"),
+                          PLAYER_TEXT_NOOP("Seat", "East"), PLAYER_TEXT_NOOP("Seat", "South")})
+    if (name == own) return PlayerText("Seat", own);
+  return name;
+}
 
 std::string SeatName(const TConfigRec& config, int seat) {
   switch (seat) {

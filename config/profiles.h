@@ -138,7 +138,7 @@ class TProfiles : public TProfileStore {
   std::string DamageReport(const TFileScan& scan, bool counts) const;
   // A file that cannot be read: says so below text, and the session leaves
   // the file alone from now on.
-  void LeaveAlone(const std::string& text, const std::string& why);
+  void LeaveAlone(const char* text, const std::string& why);
   // The same for a scan that found the file unreadable (said only when
   // showErrors); false when it was not.
   bool SettleUnreadable(const TFileScan& scan, bool showErrors);
@@ -169,3 +169,7 @@ class TProfiles : public TProfileStore {
 // SeatName for any record: seat 4 is the player's name while NameSouth is
 // "South"; another seat value gives "Player". UTF-8.
 std::string SeatName(const TConfigRec& config, int seat);
+// The seat's name as the player reads it: the seats' own names ("West", ...)
+// in the window's language, a name the player gave as it is. The record keeps
+// the English names.
+std::string ShownSeatName(const TConfigRec& config, int seat);

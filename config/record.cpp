@@ -3,6 +3,7 @@
 #include "config/cp1252.h"
 #include "config/profile_view.h"
 #include "rules/exact_sum.h"
+#include "rules/player_text.h"
 
 namespace {
 
@@ -73,8 +74,8 @@ TRecordFigures RecordFigures(const TConfigRec& c, const TSessionRecord& session)
 }
 
 bool ConfirmRecordReset(TMessageSink& messages) {
-  return messages.ShowMessage("Reset scores and record?", TMsgKind::Confirmation, TMsgButtons::YesNo) ==
-         TMsgResult::Yes;
+  return messages.ShowMessage(PlayerText("Messages", "Reset scores and record?"), TMsgKind::Confirmation,
+                              TMsgButtons::YesNo) == TMsgResult::Yes;
 }
 
 void ResetRecord(TConfigRec& c, TSessionRecord& session) {

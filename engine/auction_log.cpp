@@ -1,6 +1,7 @@
 #include "engine/auction_log.h"
 
 #include "engine/bidding.h"
+#include "rules/player_text.h"
 
 namespace {
 
@@ -35,23 +36,25 @@ TAuctionLog AuctionLogFor(const TGame& game) {
     if (call.Seat <= previous) log.Rows.emplace_back();
     previous = call.Seat;
     log.Rows.back()[static_cast<std::size_t>(call.Seat - 1)] =
-        call.Bid < 0 ? std::string(kPassText) : std::to_string(ShownBid(game, call.Bid));
+        call.Bid < 0 ? PlayerText("Table", kPassText) : std::to_string(ShownBid(game, call.Bid));
   }
 
   log.Over = AuctionOver(g);
   if (!log.Over) {
     const THighBid high = HighBidOf(game);
-    log.Bid = high.Seat == 0 ? "No bid yet"
-                             : "High bid: " + std::to_string(ShownBid(game, high.Bid)) + ", " +
-                                   SeatNameOf(game, high.Seat);
+    log.Bid = high.Seat == 0
+                  ? PlayerText("Auction", "No bid yet")
+                  : Filled(PlayerText("Auction", "High bid: %1, %2"),
+                           {std::to_string(ShownBid(game, high.Bid)), SeatNameOf(game, high.Seat)});
     return log;
   }
-  log.Bid = "Contract: " + std::to_string(ShownBid(game, g.CurrentBid)) + ", " + SeatNameOf(game, g.Bidder);
+  log.Bid = Filled(PlayerText("Auction", "Contract: %1, %2"),
+                   {std::to_string(ShownBid(game, g.CurrentBid)), SeatNameOf(game, g.Bidder)});
   if (g.Trump != kNoSuit)
-    log.Trump = "Trump: " + SuitName(g.Trump);
+    log.Trump = Filled(PlayerText("Auction", "Trump: %1"), {ShownSuitName(g.Trump)});
   else if (g.Phase == TPhase::Bidding || g.Phase == TPhase::ChooseTrump)
-    log.Trump = "Trump: to be named";
+    log.Trump = PlayerText("Auction", "Trump: to be named");
   else
-    log.Trump = "Trump: none";
+    log.Trump = PlayerText("Auction", "Trump: none");
   return log;
 }

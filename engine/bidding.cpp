@@ -12,6 +12,7 @@
 #include "players/meld_count.h"
 #include "players/trump_choice.h"
 #include "rules/exact_sum.h"
+#include "rules/player_text.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ std::string ShownText(const TGame& game, int64_t held) { return std::to_string(S
 // The bid box offers the bid, or "Pass", and its field shows it.
 void OfferBid(TGame& game, std::optional<int64_t> held) {
   game.State.PendingBid = held;
-  game.Table.SetText(TControl::LBid, held ? ShownText(game, *held) : kPassText);
+  game.Table.SetText(TControl::LBid, held ? ShownText(game, *held) : PlayerText("Table", kPassText));
 }
 
 // The card backs at the four table positions and the seat names, as the
@@ -94,7 +95,8 @@ void EndOfBidding(TGame& game) {
   TGameState& g = game.State;
   const TConfigRec& c = game.Config;
   g.Bidder = g.ToBid;
-  game.Table.SetText(BidLabel(g.Bidder), ShownText(game, g.CurrentBid) + " Wins Bid");
+  game.Table.SetText(BidLabel(g.Bidder),
+                     Filled(PlayerText("Table", "%1 Wins Bid"), {ShownText(game, g.CurrentBid)}));
   game.Table.SetText(TControl::LShowBidder, SeatNameOf(game, g.Bidder));
   game.Table.SetText(TControl::LShowBidAmount, ShownText(game, g.CurrentBid));
 
@@ -107,8 +109,8 @@ void EndOfBidding(TGame& game) {
   if (AnyMarriage(HandCountsOf(game, g.Bidder)) || c.PassFour || !c.MarrToWinBid) {
     ComputerPickTrump(g, HandRules(game));
     NotifyTrumpNamed(game);
-    game.Table.SetText(TControl::LShowTrump, SuitName(g.Trump));
-    game.View.AnnounceTrump({SeatNameOf(game, g.Bidder), SuitName(g.Trump)});
+    game.Table.SetText(TControl::LShowTrump, ShownSuitName(g.Trump));
+    game.View.AnnounceTrump({SeatNameOf(game, g.Bidder), ShownSuitName(g.Trump)});
     if (c.PassFour)
       PassCards(game);
     else
@@ -156,7 +158,7 @@ void MakeBid(TGame& game, int seat, int64_t raise, TCaller caller) {
     if (m.BidRound == 1) m.PartnerMeldSignal[Partner(seat)] = 4;
     m.PartnerPassed[Partner(seat)] = true;
     g.PassCount += 1;
-    text = kPassText;
+    text = PlayerText("Table", kPassText);
   } else {
     // A bid beyond what the field holds stays at the largest one.
     const int32_t bid = Saturate32(int64_t{g.CurrentBid} + r);
@@ -177,7 +179,7 @@ void MakeBid(TGame& game, int seat, int64_t raise, TCaller caller) {
     m.OpeningPending = false;
     g.Bidder = static_cast<TSeat>(seat);
     m.BidsMade[seat] += 1;
-    text = "Bid " + ShownText(game, bid);
+    text = Filled(PlayerText("Table", "Bid %1"), {ShownText(game, bid)});
   }
   if (seat == kWest || seat == kEast)
     m.EWRaisesAlone = r > 0 && BothPassed(m, kNorth, kSouth) ? m.EWRaisesAlone + 1 : 0;
@@ -247,11 +249,13 @@ void BidUp(TGame& game) {
   TGameState& g = game.State;
   if (g.Phase != TPhase::Bidding) return;
   if (g.SouthPassed) {
-    game.View.ShowMessage("Can't bid after passing.", TMsgKind::Information, TMsgButtons::Ok);
+    game.View.ShowMessage(PlayerText("Messages", "Can't bid after passing."), TMsgKind::Information,
+                          TMsgButtons::Ok);
     return;
   }
   if (game.Config.MarrForAnyBid && !g.SouthHasMarriage) {
-    game.View.ShowMessage("Cannot bid without a marriage.", TMsgKind::Information, TMsgButtons::Ok);
+    game.View.ShowMessage(PlayerText("Messages", "Cannot bid without a marriage."), TMsgKind::Information,
+                          TMsgButtons::Ok);
     return;
   }
   const int64_t min = Minimum(game);
@@ -265,7 +269,8 @@ void BidDown(TGame& game) {
   TGameState& g = game.State;
   if (g.Phase != TPhase::Bidding) return;
   if (g.SouthPassed) {
-    game.View.ShowMessage("Can't bid after passing.", TMsgKind::Information, TMsgButtons::Ok);
+    game.View.ShowMessage(PlayerText("Messages", "Can't bid after passing."), TMsgKind::Information,
+                          TMsgButtons::Ok);
     return;
   }
   if (!g.PendingBid) return;
@@ -288,8 +293,8 @@ void BidOK(TGame& game) {
   const std::optional<int64_t> v = g.PendingBid;
   if (!v) {
     if (!g.SouthPassed && game.Config.ConfirmPass &&
-        game.View.ShowMessage("Are you sure you want to pass?", TMsgKind::Confirmation, TMsgButtons::YesNo) !=
-            TMsgResult::Yes)
+        game.View.ShowMessage(PlayerText("Messages", "Are you sure you want to pass?"),
+                              TMsgKind::Confirmation, TMsgButtons::YesNo) != TMsgResult::Yes)
       return;
     g.SouthPassed = true;
     MakeBid(game, kSouth, -1, TCaller::Human);
@@ -334,7 +339,7 @@ void PickTrump(TGame& game) {
     in.CardBack = c.CardBack;
     const THint hint = TrumpHint(game);
     in.HintSuit = hint.Trump;
-    in.Hint = hint.Choice + ". " + hint.Reason;
+    in.Hint = Filled(PlayerText("Hint", "%1. %2"), {hint.Choice, hint.Reason});
     for (int i = 1; i <= 4; ++i) in.Offered[i] = MakeCard(0, 0);
     int offered = 0;
     for (TSuit suit : {kSpades, kHearts, kClubs, kDiamonds}) {
@@ -355,7 +360,7 @@ void PickTrump(TGame& game) {
         if (in.Offered[i].Suit == out.Suit) chosen = out.Suit;
       g.Trump = chosen;
       NotifyTrumpNamed(game);
-      game.Table.SetText(TControl::LShowTrump, SuitName(g.Trump));
+      game.Table.SetText(TControl::LShowTrump, ShownSuitName(g.Trump));
     }
   }
   if (c.PassFour && g.Trump != kNoSuit)

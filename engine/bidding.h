@@ -40,8 +40,9 @@
 #include <optional>
 
 #include "engine/game.h"
+#include "rules/player_text.h"
 
-inline constexpr const char* kPassText = "Pass";
+inline constexpr const char* kPassText = PLAYER_TEXT_NOOP("Table", "Pass");
 // Calls after which every seat still to call passes.
 inline constexpr std::size_t kMaxAuctionCalls = 400;
 

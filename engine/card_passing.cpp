@@ -7,6 +7,7 @@
 #include "engine/hint.h"
 #include "engine/meld_phase.h"
 #include "players/meld_count.h"
+#include "rules/player_text.h"
 
 namespace {
 
@@ -207,22 +208,30 @@ void ChooseBidderReturn(TGame& game) { PickBidderReturn(game.State.Trump, game.P
 std::string PassReasonText(TPassReason reason) {
   switch (reason) {
     case TPassReason::None: return "";
-    case TPassReason::TrumpForBidder: return "a trump for the bidder";
+    case TPassReason::TrumpForBidder: return PlayerText("PassReason", "a trump for the bidder");
     case TPassReason::PinochleJackForBidder:
-      return "with Spades trump the Jack of Diamonds makes pinochle for the bidder";
+      return PlayerText("PassReason", "with Spades trump the Jack of Diamonds makes pinochle for the bidder");
     case TPassReason::PinochleQueenForBidder:
-      return "with Diamonds trump the Queen of Spades makes pinochle for the bidder";
-    case TPassReason::SideAceForBidder: return "a side Ace takes a trick for the bidder";
-    case TPassReason::PinochleCardForBidder: return "a pinochle card may make pinochle for the bidder";
-    case TPassReason::KingOrPinochleCard: return "out of trumps and Aces to give: a King or a pinochle card";
-    case TPassReason::WhatIsLeft: return "nothing better to give";
-    case TPassReason::SparePinochleCard: return "a spare pinochle card, not trump, that you do not meld";
-    case TPassReason::SideCardOutsideMeld: return "a side-suit card outside your meld";
-    case TPassReason::PinochleCardOutsideMeld: return "a pinochle card outside your meld";
-    case TPassReason::CardOutsideMeld: return "a card outside your meld";
-    case TPassReason::SideAceOutsideMeld: return "a side Ace outside your meld";
-    case TPassReason::SideCardFromMeld: return "a side-suit card, even from your meld";
-    case TPassReason::AnyCardAcesLast: return "whatever is left, Aces last";
+      return PlayerText("PassReason",
+                        "with Diamonds trump the Queen of Spades makes pinochle for the bidder");
+    case TPassReason::SideAceForBidder:
+      return PlayerText("PassReason", "a side Ace takes a trick for the bidder");
+    case TPassReason::PinochleCardForBidder:
+      return PlayerText("PassReason", "a pinochle card may make pinochle for the bidder");
+    case TPassReason::KingOrPinochleCard:
+      return PlayerText("PassReason", "out of trumps and Aces to give: a King or a pinochle card");
+    case TPassReason::WhatIsLeft: return PlayerText("PassReason", "nothing better to give");
+    case TPassReason::SparePinochleCard:
+      return PlayerText("PassReason", "a spare pinochle card, not trump, that you do not meld");
+    case TPassReason::SideCardOutsideMeld:
+      return PlayerText("PassReason", "a side-suit card outside your meld");
+    case TPassReason::PinochleCardOutsideMeld:
+      return PlayerText("PassReason", "a pinochle card outside your meld");
+    case TPassReason::CardOutsideMeld: return PlayerText("PassReason", "a card outside your meld");
+    case TPassReason::SideAceOutsideMeld: return PlayerText("PassReason", "a side Ace outside your meld");
+    case TPassReason::SideCardFromMeld:
+      return PlayerText("PassReason", "a side-suit card, even from your meld");
+    case TPassReason::AnyCardAcesLast: return PlayerText("PassReason", "whatever is left, Aces last");
   }
   return "";
 }

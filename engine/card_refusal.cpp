@@ -4,19 +4,9 @@
 
 #include "engine/hint.h"
 #include "engine/playable_cards.h"
+#include "rules/player_text.h"
 
 namespace {
-
-const char* RankWord(int rank) {
-  switch (rank) {
-    case kAce: return "Ace";
-    case kTen: return "Ten";
-    case kKing: return "King";
-    case kQueen: return "Queen";
-    case kJack: return "Jack";
-    default: return "";
-  }
-}
 
 // "the Ace, Ten or King of Hearts", each rank once, highest first.
 std::string CardsWords(const std::vector<TCard>& cards) {
@@ -27,12 +17,12 @@ std::string CardsWords(const std::vector<TCard>& cards) {
         ranks.push_back(rank);
         break;
       }
-  std::string words = "the ";
-  for (std::size_t i = 0; i < ranks.size(); ++i) {
-    if (i > 0) words += i + 1 == ranks.size() ? " or " : ", ";
-    words += RankWord(ranks[i]);
-  }
-  return words + " of " + SuitName(cards.front().Suit);
+  std::string words = ShownRankName(ranks.front());
+  for (std::size_t i = 1; i < ranks.size(); ++i)
+    words =
+        Filled(i + 1 == ranks.size() ? PlayerText("Refusal", "%1 or %2") : PlayerText("Refusal", "%1, %2"),
+               {words, ShownRankName(ranks[i])});
+  return Filled(PlayerText("Refusal", "the %1 of %2"), {words, ShownSuitName(cards.front().Suit)});
 }
 
 }  // namespace
@@ -61,12 +51,11 @@ std::string RefusalReason(const TGame& game) {
   }
   bool allBeat = true;
   for (const TCard& c : allowed) allBeat = allBeat && Beats(c, g.WinningCard, g.Trump);
-  std::string rule;
   if (allBeat && someDoNotBeat)
-    rule = "You must beat " + CardWords(g.WinningCard);
-  else if (holdsLed)
-    rule = "You must follow " + SuitName(g.LedSuit);
-  else
-    rule = "You must trump";
-  return rule + ": " + CardsWords(allowed) + " will do";
+    return Filled(PlayerText("Refusal", "You must beat %1: %2 will do"),
+                  {CardWords(g.WinningCard), CardsWords(allowed)});
+  if (holdsLed)
+    return Filled(PlayerText("Refusal", "You must follow %1: %2 will do"),
+                  {ShownSuitName(g.LedSuit), CardsWords(allowed)});
+  return Filled(PlayerText("Refusal", "You must trump: %1 will do"), {CardsWords(allowed)});
 }

@@ -27,11 +27,12 @@
 
 #include "config/config_rec.h"
 #include "rules/game_state.h"
+#include "rules/player_text.h"
 
 inline constexpr int32_t kContinuousDealFrom = 1'000'000;
 
 // The dealer label's text while a saved game is dealt again.
-inline constexpr const char* kLoadingSavedGameText = "Loading Saved Game ...";
+inline constexpr const char* kLoadingSavedGameText = PLAYER_TEXT_NOOP("Table", "Loading Saved Game ...");
 
 struct TDealHooks {
   // Lets pending window messages run; called after each hand is sorted.

@@ -37,4 +37,4 @@ void FixHandAmounts(TGame& game) { game.HandAmounts = AmountsOf(game.Config); }
 
 int64_t ShownBid(const TGame& game, int64_t held) { return Amounts(game).BidByTens ? held * 10 : held; }
 
-std::string SeatNameOf(const TGame& game, int seat) { return SeatName(game.Config, seat); }
+std::string SeatNameOf(const TGame& game, int seat) { return ShownSeatName(game.Config, seat); }

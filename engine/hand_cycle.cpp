@@ -11,6 +11,7 @@
 #include "engine/meld_phase.h"
 #include "engine/scoring.h"
 #include "engine/trick_play.h"
+#include "rules/player_text.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void NewGame(TGame& game) {
   g.ScoreNS = g.ScoreEW = 0;
   game.ResumePoint = {g.GameNumber, 1, 0, 0};
   ResetGameTable(game);
-  t.SetText(TControl::LDealer, "Dealer: " + SeatNameOf(game, g.Dealer));
+  t.SetText(TControl::LDealer, Filled(PlayerText("Table", "Dealer: %1"), {SeatNameOf(game, g.Dealer)}));
   t.Show(TControl::LDealer);
   StartHand(game,
             [&game](const TDealHooks& hooks) { Deal(game.State, game.Config, game.State.Eldest, hooks); });

@@ -5,6 +5,7 @@
 #include "engine/bidding.h"
 #include "engine/hand_cycle.h"
 #include "engine/meld_phase.h"
+#include "rules/player_text.h"
 
 namespace {
 
@@ -13,8 +14,8 @@ void ResetHandTable(TGame& game) {
   TTableModel& t = game.Table;
   t.SetText(TControl::LShowCountersNS, "0");
   t.SetText(TControl::LShowCountersEW, "0");
-  t.SetText(TControl::LShowBidder, "(none)");
-  t.SetText(TControl::LShowTrump, "(none)");
+  t.SetText(TControl::LShowBidder, PlayerText("Table", "(none)"));
+  t.SetText(TControl::LShowTrump, PlayerText("Table", "(none)"));
   t.SetText(TControl::LShowBidAmount, "(0)");
   t.SetText(TControl::LShowCountersNeeded, "(0)");
   for (int seat = 1; seat <= 4; ++seat) {
@@ -59,7 +60,7 @@ void StartHand(TGame& game, const std::function<void(const TDealHooks&)>& deal) 
   deal(hooks);
 
   game.ResumePoint = {g.GameNumber, g.HandsDealt, g.ScoreNS, g.ScoreEW};
-  t.SetText(TControl::LDealer, "Dealer: " + SeatNameOf(game, g.Dealer));
+  t.SetText(TControl::LDealer, Filled(PlayerText("Table", "Dealer: %1"), {SeatNameOf(game, g.Dealer)}));
   t.Show(TControl::LDealer);
   HideTable(game);
   ShowHand(game);

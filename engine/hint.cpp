@@ -6,6 +6,7 @@
 #include "players/meld_count.h"
 #include "rules/exact_sum.h"
 #include "rules/legality.h"
+#include "rules/player_text.h"
 
 namespace {
 
@@ -20,9 +21,12 @@ int FirstSlotOf(const THand& hand, const TCard& card) {
 // Why the rules of play put another card in place of the rule's.
 std::string RequiredWords(const TGameState& g, const TCard& card) {
   if (BeatsInGame(g, card, g.WinningCard))
-    return "The rules make you beat the cards played when you can, so it is " + CardWords(card) + ".";
-  if (card.Suit == g.LedSuit) return "The rules make you follow suit, so it is " + CardWords(card) + ".";
-  return "The rules make you trump when you cannot follow, so it is " + CardWords(card) + ".";
+    return Filled(PlayerText("Hint", "The rules make you beat the cards played when you can, so it is %1."),
+                  {CardWords(card)});
+  if (card.Suit == g.LedSuit)
+    return Filled(PlayerText("Hint", "The rules make you follow suit, so it is %1."), {CardWords(card)});
+  return Filled(PlayerText("Hint", "The rules make you trump when you cannot follow, so it is %1."),
+                {CardWords(card)});
 }
 
 std::string Sentence(std::string text) {
@@ -33,7 +37,7 @@ std::string Sentence(std::string text) {
 }  // namespace
 
 std::string CardWords(const TCard& card) {
-  return "the " + RankName(card.Rank) + " of " + SuitName(card.Suit);
+  return Filled(PlayerText("Cards", "the %1"), {ShownCardName(card.Suit, card.Rank)});
 }
 
 THint CardHint(const TGame& game) {
@@ -50,14 +54,15 @@ THint CardHint(const TGame& game) {
   hint.Required = !CardEquals(card, choice.Card);
   hint.Card = MakeCard(card.Suit, card.Rank);
   hint.Card.Slot = static_cast<int16_t>(FirstSlotOf(game.State.Hands[kSouth], card));
-  hint.Choice = "Play " + CardWords(card);
+  hint.Choice = Filled(PlayerText("Hint", "Play %1"), {CardWords(card)});
 
   std::string reason = Sentence(PlayRuleText(choice.Trace));
   const int suit = choice.Trace.Suit;
   if (suit >= kClubs && suit <= kSpades && choice.Card.Suit != suit &&
       choice.Trace.Rule != TPlayRule::VoidThrowOff) {
-    reason += CountSuit(game.State, kSouth, suit) == 0 ? " You hold no " + SuitName(suit) + "."
-                                                       : " You hold no such card in " + SuitName(suit) + ".";
+    reason += CountSuit(game.State, kSouth, suit) == 0
+                  ? Filled(PlayerText("Hint", " You hold no %1."), {ShownSuitName(suit)})
+                  : Filled(PlayerText("Hint", " You hold no such card in %1."), {ShownSuitName(suit)});
   }
   if (hint.Required) reason += " " + RequiredWords(game.State, card);
   hint.Reason = reason;
@@ -75,9 +80,12 @@ THint BidHint(const TGame& game) {
   const TGameRules rules = HandRules(game);
   const int32_t code = ComputerBidTraced(g, rules, memory, kSouth, hint.BidTrace);
   hint.Bid = code < 0 ? -1 : g.CurrentBid + AdjustComputerRaise(code, g.CurrentBid, rules.MinimumBid);
-  hint.Choice = hint.Bid < 0 ? std::string("Pass") : "Bid " + std::to_string(ShownBid(game, hint.Bid));
-  hint.Reason = Sentence(BidRuleText(hint.BidTrace, rules.BidByTens)) +
-                " Your estimate: " + BidEstimateText(hint.BidTrace, rules.BidByTens) + ".";
+  hint.Choice = hint.Bid < 0
+                    ? PlayerText("Hint", "Pass")
+                    : Filled(PlayerText("Hint", "Bid %1"), {std::to_string(ShownBid(game, hint.Bid))});
+  hint.Reason = Filled(PlayerText("Hint", "%1 Your estimate: %2."),
+                       {Sentence(BidRuleText(hint.BidTrace, rules.BidByTens)),
+                        BidEstimateText(hint.BidTrace, rules.BidByTens)});
   return hint;
 }
 
@@ -85,9 +93,11 @@ THint TrumpHint(const TGame& game) {
   THint hint;
   hint.Kind = THintKind::Trump;
   hint.Trump = ComputerTrumpFor(game.State, HandRules(game), kSouth, &hint.TrumpRule);
-  hint.Choice = "Name " + SuitName(hint.Trump) + " trump";
-  hint.Reason = Sentence(TrumpRuleText(hint.TrumpRule)) + " You hold " +
-                std::to_string(CountSuit(game.State, kSouth, hint.Trump)) + " " + SuitName(hint.Trump) + ".";
+  hint.Choice = Filled(PlayerText("Hint", "Name %1 trump"), {ShownSuitName(hint.Trump)});
+  hint.Reason =
+      Filled(PlayerText("Hint", "%1 You hold %2 %3."),
+             {Sentence(TrumpRuleText(hint.TrumpRule)),
+              std::to_string(CountSuit(game.State, kSouth, hint.Trump)), ShownSuitName(hint.Trump)});
   return hint;
 }
 
@@ -112,17 +122,20 @@ THint PassHint(const TGame& game) {
   } else {
     THand hand = g.Hands[kSouth];
     PickPartnerPass(g, kSouth, hand, hint.Pass, &hint.PassReasons);
-    if (PartnerMayPassMeld(g, kSouth)) note = " Your meld is small, so melded cards may go too.";
+    if (PartnerMayPassMeld(g, kSouth))
+      note = PlayerText("Hint", " Your meld is small, so melded cards may go too.");
   }
-  hint.Choice = "Pass";
+  hint.Choice = Filled(
+      PlayerText("Hint", "Pass %1, %2, %3 and %4"),
+      {CardWords(hint.Pass[1]), CardWords(hint.Pass[2]), CardWords(hint.Pass[3]), CardWords(hint.Pass[4])});
   std::string reason;
   for (int i = 1; i <= 4; ++i) {
     const TCard& c = hint.Pass[i];
-    hint.Choice += (i == 1 ? " " : i == 4 ? " and " : ", ") + CardWords(c);
     std::string why = PassReasonText(hint.PassReasons[i]);
-    if (!why.empty()) why[0] = static_cast<char>(why[0] - 'a' + 'A');
-    reason +=
-        std::string(i == 1 ? "" : " ") + RankName(c.Rank) + " of " + SuitName(c.Suit) + ": " + why + ".";
+    // A reason starts with a small letter in English: the sentence's first.
+    if (!why.empty() && why[0] >= 'a' && why[0] <= 'z') why[0] = static_cast<char>(why[0] - 'a' + 'A');
+    reason += std::string(i == 1 ? "" : " ") +
+              Filled(PlayerText("Hint", "%1: %2."), {ShownCardName(c.Suit, c.Rank), why});
   }
   hint.Reason = reason + note;
   return hint;
@@ -136,8 +149,9 @@ THint SouthHint(const TGame& game) {
     case TPhase::SouthToPlay: return CardHint(game);
     default: {
       THint none;
-      none.Reason =
-          "Nothing for you to decide now: ask when you are to bid, name trump, pass cards or play a card.";
+      none.Reason = PlayerText(
+          "Hint",
+          "Nothing for you to decide now: ask when you are to bid, name trump, pass cards or play a card.");
       return none;
     }
   }

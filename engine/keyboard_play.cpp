@@ -4,10 +4,11 @@
 #include "engine/hand_cycle.h"
 #include "engine/meld_phase.h"
 #include "engine/trick_play.h"
+#include "rules/player_text.h"
 
 namespace {
 
-constexpr const char* kNoneText = "(none)";
+constexpr const char* kNoneText = PLAYER_TEXT_NOOP("Table", "(none)");
 
 char Upper(char key) { return key >= 'a' && key <= 'z' ? static_cast<char>(key - 'a' + 'A') : key; }
 
@@ -54,7 +55,7 @@ void ChooseSuit(TGame& game, int suit) {
   TKeyboardChoice& k = game.Keyboard;
   k.KbdSuit = static_cast<int16_t>(suit);
   k.SuitColour = suit == kHearts || suit == kDiamonds ? TKbdSuitColour::Red : TKbdSuitColour::Black;
-  game.Table.SetText(TControl::LKbdSuit, SuitName(suit));
+  game.Table.SetText(TControl::LKbdSuit, ShownSuitName(suit));
   game.Table.Show(TControl::gbKbdPlay);
 }
 
@@ -72,7 +73,7 @@ int GuessSuit(const TGame& game, int rank) {
 void ChooseRank(TGame& game, int rank) {
   TKeyboardChoice& k = game.Keyboard;
   k.KbdRank = static_cast<int16_t>(rank);
-  game.Table.SetText(TControl::LKbdRank, RankName(rank));
+  game.Table.SetText(TControl::LKbdRank, ShownRankName(rank));
   if (k.KbdSuit == kNoSuit) {
     const int guess = GuessSuit(game, rank);
     if (guess != kNoSuit) ChooseSuit(game, guess);
@@ -131,8 +132,8 @@ void ResetKeyboardChoice(TGame& game) {
   game.Keyboard.KbdRank = -1;
   game.Keyboard.KbdSuit = kNoSuit;
   game.Keyboard.SuitColour = TKbdSuitColour::Black;
-  game.Table.SetText(TControl::LKbdRank, kNoneText);
-  game.Table.SetText(TControl::LKbdSuit, kNoneText);
+  game.Table.SetText(TControl::LKbdRank, PlayerText("Table", kNoneText));
+  game.Table.SetText(TControl::LKbdSuit, PlayerText("Table", kNoneText));
 }
 
 bool KbdCardEnabled(const TGame& game) {

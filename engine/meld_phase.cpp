@@ -4,6 +4,7 @@
 #include "engine/scoring.h"
 #include "players/meld_count.h"
 #include "rules/exact_sum.h"
+#include "rules/player_text.h"
 
 namespace {
 
@@ -37,7 +38,10 @@ std::string MeldSummary(const TSideMeld& side) {
   return side.AcesAround ? "0*" : "0";
 }
 
-std::string SideText(int seat) { return seat == kWest || seat == kEast ? "East - West" : "North - South"; }
+std::string SideText(int seat) {
+  return seat == kWest || seat == kEast ? PlayerText("Table", "East - West")
+                                        : PlayerText("Table", "North - South");
+}
 
 void ShowMeld(TGame& game) {
   TGameState& g = game.State;
@@ -70,7 +74,7 @@ void ShowMeld(TGame& game) {
   int64_t needed = ShownBid(game, g.Contract) - sideMeld;
   if (sideMeld < minimum) {
     g.BidLost = true;
-    reason = "Not enough meld (" + std::to_string(minimum) + " required)";
+    reason = Filled(PlayerText("BidLost", "Not enough meld (%1 required)"), {std::to_string(minimum)});
   }
   const THandAmounts amounts = Amounts(game);
   if (needed < amounts.CountersToSave) needed = amounts.CountersToSave;
@@ -82,17 +86,17 @@ void ShowMeld(TGame& game) {
   const int64_t counters = (amounts.BidByTens ? 480 : 48) + int64_t{amounts.LastTrickPoints};
   if (!g.BidLost && needed > counters) {
     g.BidLost = true;
-    reason = "Bid too high (too many counters needed)";
+    reason = PlayerText("BidLost", "Bid too high (too many counters needed)");
   }
   if (c.MarrForAnyBid || c.MarrToWinBid) {
     // A bidder without any marriage cannot have one in trumps either; the
     // plainer reason is the one to report.
     if (!AnyMarriage(g, g.Bidder)) {
       g.BidLost = true;
-      reason = "No marriage.  Cannot choose trumps.";
+      reason = PlayerText("BidLost", "No marriage.  Cannot choose trumps.");
     } else if (!HasMarriage(g, g.Bidder, g.Trump)) {
       g.BidLost = true;
-      reason = "No marriage in trumps.";
+      reason = PlayerText("BidLost", "No marriage in trumps.");
     }
   }
 
@@ -157,8 +161,8 @@ void ShowHand(TGame& game) {
     return;
   }
   const int seat = g.MeldViewSeat;
-  t.SetText(TControl::LWhoseMeld,
-            "Meld for " + SeatNameOf(game, seat) + " (" + std::to_string(g.Meld[seat]) + " points)");
+  t.SetText(TControl::LWhoseMeld, Filled(PlayerText("Table", "Meld for %1 (%2 points)"),
+                                         {SeatNameOf(game, seat), std::to_string(g.Meld[seat])}));
   t.Show(TControl::LWhoseMeld);
   for (int i = 1; i <= 20; ++i) t.Show(HandCard(i));
   Repaint(game);

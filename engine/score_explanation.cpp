@@ -1,6 +1,7 @@
 #include "engine/score_explanation.h"
 
 #include "engine/hand_scoring.h"
+#include "rules/player_text.h"
 
 namespace {
 
@@ -12,35 +13,46 @@ struct TSideFacts {
 
 std::string N(int64_t v) { return std::to_string(v); }
 
+std::string Line(const char* pattern, std::initializer_list<std::string_view> parts) {
+  return Filled(PlayerText("Score", pattern), parts);
+}
+
 std::string BiddersLine(const TSideFacts& s, const THandRecord& hand, int64_t bid) {
   const TGameRules& r = hand.Rules;
-  if (hand.BidLost) return s.Name + " lost the bid of " + N(bid) + " in the meld";
+  if (hand.BidLost)
+    return Line(PLAYER_TEXT_NOOP("Score", "%1 lost the bid of %2 in the meld"), {s.Name, N(bid)});
   if (s.Counters < r.CountersToSave)
-    return s.Name + " took " + N(s.Counters) + " counters, " + N(r.CountersToSave) + " needed: the meld of " +
-           N(s.Meld) + " does not count; set by " + N(bid);
+    return Line(
+        PLAYER_TEXT_NOOP("Score", "%1 took %2 counters, %3 needed: the meld of %4 does not count; set by %5"),
+        {s.Name, N(s.Counters), N(r.CountersToSave), N(s.Meld), N(bid)});
   if (s.Meld < hand.MeldMinimum)
-    return s.Name + ": the meld of " + N(s.Meld) + " is short of the minimum of " + N(hand.MeldMinimum) +
-           "; set by " + N(bid);
+    return Line(PLAYER_TEXT_NOOP("Score", "%1: the meld of %2 is short of the minimum of %3; set by %4"),
+                {s.Name, N(s.Meld), N(hand.MeldMinimum), N(bid)});
   const int64_t total = s.Meld + s.Counters;
   if (total < bid)
-    return s.Name + " set: meld " + N(s.Meld) + " and " + N(s.Counters) + " counters make " + N(total) +
-           ", short of " + N(bid);
-  return s.Name + " made " + N(bid) + ": meld " + N(s.Meld) + " and " + N(s.Counters) + " counters make " +
-         N(total);
+    return Line(PLAYER_TEXT_NOOP("Score", "%1 set: meld %2 and %3 counters make %4, short of %5"),
+                {s.Name, N(s.Meld), N(s.Counters), N(total), N(bid)});
+  return Line(PLAYER_TEXT_NOOP("Score", "%1 made %2: meld %3 and %4 counters make %5"),
+              {s.Name, N(bid), N(s.Meld), N(s.Counters), N(total)});
 }
 
 std::string DefendersLine(const TSideFacts& s, const THandRecord& hand, bool bidLost) {
   const TGameRules& r = hand.Rules;
-  const std::string took = s.Name + " took " + N(s.Counters) + " counters";
   if (s.Counters >= r.CountersForMeld) {
     if (s.Meld >= hand.MeldMinimum)
-      return took + ": with the meld of " + N(s.Meld) + " they score " + N(s.Meld + s.Counters);
-    return took + "; the meld of " + N(s.Meld) + " is short of the minimum of " + N(hand.MeldMinimum);
+      return Line(PLAYER_TEXT_NOOP("Score", "%1 took %2 counters: with the meld of %3 they score %4"),
+                  {s.Name, N(s.Counters), N(s.Meld), N(s.Meld + s.Counters)});
+    return Line(
+        PLAYER_TEXT_NOOP("Score", "%1 took %2 counters; the meld of %3 is short of the minimum of %4"),
+        {s.Name, N(s.Counters), N(s.Meld), N(hand.MeldMinimum)});
   }
-  const std::string needed = took + ", " + N(r.CountersForMeld) + " needed";
   if (bidLost && s.Meld >= hand.MeldMinimum)
-    return needed + ": the bid lost, they keep the meld of " + N(s.Meld);
-  return needed + ": neither they nor the meld of " + N(s.Meld) + " count";
+    return Line(
+        PLAYER_TEXT_NOOP("Score", "%1 took %2 counters, %3 needed: the bid lost, they keep the meld of %4"),
+        {s.Name, N(s.Counters), N(r.CountersForMeld), N(s.Meld)});
+  return Line(
+      PLAYER_TEXT_NOOP("Score", "%1 took %2 counters, %3 needed: neither they nor the meld of %4 count"),
+      {s.Name, N(s.Counters), N(r.CountersForMeld), N(s.Meld)});
 }
 
 }  // namespace
@@ -48,8 +60,8 @@ std::string DefendersLine(const TSideFacts& s, const THandRecord& hand, bool bid
 std::vector<std::string> ScoreExplanation(const THandRecord& hand) {
   const int64_t scale = hand.ByTens ? 10 : 1;
   const bool nsBid = IsNorthSouth(hand.Bidder);
-  TSideFacts ns{"North - South", int64_t{hand.Meld[2].Points} + hand.Meld[4].Points, 0};
-  TSideFacts ew{"East - West", int64_t{hand.Meld[1].Points} + hand.Meld[3].Points, 0};
+  TSideFacts ns{PlayerText("Table", "North - South"), int64_t{hand.Meld[2].Points} + hand.Meld[4].Points, 0};
+  TSideFacts ew{PlayerText("Table", "East - West"), int64_t{hand.Meld[1].Points} + hand.Meld[3].Points, 0};
   if (!hand.Tricks.empty()) {
     ns.Counters = int64_t{hand.Tricks.back().CountersNS} * scale;
     ew.Counters = int64_t{hand.Tricks.back().CountersEW} * scale;
@@ -63,11 +75,12 @@ std::vector<std::string> ScoreExplanation(const THandRecord& hand) {
   const int64_t all = AllCounters(hand.Rules);
   for (const TSideFacts* s : {&ns, &ew})
     if (s->Counters >= all && s->Meld + s->Counters < hand.Rules.ScoreToWin)
-      lines.push_back(s->Name + " took every counter: lifted to the winning score");
+      lines.push_back(
+          Line(PLAYER_TEXT_NOOP("Score", "%1 took every counter: lifted to the winning score"), {s->Name}));
   if (!hand.Tricks.empty() && hand.Rules.LastTrickPoints > 0 && hand.Tricks.size() == 20) {
     const int winner = hand.Tricks.back().Winner;
-    lines.push_back("Last trick: " + N(hand.Rules.LastTrickPoints) + " points to " +
-                    (IsNorthSouth(winner) ? ns.Name : ew.Name));
+    lines.push_back(Line(PLAYER_TEXT_NOOP("Score", "Last trick: %1 points to %2"),
+                         {N(hand.Rules.LastTrickPoints), IsNorthSouth(winner) ? ns.Name : ew.Name}));
   }
   return lines;
 }

@@ -2,13 +2,15 @@
 
 #include <sstream>
 
+#include "rules/player_text.h"
+
 namespace {
 
-const char* ResultText(THandResult result) {
+std::string ResultText(THandResult result) {
   switch (result) {
-    case THandResult::NorthSouthWon: return "North - South won";
-    case THandResult::EastWestWon: return "East - West won";
-    case THandResult::Tie: return "Tied";
+    case THandResult::NorthSouthWon: return PlayerText("Score", "North - South won");
+    case THandResult::EastWestWon: return PlayerText("Score", "East - West won");
+    case THandResult::Tie: return PlayerText("Score", "Tied");
     default: return "";
   }
 }

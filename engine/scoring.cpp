@@ -10,6 +10,7 @@
 #include "engine/hand_start.h"
 #include "engine/meld_phase.h"
 #include "rules/exact_sum.h"
+#include "rules/player_text.h"
 
 namespace {
 
@@ -32,18 +33,19 @@ void EndGame(TGame& game, THandResult result) {
   g.CurrentLosses = session.CurrentLosses;
 }
 
-const char* ResultText(THandResult result) {
+std::string ResultText(THandResult result) {
   switch (result) {
-    case THandResult::NorthSouthWon: return kYouWonText;
-    case THandResult::EastWestWon: return kEastWestWonText;
-    case THandResult::Tie: return kTiedText;
-    default: return kNextHandText;
+    case THandResult::NorthSouthWon: return PlayerText("Score", kYouWonText);
+    case THandResult::EastWestWon: return PlayerText("Score", kEastWestWonText);
+    case THandResult::Tie: return PlayerText("Score", kTiedText);
+    default: return PlayerText("Score", kNextHandText);
   }
 }
 
 void DealNextHand(TGame& game) {
   TGameState& g = game.State;
-  game.Table.SetText(TControl::LDealer, "Dealer: " + SeatNameOf(game, NextSeat(g.Dealer)));
+  game.Table.SetText(TControl::LDealer,
+                     Filled(PlayerText("Table", "Dealer: %1"), {SeatNameOf(game, NextSeat(g.Dealer))}));
   NextDealer(g);
   StartHand(game,
             [&game](const TDealHooks& hooks) { Deal(game.State, game.Config, game.State.Eldest, hooks); });
@@ -61,7 +63,7 @@ TScoreBoxIn ScoreBoxOf(const TScoreFigures& figures) {
   box.CtrsEW = std::to_string(figures.CountersEW);
   box.TotNS = std::to_string(figures.TotalNS);
   box.TotEW = std::to_string(figures.TotalEW);
-  box.SetMessage = figures.Set ? kBidderSetText : "";
+  box.SetMessage = figures.Set ? PlayerText("Score", kBidderSetText) : std::string();
   box.Message = ResultText(figures.Result);
   return box;
 }

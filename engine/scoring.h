@@ -11,12 +11,13 @@
 
 #include "engine/game.h"
 #include "engine/hand_scoring.h"
+#include "rules/player_text.h"
 
-inline constexpr const char* kNextHandText = "Press OK for next hand";
-inline constexpr const char* kYouWonText = "Congratulatons!  You won!";
-inline constexpr const char* kEastWestWonText = "Sorry, East-West won.";
-inline constexpr const char* kTiedText = "Hmmm, you tied!";
-inline constexpr const char* kBidderSetText = "Bidder was set on this hand.";
+inline constexpr const char* kNextHandText = PLAYER_TEXT_NOOP("Score", "Press OK for next hand");
+inline constexpr const char* kYouWonText = PLAYER_TEXT_NOOP("Score", "Congratulatons!  You won!");
+inline constexpr const char* kEastWestWonText = PLAYER_TEXT_NOOP("Score", "Sorry, East-West won.");
+inline constexpr const char* kTiedText = PLAYER_TEXT_NOOP("Score", "Hmmm, you tied!");
+inline constexpr const char* kBidderSetText = PLAYER_TEXT_NOOP("Score", "Bidder was set on this hand.");
 
 // The score box's lines for the figures of a hand's score.
 TScoreBoxIn ScoreBoxOf(const TScoreFigures& figures);

@@ -80,7 +80,7 @@ void RestoreSavedGameStep(TStartup& s) {
   g.Memory.BidderLedTrump = false;
 
   t.SetText(TControl::Caption, GameCaption(g, game.Config));
-  t.SetText(TControl::LDealer, kLoadingSavedGameText);
+  t.SetText(TControl::LDealer, PlayerText("Table", kLoadingSavedGameText));
   t.Show(TControl::LDealer);
   ResetGameTable(game);
   StartHand(game, [&game, &saved](const TDealHooks& hooks) {

@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "rules/player_text.h"
+
 namespace {
 
 constexpr const char* kControlNames[kControlCount] = {
@@ -31,42 +33,42 @@ constexpr TControl Offset(TControl first, int k) {
 TTableModel::TTableModel() {
   using enum TControl;
   for (int seat = 1; seat <= 4; ++seat) {
-    SetText(BidLabel(seat), "Pass");
-    SetText(LeadLabel(seat), "*Leads*");
-    SetText(WinLabel(seat), "*Wins*");
+    SetText(BidLabel(seat), PlayerText("Table", "Pass"));
+    SetText(LeadLabel(seat), PlayerText("Table", "*Leads*"));
+    SetText(WinLabel(seat), PlayerText("Table", "*Wins*"));
   }
-  SetText(LWest, "West");
-  SetText(LNorth, "North");
-  SetText(LEast, "East");
-  SetText(LSouth, "South");
-  SetText(LDealer, "Dealer: ");
-  SetText(LYourHand, "Yours:");
-  SetText(LWhoseMeld, "Meld for South:");
+  SetText(LWest, PlayerText("Table", "West"));
+  SetText(LNorth, PlayerText("Table", "North"));
+  SetText(LEast, PlayerText("Table", "East"));
+  SetText(LSouth, PlayerText("Table", "South"));
+  SetText(LDealer, PlayerText("Table", "Dealer: "));
+  SetText(LYourHand, PlayerText("Table", "Yours:"));
+  SetText(LWhoseMeld, PlayerText("Table", "Meld for South:"));
 
-  SetText(BBeginBid, "Begin Bidding ...");
-  SetText(GBDoBid, "Your Bid");
-  SetText(LBid, "Pass");
-  SetText(BPickTrump, "Continue ...");
-  SetText(BMeldSouth, "Meld &South");
-  SetText(BMeldNorth, "Meld &North");
-  SetText(BMeldWest, "Meld &West");
-  SetText(BMeldEast, "Meld &East");
-  SetText(BPlay, "&Play ...");
-  SetText(PNextTrick, "Click anywhere for next trick");
-  SetText(BScore, "Score ...");
+  SetText(BBeginBid, PlayerText("Table", "Begin Bidding ..."));
+  SetText(GBDoBid, PlayerText("Table", "Your Bid"));
+  SetText(LBid, PlayerText("Table", "Pass"));
+  SetText(BPickTrump, PlayerText("Table", "Continue ..."));
+  SetText(BMeldSouth, PlayerText("Table", "Meld &South"));
+  SetText(BMeldNorth, PlayerText("Table", "Meld &North"));
+  SetText(BMeldWest, PlayerText("Table", "Meld &West"));
+  SetText(BMeldEast, PlayerText("Table", "Meld &East"));
+  SetText(BPlay, PlayerText("Table", "&Play ..."));
+  SetText(PNextTrick, PlayerText("Table", "Click anywhere for next trick"));
+  SetText(BScore, PlayerText("Table", "Score ..."));
 
-  SetText(GBBid, "Bid Information");
-  SetText(LShowBidder, "(none)");
-  SetText(LShowTrump, "(none)");
+  SetText(GBBid, PlayerText("Table", "Bid Information"));
+  SetText(LShowBidder, PlayerText("Table", "(none)"));
+  SetText(LShowTrump, PlayerText("Table", "(none)"));
   SetText(LShowBidAmount, "(0)");
   SetText(LShowCountersNeeded, "(0)");
-  SetText(GBScore, "Score");
+  SetText(GBScore, PlayerText("Table", "Score"));
   for (TControl c : {LShowScoreNS, LShowScoreEW, LShowCountersNS, LShowCountersEW}) SetText(c, "(0)");
-  SetText(GBMeld, "Meld Summary");
+  SetText(GBMeld, PlayerText("Table", "Meld Summary"));
   SetText(LMeldNS, "(0)");
   SetText(LMeldEW, "(0)");
-  SetText(LKbdRank, "(none)");
-  SetText(LKbdSuit, "(none)");
+  SetText(LKbdRank, PlayerText("Table", "(none)"));
+  SetText(LKbdSuit, PlayerText("Table", "(none)"));
   SetText(Caption, "Velmoran 4.0");
 
   // Visible from the start: the two information boxes and the controls

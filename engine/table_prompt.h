@@ -21,16 +21,17 @@
 #include <string>
 
 #include "engine/game.h"
+#include "rules/player_text.h"
 
-inline constexpr const char* kPromptNoGame = "Choose New Game (Ctrl+G) to begin";
-inline constexpr const char* kPromptBeginBidding = "Press Begin Bidding";
-inline constexpr const char* kPromptYourBid = "Your bid";
-inline constexpr const char* kPromptChooseTrump = "Choose trump";
-inline constexpr const char* kPromptPassFour = "Choose 4 cards to pass";
-inline constexpr const char* kPromptPressPlay = "Press Play";
-inline constexpr const char* kPromptPlayACard = "Your turn: play a card";
-inline constexpr const char* kPromptNextTrick = "Click for the next trick";
-inline constexpr const char* kPromptPressScore = "Press Score";
+inline constexpr const char* kPromptNoGame = PLAYER_TEXT_NOOP("Prompt", "Choose New Game (Ctrl+G) to begin");
+inline constexpr const char* kPromptBeginBidding = PLAYER_TEXT_NOOP("Prompt", "Press Begin Bidding");
+inline constexpr const char* kPromptYourBid = PLAYER_TEXT_NOOP("Prompt", "Your bid");
+inline constexpr const char* kPromptChooseTrump = PLAYER_TEXT_NOOP("Prompt", "Choose trump");
+inline constexpr const char* kPromptPassFour = PLAYER_TEXT_NOOP("Prompt", "Choose 4 cards to pass");
+inline constexpr const char* kPromptPressPlay = PLAYER_TEXT_NOOP("Prompt", "Press Play");
+inline constexpr const char* kPromptPlayACard = PLAYER_TEXT_NOOP("Prompt", "Your turn: play a card");
+inline constexpr const char* kPromptNextTrick = PLAYER_TEXT_NOOP("Prompt", "Click for the next trick");
+inline constexpr const char* kPromptPressScore = PLAYER_TEXT_NOOP("Prompt", "Press Score");
 
 struct TTablePrompt {
   std::string Text;

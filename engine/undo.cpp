@@ -5,7 +5,7 @@
 namespace {
 
 void Refuse(TGame& game, const char* text) {
-  game.View.ShowMessage(text, TMsgKind::Information, TMsgButtons::Ok);
+  game.View.ShowMessage(PlayerText("Messages", text), TMsgKind::Information, TMsgButtons::Ok);
 }
 
 void RecomputeVoids(TGameState& g) {

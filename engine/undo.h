@@ -10,10 +10,12 @@
 // changes.
 
 #include "engine/game.h"
+#include "rules/player_text.h"
 
-inline constexpr const char* kNoGameText = "No game in progress.";
-inline constexpr const char* kCannotUndoNowText = "Can't undo at this time.";
-inline constexpr const char* kCannotUndoFirstTrickText = "Can't undo at the first trick.";
+inline constexpr const char* kNoGameText = PLAYER_TEXT_NOOP("Messages", "No game in progress.");
+inline constexpr const char* kCannotUndoNowText = PLAYER_TEXT_NOOP("Messages", "Can't undo at this time.");
+inline constexpr const char* kCannotUndoFirstTrickText =
+    PLAYER_TEXT_NOOP("Messages", "Can't undo at the first trick.");
 
 void Undo(TGame& game);
 

@@ -2,6 +2,7 @@
 
 #include "players/hand_evaluation.h"
 #include "players/meld_count.h"
+#include "rules/player_text.h"
 
 namespace {
 
@@ -63,13 +64,17 @@ int ComputerTrumpFor(const TGameState& g, const TGameRules& rules, int seat, TTr
 std::string TrumpRuleText(TTrumpRule rule) {
   switch (rule) {
     case TTrumpRule::NoSuitAllowed:
-      return "The marriage rules leave no suit you may name: your longest suit, or Spades";
-    case TTrumpRule::PreferredSuit: return "Your longest suit, with a marriage in it";
-    case TTrumpRule::RunSuit: return "A suit with a run, at most two cards shorter than your longest suit";
+      return PlayerText("TrumpRule",
+                        "The marriage rules leave no suit you may name: your longest suit, or Spades");
+    case TTrumpRule::PreferredSuit:
+      return PlayerText("TrumpRule", "Your longest suit, with a marriage in it");
+    case TTrumpRule::RunSuit:
+      return PlayerText("TrumpRule", "A suit with a run, at most two cards shorter than your longest suit");
     case TTrumpRule::StrongestAllowed:
-      return "No long suit with a marriage: the suit with the most length and strength";
-    case TTrumpRule::RunSuitAllowed: return "A suit in which you hold a run";
-    case TTrumpRule::LastAllowedSuit: return "The last suit the rules let you name";
+      return PlayerText("TrumpRule",
+                        "No long suit with a marriage: the suit with the most length and strength");
+    case TTrumpRule::RunSuitAllowed: return PlayerText("TrumpRule", "A suit in which you hold a run");
+    case TTrumpRule::LastAllowedSuit: return PlayerText("TrumpRule", "The last suit the rules let you name");
   }
   return "";
 }

@@ -5,25 +5,67 @@
 #include <cctype>
 #include <cstddef>
 
+#include "rules/player_text.h"
+
 std::string SuitName(int suit) {
   switch (suit) {
-    case kClubs: return "Clubs";
-    case kDiamonds: return "Diamonds";
-    case kHearts: return "Hearts";
-    case kSpades: return "Spades";
+    case kClubs: return PLAYER_TEXT_NOOP("Cards", "Clubs");
+    case kDiamonds: return PLAYER_TEXT_NOOP("Cards", "Diamonds");
+    case kHearts: return PLAYER_TEXT_NOOP("Cards", "Hearts");
+    case kSpades: return PLAYER_TEXT_NOOP("Cards", "Spades");
     default: return "";
   }
 }
 
 std::string RankName(int rank) {
   switch (rank) {
-    case kAce: return "Ace";
-    case kTen: return "Ten";
-    case kKing: return "King";
-    case kQueen: return "Queen";
-    case kJack: return "Jack";
+    case kAce: return PLAYER_TEXT_NOOP("Cards", "Ace");
+    case kTen: return PLAYER_TEXT_NOOP("Cards", "Ten");
+    case kKing: return PLAYER_TEXT_NOOP("Cards", "King");
+    case kQueen: return PLAYER_TEXT_NOOP("Cards", "Queen");
+    case kJack: return PLAYER_TEXT_NOOP("Cards", "Jack");
     default: return "";
   }
+}
+
+std::string ShownSuitName(int suit) {
+  const std::string name = SuitName(suit);
+  return name.empty() ? name : PlayerText("Cards", name.c_str());
+}
+
+std::string ShownRankName(int rank) {
+  const std::string name = RankName(rank);
+  return name.empty() ? name : PlayerText("Cards", name.c_str());
+}
+
+std::string ShownCardName(int suit, int rank) {
+  // Whole names, so that a language can put suit and rank in its own order
+  // and form ("Pik-Dame").
+  static constexpr const char* kNames[4][5] = {
+      {PLAYER_TEXT_NOOP("Cards", "Ace of Clubs"), PLAYER_TEXT_NOOP("Cards", "Ten of Clubs"),
+       PLAYER_TEXT_NOOP("Cards", "King of Clubs"), PLAYER_TEXT_NOOP("Cards", "Queen of Clubs"),
+       PLAYER_TEXT_NOOP("Cards", "Jack of Clubs")},
+      {PLAYER_TEXT_NOOP("Cards", "Ace of Diamonds"), PLAYER_TEXT_NOOP("Cards", "Ten of Diamonds"),
+       PLAYER_TEXT_NOOP("Cards", "King of Diamonds"), PLAYER_TEXT_NOOP("Cards", "Queen of Diamonds"),
+       PLAYER_TEXT_NOOP("Cards", "Jack of Diamonds")},
+      {PLAYER_TEXT_NOOP("Cards", "Ace of Hearts"), PLAYER_TEXT_NOOP("Cards", "Ten of Hearts"),
+       PLAYER_TEXT_NOOP("Cards", "King of Hearts"), PLAYER_TEXT_NOOP("Cards", "Queen of Hearts"),
+       PLAYER_TEXT_NOOP("Cards", "Jack of Hearts")},
+      {PLAYER_TEXT_NOOP("Cards", "Ace of Spades"), PLAYER_TEXT_NOOP("Cards", "Ten of Spades"),
+       PLAYER_TEXT_NOOP("Cards", "King of Spades"), PLAYER_TEXT_NOOP("Cards", "Queen of Spades"),
+       PLAYER_TEXT_NOOP("Cards", "Jack of Spades")},
+  };
+  int column = 0;
+  switch (rank) {
+    case kAce: column = 0; break;
+    case kTen: column = 1; break;
+    case kKing: column = 2; break;
+    case kQueen: column = 3; break;
+    case kJack: column = 4; break;
+    default: return {};
+  }
+  if (suit < kClubs || suit > kSpades) return {};
+  return PlayerText("Cards", kNames[suit - kClubs][column]);
 }
 
 TCard CardFromNumber(int n) {

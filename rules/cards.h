@@ -75,6 +75,12 @@ inline constexpr TSeat Partner(int p) { return NextSeat(NextSeat(p)); }
 std::string SuitName(int suit);
 // "Ace", "Ten", "King", "Queen", "Jack"; empty for anything else.
 std::string RankName(int rank);
+// The names as the player reads them (translated by the window; the names
+// above stay English for files and the headless tool).
+std::string ShownSuitName(int suit);
+std::string ShownRankName(int rank);
+// "Queen of Diamonds"; empty for anything but a card.
+std::string ShownCardName(int suit, int rank);
 // The small card tests are inline: every search of a hand runs them.
 inline bool CardEquals(const TCard& a, const TCard& b) { return a.Suit == b.Suit && a.Rank == b.Rank; }
 // Unplayed cards of the hand equal to the card.

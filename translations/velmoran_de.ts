@@ -2,6 +2,334 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Auction</name>
+    <message>
+        <source>No bid yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High bid: %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contract: %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trump: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trump: to be named</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trump: none</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BidLost</name>
+    <message>
+        <source>Not enough meld (%1 required)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bid too high (too many counters needed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No marriage.  Cannot choose trumps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No marriage in trumps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BidRule</name>
+    <message>
+        <source>no signal yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your partner passed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your partner bid without a jump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your partner claimed the bid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your partner jumped to ask for a raise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your partner&apos;s jump showed about %1 meld</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>meld %1, play %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>you hold no marriage, and a marriage is needed to take the bid: pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have passed: a seat that passes passes to the end of the auction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South jumped to ask North for a raise: raise once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South claimed the bid with a big jump: North leaves it to him</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You hold no marriage, and a marriage is needed for any bid: pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You hold a double run: open with a jump to the minimum + 15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You hold a double run: keep raising</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You hold a double run, but the auction has gone on long enough: pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the bidding: you hold aces around</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open with a jump that tells your partner your meld (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open at the minimum: you hold a marriage to name trump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open at the minimum: you have some meld, and the exchange brings more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to open with (no aces around, little meld, no marriage): pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump to tell your partner your meld (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raise: you hold a long suit with a marriage in it to name trump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South deals and you hold a marriage: raise so he can bid on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South invited a raise and you hold a marriage: raise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your partner&apos;s jump showed meld and you hold a marriage: raise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your meld (%1) is worth a raise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No long suit, no marriage to back your partner, little meld: pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your estimate falls well short of the bid of %1: pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your partner jumped, and your estimate backs him at %1: raise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your partner jumped, but your hand cannot back him: pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your partner passed, but your own estimate beats the bid of %1: raise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your partner passed and %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your partner passed and your estimate does not beat the bid of %1: pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bid is past the minimum + 10 and South is raising on his own: North passes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>East and West have raised each other three times on their own: stop and pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South keeps raising on his own: North leaves the bid to him</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your estimate beats the bid of %1: raise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your estimate would do, but %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your estimate does not beat the bid of %1: pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Cards</name>
+    <message>
+        <source>Clubs</source>
+        <translation type="unfinished">Kreuz</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation type="unfinished">Karo</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation type="unfinished">Herz</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation type="unfinished">Pik</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation type="unfinished">Ass</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation type="unfinished">Zehn</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation type="unfinished">König</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation type="unfinished">Dame</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation type="unfinished">Bube</translation>
+    </message>
+    <message>
+        <source>Ace of Clubs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ten of Clubs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>King of Clubs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queen of Clubs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jack of Clubs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ace of Diamonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ten of Diamonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>King of Diamonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queen of Diamonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jack of Diamonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ace of Hearts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ten of Hearts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>King of Hearts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queen of Hearts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jack of Hearts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ace of Spades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ten of Spades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>King of Spades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queen of Spades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jack of Spades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogParts</name>
     <message>
         <source>OK</source>
@@ -16,10 +344,350 @@
     </message>
 </context>
 <context>
+    <name>Hint</name>
+    <message>
+        <source>%1. %2</source>
+        <translation type="unfinished">%1: %2 {1.?}</translation>
+    </message>
+    <message>
+        <source>The rules make you beat the cards played when you can, so it is %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rules make you follow suit, so it is %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rules make you trump when you cannot follow, so it is %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> You hold no %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> You hold no such card in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation type="unfinished">Passe</translation>
+    </message>
+    <message>
+        <source>Bid %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Your estimate: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name %1 trump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 You hold %2 %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Your meld is small, so melded cards may go too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass %1, %2, %3 and %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation type="unfinished">%1: %2. {1:?}</translation>
+    </message>
+    <message>
+        <source>Nothing for you to decide now: ask when you are to bid, name trump, pass cards or play a card.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HintPanel</name>
     <message>
         <source>&amp;Hint</source>
         <translation>&amp;Hinweis</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Reset all meld values to defaults?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset all options to defaults?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset all personalities to defaults?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate Name in List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many user names.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a name first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Player:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy %1 to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset scores and record?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t bid after passing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot bid without a marriage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to pass?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No game in progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t undo at this time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t undo at the first trick.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PassReason</name>
+    <message>
+        <source>a trump for the bidder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>with Spades trump the Jack of Diamonds makes pinochle for the bidder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>with Diamonds trump the Queen of Spades makes pinochle for the bidder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a side Ace takes a trick for the bidder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a pinochle card may make pinochle for the bidder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>out of trumps and Aces to give: a King or a pinochle card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing better to give</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a spare pinochle card, not trump, that you do not meld</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a side-suit card outside your meld</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a pinochle card outside your meld</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a card outside your meld</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a side Ace outside your meld</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a side-suit card, even from your meld</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>whatever is left, Aces last</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayRule</name>
+    <message>
+        <source>that suit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing by chance (the Randomness personality): try to win a trick in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing by chance (the Randomness personality): give a counter in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing by chance (the Randomness personality): play low in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing by chance (the Randomness personality): play a low trump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lead your Ace of a suit nobody has trumped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Aces are in suits the opponents have signalled: lead low from your longest suit instead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your partner is the bidder: lead your Ace of trump to draw the opponents&apos; trumps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your partner trumps %1: lead a counter there for him to trump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your partner signalled %1: lead him a counter there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are the bidder: lead a low trump, once in the hand, to draw the opponents&apos; trumps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Ace to cash: lead low from your longest suit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holding back your Aces (the Sandbag personality): lead low in %1, picked at random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trumps are led: take the trick with your Ace of trump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Ace of trump was led: yours cannot beat it, play low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trumps are led, an Ace is down and your partner is winning: give him a counter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trumps are led and an Ace is already down: yours cannot beat it, play low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot follow suit and your partner&apos;s Ace is winning: trump in with a counter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot follow suit and an Ace is winning: trump low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot follow suit and the next player trumps it too: trump high, with an Ace or Ten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot follow suit: trump it, with a King or Ten when that wins, else with your Ace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can neither follow suit nor trump: throw off a card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partner is winning: give him a counter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The trick has been trumped: play low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An Ace is winning the trick: play low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You play last: take the trick with your Ace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You play last and hold no Ace of the suit: play low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The next player trumps this suit: play low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your partner led an Ace: give him a counter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your partner is winning: make sure of the trick with your Ace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your partner is winning: play low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An opponent has trumped: play low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An opponent is winning: take the trick with your Ace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An Ace was just played: yours cannot beat it, play low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holding back your Ace (the Sandbag personality): play low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An opponent is winning and you hold no Ace of the suit: play low</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -43,6 +711,269 @@ Changed during a hand, the bidding style, the minimum opening bid, the counters 
 Ist das Mindestgebot zum Beispiel 500, sollten Sie wohl auch die üblichen 350 Punkte zum Sieg einer Partie ändern.
 
 Während eines Spiels geändert, gelten Reizschritte, Mindestgebot, die Zählpunkte für Bieter und Gegner und die Punkte für den letzten Stich ab dem nächsten Geben.</translation>
+    </message>
+</context>
+<context>
+    <name>Profiles</name>
+    <message>
+        <source>Error writing to VELMORAN.CFG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error reading VELMORAN.CFG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error reading Velmoran40.cfg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: Player Not Found.  Using default.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error writing configuration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOTICE: Velmoran 4.0 uses a new data file format.
+
+All options have been reset to their default values; set them again with &quot;Options&quot; from the menu.
+
+This only needs to be done this first time you run Velmoran 4.0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is damaged: at %2 bytes it is too large for a profile file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Records that read as profiles: %1. Records that do not: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Its last %1 bytes are not a whole profile (the file&apos;s tail is damaged).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+The file was left as it is: nothing is moved or written, and this session uses the default settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Nothing was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is damaged and %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+%1: %2.
+The file was left as it is, and this session uses the default settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not be kept aside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the repaired file could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+The damaged file is kept as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Profiles kept: %1. Profiles lost: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+A new file was started with the profile &quot;South&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Prompt</name>
+    <message>
+        <source>Choose New Game (Ctrl+G) to begin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Begin Bidding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your bid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose trump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose 4 cards to pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your turn: play a card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click for the next trick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>%1 or %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished">%1: %2 {1,?}</translation>
+    </message>
+    <message>
+        <source>the %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must beat %1: %2 will do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must follow %1: %2 will do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must trump: %1 will do</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Score</name>
+    <message>
+        <source>%1 lost the bid of %2 in the meld</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 took %2 counters, %3 needed: the meld of %4 does not count; set by %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the meld of %2 is short of the minimum of %3; set by %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 set: meld %2 and %3 counters make %4, short of %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 made %2: meld %3 and %4 counters make %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 took %2 counters: with the meld of %3 they score %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 took %2 counters; the meld of %3 is short of the minimum of %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 took %2 counters, %3 needed: the bid lost, they keep the meld of %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 took %2 counters, %3 needed: neither they nor the meld of %4 count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 took every counter: lifted to the winning score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last trick: %1 points to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>North - South won</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>East - West won</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press OK for next hand</source>
+        <translation type="unfinished">OK drücken für das nächste Spiel</translation>
+    </message>
+    <message>
+        <source>Congratulatons!  You won!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry, East-West won.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hmmm, you tied!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bidder was set on this hand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Seat</name>
+    <message>
+        <source>West</source>
+        <translation type="unfinished">West</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation type="unfinished">Nord</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation type="unfinished">Ost</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation type="unfinished">Süd</translation>
     </message>
 </context>
 <context>
@@ -874,6 +1805,18 @@ Die vollständigen Regeln stehen in der Hilfe: Hilfe, Inhalt.</translation>
     <message>
         <source>&amp;Instant</source>
         <translation>S&amp;ofort</translation>
+    </message>
+    <message>
+        <source>an unknown failure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmoran could not finish what it was doing: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hand has been finished yet.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2425,6 +3368,133 @@ Vor geht zum ersten Stich.</translation>
     </message>
 </context>
 <context>
+    <name>Table</name>
+    <message>
+        <source>%1 Wins Bid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bid %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation type="unfinished">Passe</translation>
+    </message>
+    <message>
+        <source>Loading Saved Game ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dealer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation type="unfinished">(keiner)</translation>
+    </message>
+    <message>
+        <source>East - West</source>
+        <translation type="unfinished">Ost - West</translation>
+    </message>
+    <message>
+        <source>North - South</source>
+        <translation type="unfinished">Nord - Süd</translation>
+    </message>
+    <message>
+        <source>Meld for %1 (%2 points)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*Leads*</source>
+        <translation type="unfinished">*Spielt aus*</translation>
+    </message>
+    <message>
+        <source>*Wins*</source>
+        <translation type="unfinished">*Sticht*</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation type="unfinished">West</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation type="unfinished">Nord</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation type="unfinished">Ost</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation type="unfinished">Süd</translation>
+    </message>
+    <message>
+        <source>Dealer: </source>
+        <translation type="unfinished">Geber: </translation>
+    </message>
+    <message>
+        <source>Yours:</source>
+        <translation type="unfinished">Ihre:</translation>
+    </message>
+    <message>
+        <source>Meld for South:</source>
+        <translation type="unfinished">Meld für Süd:</translation>
+    </message>
+    <message>
+        <source>Begin Bidding ...</source>
+        <translation type="unfinished">Reizen beginnen ...</translation>
+    </message>
+    <message>
+        <source>Your Bid</source>
+        <translation type="unfinished">Ihr Gebot</translation>
+    </message>
+    <message>
+        <source>Continue ...</source>
+        <translation type="unfinished">Weiter ...</translation>
+    </message>
+    <message>
+        <source>Meld &amp;South</source>
+        <translation type="unfinished">Meld &amp;Süd</translation>
+    </message>
+    <message>
+        <source>Meld &amp;North</source>
+        <translation type="unfinished">Meld &amp;Nord</translation>
+    </message>
+    <message>
+        <source>Meld &amp;West</source>
+        <translation type="unfinished">Meld &amp;West</translation>
+    </message>
+    <message>
+        <source>Meld &amp;East</source>
+        <translation type="unfinished">M&amp;eld Ost</translation>
+    </message>
+    <message>
+        <source>&amp;Play ...</source>
+        <translation type="unfinished">S&amp;pielen ...</translation>
+    </message>
+    <message>
+        <source>Click anywhere for next trick</source>
+        <translation type="unfinished">Klicken für den nächsten Stich</translation>
+    </message>
+    <message>
+        <source>Score ...</source>
+        <translation type="unfinished">Abrechnen ...</translation>
+    </message>
+    <message>
+        <source>Bid Information</source>
+        <translation type="unfinished">Spielinfo</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meld Summary</source>
+        <translation type="unfinished">Meldübersicht</translation>
+    </message>
+</context>
+<context>
     <name>Tips</name>
     <message>
         <source>Velmoran Tips</source>
@@ -2629,6 +3699,33 @@ Vor geht zum ersten Stich.</translation>
     <message>
         <source>Count the trumps as they fall.  Once the opponents hold no trumps, your winners in the other suits are safe.</source>
         <translation>Zählen Sie die Trümpfe mit, wenn sie fallen. Haben die Gegner keinen Trumpf mehr, sind Ihre hohen Karten in den anderen Farben sicher.</translation>
+    </message>
+</context>
+<context>
+    <name>TrumpRule</name>
+    <message>
+        <source>The marriage rules leave no suit you may name: your longest suit, or Spades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your longest suit, with a marriage in it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A suit with a run, at most two cards shorter than your longest suit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No long suit with a marriage: the suit with the most length and strength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A suit in which you hold a run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last suit the rules let you name</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

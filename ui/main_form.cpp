@@ -180,7 +180,7 @@ void TMainForm::RunEngine(const std::function<void()>& op) {
     } catch (const std::exception& e) {
       ReportFailure(e.what());
     } catch (...) {
-      ReportFailure("an unknown failure");
+      ReportFailure(tr("an unknown failure").toStdString());
     }
   }
   // Calls made with no repaint after them (the computers' calls before South's
@@ -456,8 +456,9 @@ TTableInputGate::TTableInputGate(TMainForm* form) : QObject(form), form_(form) {
 bool TTableInputGate::eventFilter(QObject* watched, QEvent* e) { return form_->DropsTableInput(watched, e); }
 
 void TMainForm::ReportFailure(const std::string& what) {
-  DialogView().ShowMessage("Velmoran could not finish what it was doing: " + what + ".", TMsgKind::Error,
-                           TMsgButtons::Ok);
+  DialogView().ShowMessage(
+      tr("Velmoran could not finish what it was doing: %1.").arg(QString::fromStdString(what)).toStdString(),
+      TMsgKind::Error, TMsgButtons::Ok);
 }
 
 void TMainForm::ApplyControl(TControl c, const TControlState& s) {

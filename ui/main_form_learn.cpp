@@ -169,5 +169,6 @@ bool TMainForm::OpenReview() {
 void TMainForm::ReviewLastHandClick() {
   if (busy_ > 0) return;
   if (!OpenReview())
-    DialogView().ShowMessage("No hand has been finished yet.", TMsgKind::Information, TMsgButtons::Ok);
+    DialogView().ShowMessage(tr("No hand has been finished yet.").toStdString(), TMsgKind::Information,
+                             TMsgButtons::Ok);
 }

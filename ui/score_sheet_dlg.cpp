@@ -118,7 +118,7 @@ void TScoreSheetDlg::Fill(const TScoreSheet& sheet, const std::array<std::string
       QString bid = row.Bidder > 0 ? QString::number(row.Contract) : QString();
       if (row.Set) bid += tr(" set");
       cells << QString::number(row.Hand) << Seat(seats, row.Dealer) << Seat(seats, row.Bidder) << bid
-            << (row.Bidder > 0 ? QString::fromStdString(SuitName(row.Trump)) : QString());
+            << (row.Bidder > 0 ? QString::fromStdString(ShownSuitName(row.Trump)) : QString());
       if (row.Scored) {
         cells << QString::number(row.MeldNS) << QString::number(row.MeldEW) << QString::number(row.CountersNS)
               << QString::number(row.CountersEW) << QString::number(row.ScoreNS)

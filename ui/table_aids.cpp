@@ -87,7 +87,9 @@ namespace {
 // for, the hint's key on South's turn, and while another seat is to act
 // (the engine has no words then) who is acting.
 QString PromptWords(const TGame& game, const TTablePrompt& prompt, const std::array<QLabel*, 4>& seats) {
-  QString words = QString::fromStdString(prompt.Text);
+  // The engine's prompt stays English (the window compares it); the player
+  // reads it in the window's language.
+  QString words = QCoreApplication::translate("Prompt", prompt.Text.c_str());
   const TPhase phase = game.State.Phase;
   if (prompt.TurnSeat == kSouth && (phase == TPhase::Bidding || phase == TPhase::SouthToPlay))
     return QCoreApplication::translate("TTableAids", "%1 (H for a hint)").arg(words);
@@ -153,8 +155,8 @@ std::optional<std::string> SouthsCallAtTheBidBox(const TGame& game) {
   if (game.State.Phase != TPhase::Bidding || !game.Table.Visible(TControl::GBDoBid)) return std::nullopt;
   for (auto call = game.Auction.rbegin(); call != game.Auction.rend(); ++call) {
     if (call->Seat != kSouth) continue;
-    if (call->Bid < 0) return std::string(kPassText);
-    return "Bid " + std::to_string(ShownBid(game, call->Bid));
+    if (call->Bid < 0) return PlayerText("Table", kPassText);
+    return Filled(PlayerText("Table", "Bid %1"), {std::to_string(ShownBid(game, call->Bid))});
   }
   return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include "config/dialogs/options_dialog.h"
 #include "config/integer_text.h"
 #include "config/profiles.h"
+#include "rules/player_text.h"
 
 namespace {
 
@@ -63,8 +64,8 @@ bool GetSetupMld(const TMeldControls& c, TConfigRec& config, TMessageSink& messa
 }
 
 void RestoreMeld(TMeldControls& controls, TMessageSink& messages) {
-  if (messages.ShowMessage("Reset all meld values to defaults?", TMsgKind::Confirmation,
-                           TMsgButtons::YesNo) != TMsgResult::Yes)
+  if (messages.ShowMessage(PlayerText("Messages", "Reset all meld values to defaults?"),
+                           TMsgKind::Confirmation, TMsgButtons::YesNo) != TMsgResult::Yes)
     return;
   Fill(controls, RestoreMeldTable());
 }

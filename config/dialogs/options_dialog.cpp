@@ -9,6 +9,7 @@
 #include "config/integer_text.h"
 #include "config/profile_window.h"
 #include "config/profiles.h"
+#include "rules/player_text.h"
 
 namespace {
 
@@ -56,7 +57,8 @@ void SetBidStyle(TOptionsControls& c, int item, TProfileView& view) {
 }  // namespace
 
 void ReportNotAnInteger(const std::string& text, TMessageSink& messages) {
-  messages.ShowMessage("'" + text + "' is not a valid integer value", TMsgKind::Error, TMsgButtons::Ok);
+  messages.ShowMessage(Filled(PlayerText("Messages", "'%1' is not a valid integer value"), {text}),
+                       TMsgKind::Error, TMsgButtons::Ok);
 }
 
 void ApplyExtConfig(const TConfigRec& config, TOptionsControls& c, TProfileView& view) {
@@ -148,8 +150,8 @@ void cbDealSequentialClick(TOptionsControls& c) {
 }
 
 void RestoreOptions(TOptionsControls& c, TProfileView& view) {
-  if (view.ShowMessage("Reset all options to defaults?", TMsgKind::Confirmation, TMsgButtons::YesNo) !=
-      TMsgResult::Yes)
+  if (view.ShowMessage(PlayerText("Messages", "Reset all options to defaults?"), TMsgKind::Confirmation,
+                       TMsgButtons::YesNo) != TMsgResult::Yes)
     return;
   const TConfigRec defaults;
   c.DealMethod = 0;
@@ -202,8 +204,8 @@ void Setupextended1Click(TProfiles& profiles, TProfileView& view, TProfileWindow
   window.ShowCardBacks(EffectiveCardBack(config), false);
   window.LetPendingEventsRun();
   if (!GetSetupExt(c, config, view)) return;
-  window.ShowSeatLabels(SeatName(config, 4), SeatName(config, 2), SeatName(config, 3), SeatName(config, 1),
-                        false);
+  window.ShowSeatLabels(ShownSeatName(config, 4), ShownSeatName(config, 2), ShownSeatName(config, 3),
+                        ShownSeatName(config, 1), false);
   window.ApplyColours(config);
   profiles.WriteConfig();
 }

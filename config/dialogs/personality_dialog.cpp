@@ -1,6 +1,7 @@
 #include "config/dialogs/personality_dialog.h"
 
 #include "config/profiles.h"
+#include "rules/player_text.h"
 
 void ApplyPersConfig(const TConfigRec& config, TPersonalityControls& c) {
   const TPersonality& p = config.Personality;
@@ -25,8 +26,8 @@ void GetPersConfig(const TPersonalityControls& c, TConfigRec& config) {
 }
 
 void RestorePersonalities(TPersonalityControls& controls, TMessageSink& messages) {
-  if (messages.ShowMessage("Reset all personalities to defaults?", TMsgKind::Confirmation,
-                           TMsgButtons::YesNo) != TMsgResult::Yes)
+  if (messages.ShowMessage(PlayerText("Messages", "Reset all personalities to defaults?"),
+                           TMsgKind::Confirmation, TMsgButtons::YesNo) != TMsgResult::Yes)
     return;
   ApplyPersConfig(TConfigRec(), controls);
 }

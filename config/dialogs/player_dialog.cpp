@@ -5,12 +5,13 @@
 
 #include "config/cp1252.h"
 #include "config/profiles.h"
+#include "rules/player_text.h"
 
 namespace {
 
-constexpr char kDuplicateName[] = "Duplicate Name in List";
-constexpr char kTooManyNames[] = "Too many user names.";
-constexpr char kSelectFirst[] = "Select a name first";
+constexpr const char* kDuplicateName = PLAYER_TEXT_NOOP("Messages", "Duplicate Name in List");
+constexpr const char* kTooManyNames = PLAYER_TEXT_NOOP("Messages", "Too many user names.");
+constexpr const char* kSelectFirst = PLAYER_TEXT_NOOP("Messages", "Select a name first");
 
 // The list keeps itself in alphabetical order, letters compared without
 // their case; names differing only in case keep a fixed order.
@@ -89,12 +90,12 @@ void TPlayerDialog::lbPlayersClick(int index) {
 }
 
 void TPlayerDialog::btnNewClick() {
-  const auto typed = view_.ShowNewUserDialog("Add Player:");
+  const auto typed = view_.ShowNewUserDialog(PlayerText("Messages", "Add Player:"));
   if (typed && !typed->empty() && profiles_.PlayerCount() < kMaxPlayers) {
     const auto name = StoredName(*typed);
     if (!name) return;
     if (Listed(profiles_.PlayerNames, *name)) {
-      view_.ShowMessage(kDuplicateName, TMsgKind::Warning, TMsgButtons::Ok);
+      view_.ShowMessage(PlayerText("Messages", kDuplicateName), TMsgKind::Warning, TMsgButtons::Ok);
       return;
     }
     AddEntry(*name);
@@ -106,16 +107,16 @@ void TPlayerDialog::btnNewClick() {
     profiles_.Config.PlayerName = *name;
     profiles_.WriteConfig();
   } else if (profiles_.PlayerCount() >= kMaxPlayers) {
-    view_.ShowMessage(kTooManyNames, TMsgKind::Warning, TMsgButtons::Ok);
+    view_.ShowMessage(PlayerText("Messages", kTooManyNames), TMsgKind::Warning, TMsgButtons::Ok);
   }
 }
 
 void TPlayerDialog::btnCopyClick() {
   if (Player.empty()) {
-    view_.ShowMessage(kSelectFirst, TMsgKind::Warning, TMsgButtons::Ok);
+    view_.ShowMessage(PlayerText("Messages", kSelectFirst), TMsgKind::Warning, TMsgButtons::Ok);
     return;
   }
-  const auto typed = view_.ShowNewUserDialog("Copy " + Player + " to:");
+  const auto typed = view_.ShowNewUserDialog(Filled(PlayerText("Messages", "Copy %1 to:"), {Player}));
   if (typed && !typed->empty() && profiles_.PlayerCount() < kMaxPlayers) {
     const auto name = StoredName(*typed);
     if (!name) return;
@@ -127,7 +128,7 @@ void TPlayerDialog::btnCopyClick() {
       return;
     }
     if (Listed(profiles_.PlayerNames, *name)) {
-      view_.ShowMessage(kDuplicateName, TMsgKind::Warning, TMsgButtons::Ok);
+      view_.ShowMessage(PlayerText("Messages", kDuplicateName), TMsgKind::Warning, TMsgButtons::Ok);
       return;
     }
     AddEntry(*name);
@@ -138,7 +139,7 @@ void TPlayerDialog::btnCopyClick() {
     profiles_.Config.PlayerName = *name;
     profiles_.WriteConfig();
   } else if (profiles_.PlayerCount() >= kMaxPlayers) {
-    view_.ShowMessage(kTooManyNames, TMsgKind::Warning, TMsgButtons::Ok);
+    view_.ShowMessage(PlayerText("Messages", kTooManyNames), TMsgKind::Warning, TMsgButtons::Ok);
   }
 }
 

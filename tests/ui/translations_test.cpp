@@ -18,6 +18,8 @@
 #include <QXmlStreamReader>
 #include <utility>
 
+#include "engine/score_explanation.h"
+#include "engine/table_prompt.h"
 #include "main_form_fixture.h"
 #include "rules/player_text.h"
 #include "ui/help_window.h"
@@ -132,6 +134,29 @@ TEST_F(GermanWindow, MenusDialogsAndTheCoresTextsShowAsTheTranslationHasThem) {
   // A dialog.
   TSetupExtDlg options(form_.get());
   ExpectShownInGerman(options.windowTitle(), "TSetupExtDlg", "Velmoran Options");
+  // A text the core puts on the table, and a prompt it keeps in English for
+  // the window to show translated.
+  ExpectShownInGerman(QString::fromStdString(form_->Game().Table.Text(TControl::BBeginBid)), "Table",
+                      "Begin Bidding ...");
+  ExpectShownInGerman(QCoreApplication::translate("Prompt", kPromptBeginBidding), "Prompt",
+                      kPromptBeginBidding);
+  // A line the core composes: the translated pattern with the parts in the
+  // places it gives them.
+  THandRecord hand;
+  hand.Bidder = kNorth;
+  hand.Contract = 50;
+  hand.Meld[kNorth].Points = 31;
+  hand.MeldMinimum = 20;
+  hand.Tricks.assign(20, TRecordedTrick{});
+  hand.Tricks.back().CountersNS = 25;
+  const QString northSouth = German("Table", "North - South");
+  const QString pattern = German("Score", "%1 made %2: meld %3 and %4 counters make %5");
+  if (!northSouth.isEmpty() && !pattern.isEmpty()) {
+    ++checked_;
+    EXPECT_EQ(QString::fromStdString(ScoreExplanation(hand).front()),
+              QString::fromStdString(
+                  Filled(pattern.toStdString(), {northSouth.toStdString(), "50", "31", "25", "56"})));
+  }
   if (checked_ == 0) GTEST_SKIP() << "the German translation has none of these texts yet";
 }
 
