@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/card_passing.h"
+#include "engine/expert_bidding.h"
 #include "engine/hint.h"
 #include "engine/meld_phase.h"
 #include "players/computer_bid.h"
@@ -91,36 +92,6 @@ void RecordFirstRoundBid(TBidderMemory& m, int seat, int64_t raise, int64_t bid,
   }
 }
 
-void EndOfBidding(TGame& game) {
-  TGameState& g = game.State;
-  const TConfigRec& c = game.Config;
-  g.Bidder = g.ToBid;
-  game.Table.SetText(BidLabel(g.Bidder),
-                     Filled(PlayerText("Table", "%1 Wins Bid"), {ShownText(game, g.CurrentBid)}));
-  game.Table.SetText(TControl::LShowBidder, SeatNameOf(game, g.Bidder));
-  game.Table.SetText(TControl::LShowBidAmount, ShownText(game, g.CurrentBid));
-
-  const bool humanBidder = g.Bidder == kSouth && !game.ComputerSouth;
-  if (humanBidder && (g.SouthHasMarriage || c.PassFour || !c.MarrToWinBid)) {
-    g.Phase = TPhase::ChooseTrump;
-    game.Table.Show(TControl::BPickTrump);
-    return;
-  }
-  if (AnyMarriage(HandCountsOf(game, g.Bidder)) || c.PassFour || !c.MarrToWinBid) {
-    ComputerPickTrump(g, HandRules(game));
-    NotifyTrumpNamed(game);
-    game.Table.SetText(TControl::LShowTrump, ShownSuitName(g.Trump));
-    game.View.AnnounceTrump({SeatNameOf(game, g.Bidder), ShownSuitName(g.Trump)});
-    if (c.PassFour)
-      PassCards(game);
-    else
-      ShowMeld(game);
-    return;
-  }
-  // No marriage under the rule and no exchange to bring one: no trump.
-  ShowMeld(game);
-}
-
 }  // namespace
 
 int64_t AdjustComputerRaise(int64_t code, int64_t cur, int64_t min) {
@@ -139,6 +110,39 @@ int64_t AdjustComputerRaise(int64_t code, int64_t cur, int64_t min) {
   }
   if (cur == min + 8) raise = 2;
   return raise;
+}
+
+void EndOfBidding(TGame& game) {
+  TGameState& g = game.State;
+  const TConfigRec& c = game.Config;
+  g.Bidder = g.ToBid;
+  game.Table.SetText(BidLabel(g.Bidder),
+                     Filled(PlayerText("Table", "%1 Wins Bid"), {ShownText(game, g.CurrentBid)}));
+  game.Table.SetText(TControl::LShowBidder, SeatNameOf(game, g.Bidder));
+  game.Table.SetText(TControl::LShowBidAmount, ShownText(game, g.CurrentBid));
+
+  const bool humanBidder = g.Bidder == kSouth && !game.ComputerSouth;
+  if (humanBidder && (g.SouthHasMarriage || c.PassFour || !c.MarrToWinBid)) {
+    g.Phase = TPhase::ChooseTrump;
+    game.Table.Show(TControl::BPickTrump);
+    return;
+  }
+  if (AnyMarriage(HandCountsOf(game, g.Bidder)) || c.PassFour || !c.MarrToWinBid) {
+    if (ExpertDecidesBidding(game, g.Bidder))
+      g.Trump = ExpertTrump(game, g.Bidder);
+    else
+      ComputerPickTrump(g, HandRules(game));
+    NotifyTrumpNamed(game);
+    game.Table.SetText(TControl::LShowTrump, ShownSuitName(g.Trump));
+    game.View.AnnounceTrump({SeatNameOf(game, g.Bidder), ShownSuitName(g.Trump)});
+    if (c.PassFour)
+      PassCards(game);
+    else
+      ShowMeld(game);
+    return;
+  }
+  // No marriage under the rule and no exchange to bring one: no trump.
+  ShowMeld(game);
 }
 
 bool AuctionAtItsBound(const TGame& game) { return game.Auction.size() >= kMaxAuctionCalls; }
@@ -195,7 +199,10 @@ void MakeBid(TGame& game, int seat, int64_t raise, TCaller caller) {
 }
 
 void ComputerTurn(TGame& game, int seat) {
-  const int32_t code = ComputerBid(game.State, HandRules(game), game.Bidding, seat, HandCountsOf(game, seat));
+  // The rules' decision is asked of an expert seat too: it keeps the
+  // bidders' memory as the rule seats' calls expect it.
+  int32_t code = ComputerBid(game.State, HandRules(game), game.Bidding, seat, HandCountsOf(game, seat));
+  if (ExpertDecidesBidding(game, seat)) code = ExpertCall(game, seat);
   MakeBid(game, seat, code, TCaller::Computer);
 }
 
@@ -208,6 +215,21 @@ void BeginBidding(TGame& game) {
   for (int seat = 1; seat <= 4; ++seat) game.Table.SetText(BidLabel(seat), "");
 
   FixHandAmounts(game);
+  SetUpAuction(game);
+
+  while (g.ToBid != kSouth) {
+    ComputerTurn(game, g.ToBid);
+    g.ToBid = NextSeat(g.ToBid);
+  }
+  if (g.PassCount == 3) {
+    EndOfBidding(game);
+    return;
+  }
+  ShowBidBox(game);
+}
+
+void SetUpAuction(TGame& game) {
+  TGameState& g = game.State;
   const TGameRules rules = HandRules(game);
   g.Trump = kNoSuit;
   for (int seat = 1; seat <= 4; ++seat) {
@@ -227,16 +249,6 @@ void BeginBidding(TGame& game) {
   g.SouthPassed = false;
   g.PendingBid.reset();
   g.SouthHasMarriage = AnyMarriage(HandCountsOf(game, kSouth));
-
-  while (g.ToBid != kSouth) {
-    ComputerTurn(game, g.ToBid);
-    g.ToBid = NextSeat(g.ToBid);
-  }
-  if (g.PassCount == 3) {
-    EndOfBidding(game);
-    return;
-  }
-  ShowBidBox(game);
 }
 
 void TypeBid(TGame& game, std::optional<int64_t> shown) {

@@ -70,5 +70,12 @@ void ComputerTurn(TGame& game, int seat);
 // of the bidding.
 void ContinueBidding(TGame& game);
 
+// The auction's table for the hand dealt, before any call: the meld
+// estimates, the bidders' memory, the minimum bid and the eldest to call.
+void SetUpAuction(TGame& game);
+// After three passes in a row: g.ToBid takes the bid; a computer bidder
+// names trump, and the exchange or the meld phase follows.
+void EndOfBidding(TGame& game);
+
 // "Continue ...": the human bidder names trump.
 void PickTrump(TGame& game);

@@ -17,6 +17,7 @@
 #include "config/config_rec.h"
 #include "config/profile_store.h"
 #include "config/saved_game.h"
+#include "engine/call_estimate_settings.h"
 #include "engine/keyboard_choice.h"
 #include "engine/table_model.h"
 #include "engine/view.h"
@@ -103,12 +104,18 @@ struct TGame {
   // headless auction, which moves on to the next hand itself).
   bool StopBeforeScoring = false;
 
-  // Seats whose cards the expert player chooses instead of the rules: off
-  // unless switched on, and not kept in the profile. Bidding, trump and
-  // the exchange stay the rules' for every seat.
+  // Seats the expert plays instead of the rules: off unless switched on,
+  // and not kept in the profile. The expert chooses their cards and, unless
+  // kept to card play, their calls, the trump they name and the cards they
+  // pass too.
   TArray<bool, 1, 4> ExpertSeat{};
+  bool ExpertCardsOnly = false;
   TExpertSettings Expert;
+  TCallEstimateSettings ExpertCalls;
   std::unique_ptr<TExpertPlayer> ExpertPlayer;  // made for its first card
+  // How long each of the experts' auction and exchange decisions took, in
+  // milliseconds (for measuring).
+  std::vector<float> ExpertCallMillis;
 
   TArray<TKeptHandIndex, 1, 4> KeptIndexes{};
   TArray<TKeptHandCounts, 1, 4> KeptCounts{};

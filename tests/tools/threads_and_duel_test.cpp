@@ -46,7 +46,16 @@ TEST(SelfplayThreads, SummaryIsTheSameForAnyNumberOfThreads) {
 
 TEST(Duel, ReportsTheMarginWithItsInterval) {
   std::map<std::string, std::string> s = Summary({"duel", "--games", "3", "--samples", "2"});
-  ASSERT_EQ(s.size(), 8u);
+  ASSERT_EQ(s.size(), 16u);
+  EXPECT_EQ(s["expert"], "all");
+  // Every hand has a bidder, on one side or the other.
+  long long contracts = 0;
+  for (const char* key :
+       {"expert_contracts_made", "expert_contracts_set", "rule_contracts_made", "rule_contracts_set"})
+    contracts += std::stoll(s[key]);
+  EXPECT_EQ(contracts, std::stoll(s["hands"]));
+  EXPECT_GT(std::stoi(s["call_decisions"]), 0);
+  EXPECT_LE(std::stod(s["call_ms_median"]), std::stod(s["call_ms_max"]));
   EXPECT_EQ(s["games"], "3");
   // Every hand of a game is played both ways.
   EXPECT_GE(std::stoi(s["hands_paired"]), 3);
@@ -65,6 +74,18 @@ TEST(Duel, ReportsTheMarginWithItsInterval) {
     EXPECT_EQ(one[key], s[key]);
   EXPECT_EQ(RunSim({"duel", "--games", "2", "--threads", "0"}).status, 2);
   EXPECT_EQ(RunSim({"duel"}).status, 2);
+  EXPECT_EQ(RunSim({"duel", "--games", "2", "--expert", "bids"}).status, 2);
+}
+
+// Kept to card play, the experts bid as the rules do and make no call of their own.
+TEST(Duel, ExpertsKeptToCardPlayMakeNoCalls) {
+  std::map<std::string, std::string> s =
+      Summary({"duel", "--games", "2", "--samples", "2", "--expert", "play"});
+  EXPECT_EQ(s["expert"], "play");
+  EXPECT_EQ(s["call_decisions"], "0");
+  EXPECT_EQ(std::stoll(s["hands"]),
+            std::stoll(s["expert_contracts_made"]) + std::stoll(s["expert_contracts_set"]) +
+                std::stoll(s["rule_contracts_made"]) + std::stoll(s["rule_contracts_set"]));
 }
 
 TEST(Duel, OneGameGivesTheMarginAndSaysItHasNoInterval) {
@@ -83,7 +104,7 @@ TEST(Duel, PlaysWithTheOptionsSet) {
   std::map<std::string, std::string> plain = Summary({"duel", "--games", "2", "--samples", "2"});
   std::map<std::string, std::string> passing =
       Summary({"duel", "--games", "2", "--samples", "2", "--set", "PassFour=1", "--set", "AllowRuff=1"});
-  ASSERT_EQ(passing.size(), 8u);
+  ASSERT_EQ(passing.size(), 16u);
   EXPECT_NE(passing["expert_margin_per_hand"] + passing["hands"],
             plain["expert_margin_per_hand"] + plain["hands"]);
   EXPECT_EQ(RunSim({"duel", "--games", "2", "--set", "NoSuchOption=1"}).status, 2);

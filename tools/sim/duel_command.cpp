@@ -7,6 +7,8 @@
 // the experts' earlier hands cannot change a later one. Each game starts
 // afresh (the suit rotation of a new program), so the games can be played
 // side by side and the result is the same whatever the number of threads.
+// The experts decide everything a seat decides (--expert all, the default)
+// or only the cards they play (--expert play), bidding as the rules do.
 
 #include <algorithm>
 #include <atomic>
@@ -25,11 +27,24 @@
 
 namespace {
 
+// Contracts taken by a side, made and set.
+struct TContracts {
+  long long Made = 0, Set = 0;
+};
+
 struct TRun {
   long long Hands = 0;   // played both ways
   long long Margin = 0;  // experts' points less the rule seats', over both plays
-  std::vector<float> Millis;
+  std::vector<float> Millis, CallMillis;
+  TContracts Experts, Rules;  // by the side that took the bid, in the experts' hands
   bool Stuck = false;
+};
+
+// What one hand played by the experts gives.
+struct THandOutcome {
+  long long Margin = 0;
+  bool ExpertsBid = false, Set = false;
+  std::vector<float> Millis, CallMillis;
 };
 
 // Game `number` with the rule seats alone up to hand `hand`, which the
@@ -37,7 +52,7 @@ struct TRun {
 // seats' in that hand. Without a side, every hand is the rules' and the
 // result is the game's number of hands (0: not ended).
 long long PlayHandOfGame(const TConfigRec& profile, int32_t number, int hand, int expertSide, int samples,
-                         std::vector<float>* millis) {
+                         bool cardsOnly, THandOutcome* outcome) {
   TConfigRec config = profile;
   sim::TSimView view;
   sim::TNoStore store;
@@ -45,34 +60,43 @@ long long PlayHandOfGame(const TConfigRec& profile, int32_t number, int hand, in
   game.ComputerSouth = true;
   game.StopBeforeScoring = true;
   game.Expert.Samples = samples;
+  game.ExpertCardsOnly = cardsOnly;
   sim::StartNumberedGame(game, number);
   for (int h = 1; h <= sim::kMaxHandsPerGame; ++h) {
     const bool experts = h == hand;
     for (int seat = 1; seat <= 4; ++seat)
       game.ExpertSeat[seat] = experts && (seat == kNorth || seat == kSouth) == (expertSide == kSouth);
     sim::BidHand(game, false);
+    const int bidder = game.State.Bidder;
     const sim::TPlayedHand played = sim::PlayOutHand(game, view, h, false);
     if (experts) {
-      if (game.ExpertPlayer) *millis = game.ExpertPlayer->DecisionMillis();
-      return expertSide == kSouth ? played.GainNS - played.GainEW : played.GainEW - played.GainNS;
+      if (game.ExpertPlayer) outcome->Millis = game.ExpertPlayer->DecisionMillis();
+      outcome->CallMillis = game.ExpertCallMillis;
+      outcome->ExpertsBid = (bidder == kNorth || bidder == kSouth) == (expertSide == kSouth);
+      outcome->Set = played.BidderSet;
+      outcome->Margin = expertSide == kSouth ? played.GainNS - played.GainEW : played.GainEW - played.GainNS;
+      return outcome->Margin;
     }
     if (played.Result != THandResult::Continue) return h;
   }
   return 0;
 }
 
-TRun PlayGame(const TConfigRec& config, int32_t number, int samples) {
+TRun PlayGame(const TConfigRec& config, int32_t number, int samples, bool cardsOnly) {
   TRun run;
-  const long long hands = PlayHandOfGame(config, number, 0, 0, samples, nullptr);
+  const long long hands = PlayHandOfGame(config, number, 0, 0, samples, cardsOnly, nullptr);
   if (hands == 0) {
     run.Stuck = true;
     return run;
   }
   for (int hand = 1; hand <= hands; ++hand)
     for (int side : {kSouth, kEast}) {
-      std::vector<float> millis;
-      run.Margin += PlayHandOfGame(config, number, hand, side, samples, &millis);
-      run.Millis.insert(run.Millis.end(), millis.begin(), millis.end());
+      THandOutcome outcome;
+      run.Margin += PlayHandOfGame(config, number, hand, side, samples, cardsOnly, &outcome);
+      run.Millis.insert(run.Millis.end(), outcome.Millis.begin(), outcome.Millis.end());
+      run.CallMillis.insert(run.CallMillis.end(), outcome.CallMillis.begin(), outcome.CallMillis.end());
+      TContracts& taker = outcome.ExpertsBid ? run.Experts : run.Rules;
+      ++(outcome.Set ? taker.Set : taker.Made);
     }
   run.Hands = hands;
   return run;
@@ -81,7 +105,9 @@ TRun PlayGame(const TConfigRec& config, int32_t number, int samples) {
 int RunDuel(const sim::Args& args) {
   long long games = 0, first = 1, samples = TExpertSettings{}.Samples;
   long long threads = 0;  // 0: every core
-  bool gamesGiven = false, firstGiven = false, samplesGiven = false, threadsGiven = false;
+  bool gamesGiven = false, firstGiven = false, samplesGiven = false, threadsGiven = false,
+       expertGiven = false;
+  bool cardsOnly = false;
   std::vector<std::string> settings;
   sim::ArgReader reader(args);
   while (!reader.Done()) {
@@ -102,6 +128,12 @@ int RunDuel(const sim::Args& args) {
     } else if (arg == "--threads") {
       once(threadsGiven);
       threads = sim::ParseInteger(reader.Value(arg), 1, 1024, arg);
+    } else if (arg == "--expert") {
+      once(expertGiven);
+      const std::string what = reader.Value(arg);
+      if (what != "play" && what != "all")
+        throw sim::UsageError("--expert: '" + what + "' is not play or all");
+      cardsOnly = what == "play";
     } else if (arg == "--set") {
       settings.push_back(reader.Value(arg));
     } else {
@@ -117,7 +149,7 @@ int RunDuel(const sim::Args& args) {
   const auto work = [&] {
     for (long long i; (i = next++) < games;) {
       const auto number = static_cast<int32_t>((first - 1 + i) % kMaxGameNumber + 1);
-      runs[static_cast<std::size_t>(i)] = PlayGame(config, number, static_cast<int>(samples));
+      runs[static_cast<std::size_t>(i)] = PlayGame(config, number, static_cast<int>(samples), cardsOnly);
     }
   };
   const long long cores = threads > 0 ? threads : std::max(1u, std::thread::hardware_concurrency());
@@ -126,7 +158,8 @@ int RunDuel(const sim::Args& args) {
   for (std::thread& t : pool) t.join();
 
   long long paired = 0, margin = 0;
-  std::vector<float> millis;
+  std::vector<float> millis, callMillis;
+  TContracts experts, rules;
   for (const TRun& r : runs) {
     if (r.Stuck) {
       std::fprintf(stderr, "velmoran-sim duel: a game has not ended after %d hands\n", sim::kMaxHandsPerGame);
@@ -135,6 +168,11 @@ int RunDuel(const sim::Args& args) {
     paired += r.Hands;
     margin += r.Margin;
     millis.insert(millis.end(), r.Millis.begin(), r.Millis.end());
+    callMillis.insert(callMillis.end(), r.CallMillis.begin(), r.CallMillis.end());
+    experts.Made += r.Experts.Made;
+    experts.Set += r.Experts.Set;
+    rules.Made += r.Rules.Made;
+    rules.Set += r.Rules.Set;
   }
   const long long hands = 2 * paired;
   // The hands of one game are one observation (they are not independent of
@@ -147,6 +185,7 @@ int RunDuel(const sim::Args& args) {
   }
   const double n = static_cast<double>(games);
   std::sort(millis.begin(), millis.end());
+  std::sort(callMillis.begin(), callMillis.end());
 
   std::printf("games: %lld\n", games);
   std::printf("hands: %lld\n", hands);
@@ -162,13 +201,22 @@ int RunDuel(const sim::Args& args) {
   }
   std::printf("decision_ms_median: %.1f\n", millis.empty() ? 0.0 : millis[millis.size() / 2]);
   std::printf("decision_ms_max: %.1f\n", millis.empty() ? 0.0 : millis.back());
+  std::printf("expert: %s\n", cardsOnly ? "play" : "all");
+  std::printf("expert_contracts_made: %lld\n", experts.Made);
+  std::printf("expert_contracts_set: %lld\n", experts.Set);
+  std::printf("rule_contracts_made: %lld\n", rules.Made);
+  std::printf("rule_contracts_set: %lld\n", rules.Set);
+  std::printf("call_decisions: %zu\n", callMillis.size());
+  std::printf("call_ms_median: %.1f\n", callMillis.empty() ? 0.0 : callMillis[callMillis.size() / 2]);
+  std::printf("call_ms_max: %.1f\n", callMillis.empty() ? 0.0 : callMillis.back());
   return 0;
 }
 
 const sim::Registration kDuel(
     "duel",
-    "duel --games G [--samples K] [--first-game N] [--threads N] [--set FIELD=VALUE]...  expert seats "
-    "against the rule seats, each hand twice from the same table",
+    "duel --games G [--samples K] [--expert play|all] [--first-game N] [--threads N] [--set FIELD=VALUE]...  "
+    "expert seats (in every decision, or only in card play) against the rule seats, each hand twice from "
+    "the same table",
     RunDuel);
 
 }  // namespace

@@ -1,0 +1,331 @@
+#include "engine/call_estimate.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/bidding.h"
+#include "engine/hand_tryout.h"
+#include "players/computer_bid.h"
+#include "players/meld_count.h"
+#include "players/trump_choice.h"
+#include "rules/exact_sum.h"
+
+namespace {
+
+uint64_t Mix(uint64_t x) {
+  x += 0x9e3779b97f4a7c15ull;
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+  return x ^ (x >> 31);
+}
+
+// The next bid a player could type above `bid`: by ones up to the minimum
+// + 10, by fives from there.
+int64_t NextLevel(int64_t bid, int64_t min) { return bid + (bid < min + 10 ? 1 : 5); }
+
+// The suits the seat would choose among when it takes the bid; kNoSuit
+// alone when it may name none.
+std::vector<int> SeatTrumps(const TGameState& g, const TGameRules& rules, int seat) {
+  if (!AnyMarriage(g, seat) && !rules.PassFour && rules.MarrToWinBid) return {kNoSuit};
+  std::vector<int> suits;
+  for (int s = kClubs; s <= kSpades; ++s)
+    if (TrumpAllowed(g, rules, seat, s)) suits.push_back(s);
+  if (suits.empty()) suits.push_back(ComputerTrumpFor(g, rules, seat));
+  return suits;
+}
+
+// The suit a rules' bidder names, as at the end of the auction.
+int RulesTrump(const TGameState& g, const TGameRules& rules, int bidder) {
+  if (!AnyMarriage(g, bidder) && !rules.PassFour && rules.MarrToWinBid) return kNoSuit;
+  return ComputerTrumpFor(g, rules, bidder);
+}
+
+std::string Shown(int64_t held, bool byTens) { return std::to_string(byTens ? held * 10 : held); }
+
+std::string CallWords(const TCallValue& c, bool byTens) {
+  return c.Bid < 0 ? std::string("Pass") : "Bid " + Shown(c.Bid, byTens);
+}
+
+std::string Points(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%+.0f", v);
+  return text;
+}
+
+std::string Percent(double share) { return std::to_string(static_cast<int>(share * 100 + 0.5)) + "%"; }
+
+}  // namespace
+
+std::vector<int32_t> CandidateCalls(const TGame& game, int seat) {
+  const TGameState& g = game.State;
+  const TBidderMemory& m = game.Bidding;
+  const TGameRules rules = HandRules(game);
+  std::vector<int32_t> codes{kPassCode};
+  // A seat that has passed passes on; without a marriage under that rule, and
+  // once the auction has run its course, a pass is all there is.
+  if (m.PartnerPassed[Partner(seat)]) return codes;
+  if (rules.MarrForAnyBid && !AnyMarriage(g, seat)) return codes;
+  if (game.Auction.size() >= kMaxAuctionCalls) return codes;
+  const bool opening = m.OpeningPending;
+  TBidderMemory copy = m;
+  std::vector<int32_t> tries{ComputerBid(g, rules, copy, seat), 1, 2, 3,
+                             Saturate32((int64_t{g.Meld[seat]} + 4) / 10)};
+  if (opening) {
+    tries.push_back(0);
+    tries.push_back(kJumpToMinPlus15Code);
+  }
+  std::vector<std::pair<int32_t, int32_t>> bids;  // bid, code
+  for (int32_t code : tries) {
+    if (code < 0 || (code == 0 && !opening)) continue;
+    const int32_t bid =
+        Saturate32(int64_t{g.CurrentBid} + AdjustComputerRaise(code, g.CurrentBid, rules.MinimumBid));
+    if (bid < rules.MinimumBid || (!opening && bid <= g.CurrentBid)) continue;
+    if (std::any_of(bids.begin(), bids.end(), [&](const auto& b) { return b.first == bid; })) continue;
+    bids.emplace_back(bid, code);
+  }
+  std::sort(bids.begin(), bids.end());
+  for (const auto& b : bids) codes.push_back(b.second);
+  return codes;
+}
+
+struct TCallEstimator::TWork {
+  TWork(const TGame& game, int seat, const TCallEstimateSettings& settings)
+      : Settings(settings),
+        Seat(seat),
+        ComputerSouth(game.ComputerSouth),
+        Deals(game, seat, settings.TrialsPerSample, settings.MaxMismatches),
+        Replayed(game),
+        Work(game) {
+    const TGameState& g = game.State;
+    Rules = HandRules(game);
+    MeldMinimum = g.WorkingMeldTable.MeldMinimum;
+    CurrentBid = g.CurrentBid;
+    Codes = CandidateCalls(game, seat);
+    for (int32_t code : Codes)
+      Bids.push_back(code < 0 ? -1
+                              : Saturate32(int64_t{g.CurrentBid} +
+                                           AdjustComputerRaise(code, g.CurrentBid, Rules.MinimumBid)));
+    Trumps = SeatTrumps(g, Rules, seat);
+    int64_t level =
+        game.Bidding.OpeningPending ? Rules.MinimumBid : NextLevel(g.CurrentBid, Rules.MinimumBid);
+    for (int i = 0; i < 12 && level <= INT32_MAX; ++i, level = NextLevel(level, Rules.MinimumBid))
+      Levels.push_back(static_cast<int32_t>(level));
+    uint64_t handKey = 0;
+    for (const TCard& c : g.Hands[seat]) handKey = Mix(handKey ^ static_cast<uint64_t>(KindOf(c)));
+    TableSeed = Mix(settings.Seed ^
+                    Mix(static_cast<uint64_t>(g.GameNumber) << 24 ^ static_cast<uint64_t>(g.HandsDealt) << 4 ^
+                        static_cast<uint64_t>(seat)) ^
+                    Mix(handKey ^ static_cast<uint64_t>(game.Auction.size()) << 32));
+    const std::size_t n = Codes.size();
+    Other.assign(n, 0);
+    SeatBids.assign(n, 0);
+    PartnerBids.assign(n, 0);
+    PartnerMade.assign(n, 0);
+    Won.assign(n, std::array<double, 4>{});
+    WonMade.assign(n, std::array<int, 4>{});
+    for (int t = 0; t < 4; ++t) Chart[t].assign(Levels.size(), 0);
+  }
+
+  const TTriedHand& Tried(int bidder, int trump, uint32_t seed) {
+    for (const TTriedHand& t : Cache)
+      if (t.Bidder == bidder && t.Trump == trump) return t;
+    Cache.push_back(TryHand(Work, Replayed.Game(), bidder, trump, seed));
+    return Cache.back();
+  }
+
+  // Index 0..3 of a seat trump in the sums (kNoSuit shares index 0: it is
+  // then the only one).
+  static std::size_t TrumpIndex(int trump) { return trump == kNoSuit ? 0 : static_cast<std::size_t>(trump); }
+
+  TCallEstimateSettings Settings;
+  int Seat;
+  bool ComputerSouth;
+  TAuctionDeals Deals;
+  TScratchGame Replayed, Work;
+  TGameRules Rules;
+  int32_t MeldMinimum = 0;
+  int32_t CurrentBid = 0;
+  std::vector<int32_t> Codes, Bids;
+  std::vector<int> Trumps;
+  std::vector<int32_t> Levels;
+  uint64_t TableSeed = 0;
+  std::vector<TTriedHand> Cache;
+
+  // Sums over the deals played out.
+  int Done = 0;
+  std::vector<double> Other;  // the auction won by another seat
+  std::vector<int> SeatBids, PartnerBids, PartnerMade;
+  std::vector<std::array<double, 4>> Won;  // won by the seat, by trump
+  std::vector<std::array<int, 4>> WonMade;
+  std::array<std::vector<int>, 4> Chart;  // deals made at each level, by trump
+  std::array<double, 4> ChartMeld{}, ChartCounters{};
+};
+
+TCallEstimator::TCallEstimator(const TGame& game, int seat, const TCallEstimateSettings& settings)
+    : work_(std::make_unique<TWork>(game, seat, settings)) {}
+
+TCallEstimator::~TCallEstimator() = default;
+
+void TCallEstimator::Run(const std::atomic<bool>* stop) {
+  TWork& w = *work_;
+  const int seat = w.Seat;
+  while (w.Done < std::max(1, w.Settings.Samples)) {
+    if (stop && stop->load(std::memory_order_relaxed)) return;
+    std::mt19937_64 rng(Mix(w.TableSeed + static_cast<uint64_t>(w.Done)));
+    {
+      // The deal drawn changes the sampling figures a snapshot reads.
+      const std::lock_guard lock(mutex_);
+      w.Deals.Next(rng, w.Replayed);
+    }
+    const uint32_t playSeed = static_cast<uint32_t>(rng());
+    w.Cache.clear();
+
+    // The auction after each call.
+    std::vector<std::pair<int, int32_t>> ends;  // bidder, contract
+    for (int32_t code : w.Codes) {
+      w.Work.Load(w.Replayed.Game());
+      TGame& game = w.Work.Game();
+      TGameState& g = game.State;
+      g.ToBid = static_cast<TSeat>(seat);
+      if (seat != kSouth || w.ComputerSouth) {
+        TBidderMemory& memory = game.Bidding;
+        (void)ComputerBid(g, w.Rules, memory, seat);
+      }
+      MakeBid(game, seat, code, TCaller::Computer);
+      g.ToBid = NextSeat(seat);
+      while (g.PassCount < 3) {
+        ComputerTurn(game, g.ToBid);
+        g.ToBid = NextSeat(g.ToBid);
+      }
+      ends.emplace_back(g.ToBid, g.CurrentBid);
+    }
+
+    const TGameState& position = w.Replayed.Game().State;
+    std::vector<double> other(w.Codes.size(), 0);
+    std::vector<std::array<double, 4>> won(w.Codes.size());
+    std::vector<std::array<int, 4>> wonMade(w.Codes.size());
+    std::vector<int> seatBids(w.Codes.size()), partnerBids(w.Codes.size()), partnerMade(w.Codes.size());
+    for (std::size_t c = 0; c < w.Codes.size(); ++c) {
+      const auto [bidder, contract] = ends[c];
+      if (bidder == seat) {
+        ++seatBids[c];
+        for (int t : w.Trumps) {
+          const THandScore score =
+              ScoreTriedHand(w.Tried(seat, t, playSeed), contract, w.Rules, w.MeldMinimum);
+          won[c][TWork::TrumpIndex(t)] += static_cast<double>(SideDifference(score, seat));
+          wonMade[c][TWork::TrumpIndex(t)] += score.BidLost ? 0 : 1;
+        }
+      } else {
+        const THandScore score =
+            ScoreTriedHand(w.Tried(bidder, RulesTrump(position, w.Rules, bidder), playSeed), contract,
+                           w.Rules, w.MeldMinimum);
+        other[c] += static_cast<double>(SideDifference(score, seat));
+        if (bidder == Partner(seat)) {
+          ++partnerBids[c];
+          partnerMade[c] += score.BidLost ? 0 : 1;
+        }
+      }
+    }
+    std::array<std::vector<int>, 4> chart;
+    std::array<double, 4> meld{}, counters{};
+    const int64_t scale = w.Rules.BidByTens ? 10 : 1;
+    for (int t : w.Trumps) {
+      const std::size_t ti = TWork::TrumpIndex(t);
+      const TTriedHand& tried = w.Tried(seat, t, playSeed);
+      chart[ti].assign(w.Levels.size(), 0);
+      for (std::size_t l = 0; l < w.Levels.size(); ++l)
+        chart[ti][l] = ScoreTriedHand(tried, w.Levels[l], w.Rules, w.MeldMinimum).BidLost ? 0 : 1;
+      meld[ti] = static_cast<double>(int64_t{tried.Meld[seat]} + tried.Meld[Partner(seat)]);
+      counters[ti] =
+          static_cast<double>((int64_t{tried.Counters[seat]} + tried.Counters[Partner(seat)]) * scale);
+    }
+
+    const std::lock_guard lock(mutex_);
+    for (std::size_t c = 0; c < w.Codes.size(); ++c) {
+      w.Other[c] += other[c];
+      w.SeatBids[c] += seatBids[c];
+      w.PartnerBids[c] += partnerBids[c];
+      w.PartnerMade[c] += partnerMade[c];
+      for (std::size_t t = 0; t < 4; ++t) {
+        w.Won[c][t] += won[c][t];
+        w.WonMade[c][t] += wonMade[c][t];
+      }
+    }
+    for (int t : w.Trumps) {
+      const std::size_t ti = TWork::TrumpIndex(t);
+      for (std::size_t l = 0; l < w.Levels.size(); ++l) w.Chart[ti][l] += chart[ti][l];
+      w.ChartMeld[ti] += meld[ti];
+      w.ChartCounters[ti] += counters[ti];
+    }
+    ++w.Done;
+  }
+}
+
+TCallEstimate TCallEstimator::Snapshot() const {
+  const std::lock_guard lock(mutex_);
+  const TWork& w = *work_;
+  TCallEstimate e;
+  e.Seat = w.Seat;
+  e.CurrentBid = w.CurrentBid;
+  e.ByTens = w.Rules.BidByTens;
+  e.Deals = w.Done;
+  e.DealsWanted = std::max(1, w.Settings.Samples);
+  e.Finished = w.Done >= e.DealsWanted;
+  e.Sampling = w.Deals.Stats();
+  for (int s = 0; s < 4; ++s) e.Trumps[s].Suit = s;
+  for (int t : w.Trumps) {
+    if (t == kNoSuit) continue;
+    TTrumpOutlook& o = e.Trumps[t];
+    o.Allowed = true;
+    o.Levels = w.Levels;
+    const std::size_t ti = static_cast<std::size_t>(t);
+    for (std::size_t l = 0; l < w.Levels.size(); ++l)
+      o.MakeChance.push_back(w.Done > 0 ? static_cast<double>(w.Chart[ti][l]) / w.Done : 0.0);
+    o.Meld = w.Done > 0 ? w.ChartMeld[ti] / w.Done : 0.0;
+    o.Counters = w.Done > 0 ? w.ChartCounters[ti] / w.Done : 0.0;
+  }
+  if (w.Done == 0) return e;
+  const double n = w.Done;
+  for (std::size_t c = 0; c < w.Codes.size(); ++c) {
+    TCallValue v;
+    v.Code = w.Codes[c];
+    v.Bid = w.Bids[c];
+    std::size_t best = TWork::TrumpIndex(w.Trumps.front());
+    for (int t : w.Trumps)
+      if (w.Won[c][TWork::TrumpIndex(t)] > w.Won[c][best]) best = TWork::TrumpIndex(t);
+    v.Trump = w.Trumps.front() == kNoSuit ? kNoSuit : static_cast<int>(best);
+    v.Expected = (w.Other[c] + w.Won[c][best]) / n;
+    v.SideTakesBid = (w.SeatBids[c] + w.PartnerBids[c]) / n;
+    v.SideMakes = (w.WonMade[c][best] + w.PartnerMade[c]) / n;
+    v.SideIsSet = v.SideTakesBid - v.SideMakes;
+    e.Calls.push_back(v);
+  }
+  e.Chosen = 0;
+  for (std::size_t c = 1; c < e.Calls.size(); ++c)
+    if (e.Calls[c].Expected > e.Calls[static_cast<std::size_t>(e.Chosen)].Expected)
+      e.Chosen = static_cast<int>(c);
+
+  const TCallValue& chosen = e.Calls[static_cast<std::size_t>(e.Chosen)];
+  std::string reason = CallWords(chosen, e.ByTens) + ": " + Points(chosen.Expected) +
+                       " points a hand for your side on average over " + std::to_string(e.Deals) + " deals";
+  if (e.Calls.size() > 1) {
+    int next = -1;
+    for (std::size_t c = 0; c < e.Calls.size(); ++c)
+      if (static_cast<int>(c) != e.Chosen &&
+          (next < 0 || e.Calls[c].Expected > e.Calls[static_cast<std::size_t>(next)].Expected))
+        next = static_cast<int>(c);
+    const TCallValue& second = e.Calls[static_cast<std::size_t>(next)];
+    reason += " (" + CallWords(second, e.ByTens) + ": " + Points(second.Expected) + ")";
+  }
+  if (chosen.Bid >= 0 && chosen.SideTakesBid > 0)
+    reason += "; your side takes the bid in " + Percent(chosen.SideTakesBid) + " of them and makes it in " +
+              Percent(chosen.SideMakes / chosen.SideTakesBid) + " of those";
+  e.Reason = reason;
+  return e;
+}
+
+TCallEstimate EstimateCall(const TGame& game, int seat, const TCallEstimateSettings& settings) {
+  TCallEstimator estimator(game, seat, settings);
+  estimator.Run();
+  return estimator.Snapshot();
+}
