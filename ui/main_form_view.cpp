@@ -117,6 +117,14 @@ void TMainForm::BuildViewMenu(QMenuBar* bar) {
   };
   expert("ExpertPartner1", tr("Expert Par&tner"), TExpertSide::Partner);
   expert("ExpertOpponents1", tr("Expert &Opponents"), TExpertSide::Opponents);
+  QAction* every = AddAction(view, "ExpertsEveryDecision1", tr("Experts &In Every Decision"), {}, nullptr);
+  every->setEnabled(true);
+  every->setCheckable(true);
+  connect(every, &QAction::triggered, this, [this](bool on) {
+    view_->SetExpertsInEveryDecision(on);
+    ApplyExpertSeats();
+  });
+  viewActions_.insert(QStringLiteral("ExpertsEveryDecision1"), every);
 
   view->addSeparator();
   AddAction(view, "ScoreSheet1", tr("Score S&heet ..."), QKeySequence(Qt::CTRL | Qt::Key_T),
@@ -270,9 +278,12 @@ void TMainForm::ApplyExpertSeats() {
   const bool opponents = view_->Expert(TExpertSide::Opponents);
   viewActions_.value(QStringLiteral("ExpertPartner1"))->setChecked(partner);
   viewActions_.value(QStringLiteral("ExpertOpponents1"))->setChecked(opponents);
+  const bool every = view_->ExpertsInEveryDecision();
+  viewActions_.value(QStringLiteral("ExpertsEveryDecision1"))->setChecked(every);
   TGame& game = Game();
   game.ExpertSeat[kNorth] = partner;
   game.ExpertSeat[kWest] = game.ExpertSeat[kEast] = opponents;
+  game.ExpertCardsOnly = !every;
   // The deals of a decision are shared among the cores; the card does not
   // depend on how many there are.
   game.Expert.Threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));

@@ -110,6 +110,15 @@ void TViewSettings::SetExpert(TExpertSide side, bool on) {
   settings_->sync();
 }
 
+bool TViewSettings::ExpertsInEveryDecision() const {
+  return settings_->value(QStringLiteral("Experts/EveryDecision"), true).toBool();
+}
+
+void TViewSettings::SetExpertsInEveryDecision(bool on) {
+  settings_->setValue(QStringLiteral("Experts/EveryDecision"), on);
+  settings_->sync();
+}
+
 QString TViewSettings::FileName() const { return settings_->fileName(); }
 
 void TViewSettings::SetChoices(const TViewChoices& choices) {

@@ -71,6 +71,9 @@ class TViewSettings {
 
   bool Expert(TExpertSide side) const;
   void SetExpert(TExpertSide side, bool on);
+  // The expert seats make every decision (on at first), or only play their cards.
+  bool ExpertsInEveryDecision() const;
+  void SetExpertsInEveryDecision(bool on);
 
   // The score sheet kept for a player's game (empty when none); the player
   // is named with the profile file it is in.

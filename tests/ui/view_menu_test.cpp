@@ -104,7 +104,8 @@ TEST_F(ViewMenu, ItsItemsTheirKeysAndANewInstallationsChoices) {
       "Themselves | &Explain the "
       "Score | &Desktop "
       "Keys (F1, Ctrl+Q) | "
-      "&Speed | - | Expert Par&tner | Expert &Opponents | - | Score S&heet ... | &Review Last Hand ...");
+      "&Speed | - | Expert Par&tner | Expert &Opponents | Experts &In Every Decision | - | Score S&heet ... "
+      "| &Review Last Hand ...");
   QStringList speeds;
   for (const QAction* a : form_->findChild<QMenu*>(QStringLiteral("Speed1"))->actions()) speeds << a->text();
   EXPECT_EQ(speeds, (QStringList{"S&low", "&Normal", "&Fast", "&Instant"}));
@@ -463,6 +464,11 @@ TEST_F(ViewMenu, ExpertSeatsAreSwitchedPerSideAndKept) {
                              g.ExpertSeat[kSouth]};
   };
   EXPECT_EQ(seats(), (std::vector<bool>{false, false, false, false}));
+  // In every decision at first; kept to card play, and back.
+  EXPECT_TRUE(A("ExpertsEveryDecision1")->isChecked());
+  EXPECT_FALSE(form_->Game().ExpertCardsOnly);
+  A("ExpertsEveryDecision1")->trigger();
+  EXPECT_TRUE(form_->Game().ExpertCardsOnly);
   A("ExpertOpponents1")->trigger();
   EXPECT_EQ(seats(), (std::vector<bool>{true, false, true, false}));
   A("ExpertPartner1")->trigger();
@@ -477,6 +483,10 @@ TEST_F(ViewMenu, ExpertSeatsAreSwitchedPerSideAndKept) {
   EXPECT_TRUE(A("ExpertPartner1")->isChecked());
   EXPECT_FALSE(A("ExpertOpponents1")->isChecked());
   EXPECT_EQ(seats(), (std::vector<bool>{false, true, false, false}));
+  EXPECT_FALSE(A("ExpertsEveryDecision1")->isChecked());
+  EXPECT_TRUE(form_->Game().ExpertCardsOnly);
+  A("ExpertsEveryDecision1")->trigger();
+  EXPECT_FALSE(form_->Game().ExpertCardsOnly);
 }
 
 TEST_F(ViewMenu, TheScoreSheetKeepsTheGamesHandsAcrossASave) {
