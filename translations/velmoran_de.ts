@@ -1703,6 +1703,10 @@ Die vollständigen Regeln stehen in der Hilfe: Hilfe, Inhalt.</translation>
         <translation>Experten als &amp;Gegner</translation>
     </message>
     <message>
+        <source>Experts &amp;In Every Decision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Score S&amp;heet ...</source>
         <translation>P&amp;unkteliste ...</translation>
     </message>
