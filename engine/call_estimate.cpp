@@ -9,6 +9,7 @@
 #include "players/meld_count.h"
 #include "players/trump_choice.h"
 #include "rules/exact_sum.h"
+#include "rules/player_text.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ int RulesTrump(const TGameState& g, const TGameRules& rules, int bidder) {
 std::string Shown(int64_t held, bool byTens) { return std::to_string(byTens ? held * 10 : held); }
 
 std::string CallWords(const TCallValue& c, bool byTens) {
-  return c.Bid < 0 ? std::string("Pass") : "Bid " + Shown(c.Bid, byTens);
+  return c.Bid < 0 ? PlayerText("Call estimate", "Pass")
+                   : Filled(PlayerText("Call estimate", "Bid %1"), {Shown(c.Bid, byTens)});
 }
 
 std::string Points(double v) {
@@ -306,8 +308,9 @@ TCallEstimate TCallEstimator::Snapshot() const {
       e.Chosen = static_cast<int>(c);
 
   const TCallValue& chosen = e.Calls[static_cast<std::size_t>(e.Chosen)];
-  std::string reason = CallWords(chosen, e.ByTens) + ": " + Points(chosen.Expected) +
-                       " points a hand for your side on average over " + std::to_string(e.Deals) + " deals";
+  std::string reason =
+      Filled(PlayerText("Call estimate", "%1: %2 points a hand for your side on average over %3 deals"),
+             {CallWords(chosen, e.ByTens), Points(chosen.Expected), std::to_string(e.Deals)});
   if (e.Calls.size() > 1) {
     int next = -1;
     for (std::size_t c = 0; c < e.Calls.size(); ++c)
@@ -315,11 +318,13 @@ TCallEstimate TCallEstimator::Snapshot() const {
           (next < 0 || e.Calls[c].Expected > e.Calls[static_cast<std::size_t>(next)].Expected))
         next = static_cast<int>(c);
     const TCallValue& second = e.Calls[static_cast<std::size_t>(next)];
-    reason += " (" + CallWords(second, e.ByTens) + ": " + Points(second.Expected) + ")";
+    reason = Filled(PlayerText("Call estimate", "%1 (%2: %3)"),
+                    {reason, CallWords(second, e.ByTens), Points(second.Expected)});
   }
   if (chosen.Bid >= 0 && chosen.SideTakesBid > 0)
-    reason += "; your side takes the bid in " + Percent(chosen.SideTakesBid) + " of them and makes it in " +
-              Percent(chosen.SideMakes / chosen.SideTakesBid) + " of those";
+    reason = Filled(
+        PlayerText("Call estimate", "%1; your side takes the bid in %2 of them and makes it in %3 of those"),
+        {reason, Percent(chosen.SideTakesBid), Percent(chosen.SideMakes / chosen.SideTakesBid)});
   e.Reason = reason;
   return e;
 }
