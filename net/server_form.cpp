@@ -34,7 +34,7 @@ bool ReadHex(const QString& text, uint32_t& value) {
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Game Server Status"));
+  setWindowTitle(tr("Game Server Status"));
   setGeometry(0, 0, 1024, 768);
   // Left open, it must not keep the program running after the table closes.
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -43,11 +43,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
   clientListBox_->setObjectName(QStringLiteral("ClientListBox"));
   clientListBox_->setGeometry(24, 49, 188, 228);
 
-  auto* label1 = new QLabel(QStringLiteral("Server IP Address:"), this);
+  auto* label1 = new QLabel(tr("Server IP Address:"), this);
   label1->setObjectName(QStringLiteral("Label1"));
   label1->move(288, 72);
 
-  myIp_ = new QLabel(QStringLiteral("(none)"), this);
+  myIp_ = new QLabel(tr("(none)"), this);
   myIp_->setObjectName(QStringLiteral("MyIP"));
   myIp_->move(412, 72);
 
@@ -56,7 +56,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
   memo1_->setGeometry(288, 104, 185, 89);
   memo1_->hide();
 
-  btnExecute_ = new QPushButton(QStringLiteral("Execute Command List"), this);
+  btnExecute_ = new QPushButton(tr("Execute Command List"), this);
   btnExecute_->setObjectName(QStringLiteral("btnExecute"));
   btnExecute_->setGeometry(288, 232, 185, 25);
   btnExecute_->hide();

@@ -15,13 +15,13 @@
 TVelClientForm::TVelClientForm(TClientSettings settings, QWidget* parent)
     : QWidget(parent, Qt::Window), settings_(std::move(settings)) {
   setObjectName(QStringLiteral("VelClientForm"));
-  setWindowTitle(QStringLiteral("Velmoran Chat Window"));
+  setWindowTitle(tr("Velmoran Chat Window"));
   resize(1024, 768);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
 
-  auto* label1 = new QLabel(QStringLiteral("Chat messages are broadcast to all players in game"), this);
+  auto* label1 = new QLabel(tr("Chat messages are broadcast to all players in game"), this);
   label1->setObjectName(QStringLiteral("Label1"));
   label1->move(4, 12);
 
@@ -43,24 +43,24 @@ TVelClientForm::TVelClientForm(TClientSettings settings, QWidget* parent)
   dataLabel_->move(69, 431);
   dataLabel_->setMinimumWidth(900);
 
-  connectButton_ = new QPushButton(QStringLiteral("&Connect"), this);
+  connectButton_ = new QPushButton(tr("&Connect"), this);
   connectButton_->setObjectName(QStringLiteral("ConnectButton"));
   connectButton_->setGeometry(10, 461, 92, 31);
   connectButton_->setDefault(true);
   connect(connectButton_, &QPushButton::clicked, this, [this] { ConnectButtonClick(); });
 
-  disconnectButton_ = new QPushButton(QStringLiteral("&Disconnect"), this);
+  disconnectButton_ = new QPushButton(tr("&Disconnect"), this);
   disconnectButton_->setObjectName(QStringLiteral("DisconnectButton"));
   disconnectButton_->setGeometry(118, 461, 92, 31);
   disconnectButton_->setEnabled(false);
   connect(disconnectButton_, &QPushButton::clicked, this, [this] { DisconnectButtonClick(); });
 
-  ipButton_ = new QPushButton(QStringLiteral("&IP address"), this);
+  ipButton_ = new QPushButton(tr("&IP address"), this);
   ipButton_->setObjectName(QStringLiteral("IPButton"));
   ipButton_->setGeometry(236, 461, 93, 31);
   connect(ipButton_, &QPushButton::clicked, this, [this] { IPButtonClick(); });
 
-  readLineButton_ = new QPushButton(QStringLiteral("&Read line"), this);
+  readLineButton_ = new QPushButton(tr("&Read line"), this);
   readLineButton_->setObjectName(QStringLiteral("ReadLineButton"));
   readLineButton_->setGeometry(10, 510, 92, 31);
   connect(readLineButton_, &QPushButton::clicked, this, [this] { ReadLineButtonClick(); });
@@ -97,7 +97,7 @@ void TVelClientForm::ConnectButtonClick() {
 void TVelClientForm::DisconnectButtonClick() { cliSocket_.disconnectFromHost(); }
 
 void TVelClientForm::CliSocketSessionConnected() {
-  infoLabel_->setText(QStringLiteral("Connected"));
+  infoLabel_->setText(tr("Connected"));
   disconnectButton_->setEnabled(true);
   connectButton_->setEnabled(false);
   if (netModeSink_) netModeSink_(0);
@@ -105,7 +105,7 @@ void TVelClientForm::CliSocketSessionConnected() {
 
 void TVelClientForm::CliSocketSessionClosed() {
   dataLabel_->clear();
-  infoLabel_->setText(QStringLiteral("Disconnected"));
+  infoLabel_->setText(tr("Disconnected"));
   disconnectButton_->setEnabled(false);
   connectButton_->setEnabled(true);
   if (netModeSink_) netModeSink_(2);
@@ -135,7 +135,7 @@ void TVelClientForm::ReadLineButtonClick() {
   readingLine_ = true;
   QString line;
   if (cliSocket_.state() != QAbstractSocket::ConnectedState) {
-    if (errorSink_) errorSink_(QStringLiteral("Socket is not connected"));
+    if (errorSink_) errorSink_(tr("Socket is not connected"));
   } else {
     int secondsLeft = (settings_.ReadLineMs + 999) / 1000;
     wait1_->setText(QString::number(secondsLeft));

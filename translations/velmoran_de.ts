@@ -1252,6 +1252,25 @@ Die vollständigen Regeln stehen in der Hilfe: Hilfe, Inhalt.</translation>
     </message>
 </context>
 <context>
+    <name>TForm1</name>
+    <message>
+        <source>Game Server Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server IP Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation type="unfinished">(keiner)</translation>
+    </message>
+    <message>
+        <source>Execute Command List</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>THelpWindow</name>
     <message>
         <source>Velmoran Help</source>
@@ -3369,6 +3388,45 @@ Vor geht zum ersten Stich.</translation>
     <message>
         <source>Suit:</source>
         <translation>Farbe:</translation>
+    </message>
+</context>
+<context>
+    <name>TVelClientForm</name>
+    <message>
+        <source>Velmoran Chat Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat messages are broadcast to all players in game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Disconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Read line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socket is not connected</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
