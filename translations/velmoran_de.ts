@@ -207,6 +207,29 @@
     </message>
 </context>
 <context>
+    <name>Call estimate</name>
+    <message>
+        <source>Pass</source>
+        <translation type="unfinished">Passe</translation>
+    </message>
+    <message>
+        <source>Bid %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 points a hand for your side on average over %3 deals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2: %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; your side takes the bid in %2 of them and makes it in %3 of those</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Cards</name>
     <message>
         <source>Clubs</source>
