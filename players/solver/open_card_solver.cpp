@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 #include "players/solver/kind_legality.h"
 
@@ -410,20 +411,73 @@ void TOpenCardSolver::CanonicalKey() {
     const uint64_t hand = packed_[s + 1];
     key_[static_cast<std::size_t>(s)] = (hand & stay) | (hand & up1) >> 3 | (hand & up2) >> 6;
   }
-  // A suit only one seat holds: no other seat can follow it, so its cards
-  // differ only in being counters or not; they are remembered as the
-  // number of each.
-  for (int suit = 0; suit < 4; ++suit) {
-    const uint32_t kinds = SuitKinds(suit);
-    int holder = 0;
-    for (int s = 1; s <= 4 && holder >= 0; ++s)
-      if ((has_[s] & kinds) != 0) holder = holder == 0 ? s : -1;
-    if (holder <= 0) continue;
-    const uint64_t field = packed_[holder] >> (15 * suit) & 0x7fffu;
-    const uint64_t counters = (field & 7u) + (field >> 3 & 7u) + (field >> 6 & 7u);
-    const uint64_t others = (field >> 9 & 7u) + (field >> 12 & 7u);
-    uint64_t& key = key_[static_cast<std::size_t>(holder - 1)];
-    key = (key & ~(uint64_t{0x7fff} << (15 * suit))) | (counters | others << 4) << (15 * suit);
+  // Next ranks of the same worth that one seat holds and no other (after
+  // the closing up) meet no card of another seat between them: they are
+  // one rank to the play, remembered as their number, laid out from the
+  // stronger place on, four to a place. So a suit only one seat holds is
+  // remembered as its number of counters and of other cards.
+  //
+  // Per seat, a bit at the lowest of the three of each place it holds; the
+  // places it holds alone, and the suits where two of them of one worth meet.
+  constexpr uint64_t kPlaces = 0x0249'2492'4924'9249ull;
+  // The stronger place of each pair next to each other of one worth:
+  // A-10, 10-K and Q-J of every suit.
+  constexpr uint64_t kPairs = 0x0209ull * (1 | 1ull << 15 | 1ull << 30 | 1ull << 45);
+  std::array<uint64_t, 4> held{};
+  for (int s = 0; s < 4; ++s) {
+    const uint64_t k = key_[static_cast<std::size_t>(s)];
+    held[static_cast<std::size_t>(s)] = (k | k >> 1 | k >> 2) & kPlaces;
+  }
+  uint64_t meet = 0;
+  for (int s = 0; s < 4; ++s) {
+    uint64_t others = 0;
+    for (int o = 0; o < 4; ++o)
+      if (o != s) others |= held[static_cast<std::size_t>(o)];
+    const uint64_t alone = held[static_cast<std::size_t>(s)] & ~others;
+    meet |= alone & alone >> 3 & kPairs;
+  }
+  while (meet != 0) {
+    const int suit = std::countr_zero(meet) / 15;
+    const int shift = 15 * suit;
+    meet &= ~(uint64_t{0x7fff} << shift);
+    // Per place, the seats holding it (bit s) and the number each holds.
+    std::array<uint32_t, 5> holders{};
+    std::array<std::array<uint32_t, 4>, 5> count{};
+    for (int r = 0; r < 5; ++r)
+      for (int s = 0; s < 4; ++s) {
+        count[r][s] = static_cast<uint32_t>(key_[static_cast<std::size_t>(s)] >> (shift + 3 * r) & 7u);
+        if (count[r][s] != 0) holders[r] |= 1u << s;
+      }
+    std::array<uint64_t, 4> field{};
+    for (const auto& [first, end] : {std::pair{0, 3}, std::pair{3, 5}}) {
+      int place = first;
+      for (int r = first; r < end;) {
+        if (holders[r] == 0) {
+          ++r;
+          continue;
+        }
+        if (!std::has_single_bit(holders[r])) {
+          for (int s = 0; s < 4; ++s)
+            field[static_cast<std::size_t>(s)] |= uint64_t{count[r][s]} << (3 * place);
+          ++place;
+          ++r;
+          continue;
+        }
+        const int s = std::countr_zero(holders[r]);
+        const uint32_t alone = holders[r];
+        uint32_t n = 0;
+        for (; r < end && holders[r] == alone; ++r) n += count[r][s];
+        for (; n > 0; ++place) {
+          const uint32_t here = std::min(n, 4u);
+          field[static_cast<std::size_t>(s)] |= uint64_t{here} << (3 * place);
+          n -= here;
+        }
+      }
+    }
+    for (int s = 0; s < 4; ++s) {
+      uint64_t& key = key_[static_cast<std::size_t>(s)];
+      key = (key & ~(uint64_t{0x7fff} << shift)) | field[static_cast<std::size_t>(s)] << shift;
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -116,7 +117,13 @@ TEST(OpenCardSolver, IsExactAtAnyLastTrickPoints) {
 // trumps and unbeatable top cards, where the quick bounds do their work,
 // come up far more often than in a full deal. Sometimes the leader's side
 // gets the strongest cards.
+// One solver per option set also answers every deal in turn: short hands of
+// few suits often meet again, as remembered, a position of an earlier deal
+// that differs only in ranks no other seat can tell apart.
 TEST(OpenCardSolver, AgreesWithExhaustiveSearchOnNarrowDeals) {
+  std::vector<std::unique_ptr<TOpenCardSolver>> shared;
+  for (const TOptionCase& c : kOptionCases)
+    shared.push_back(std::make_unique<TOpenCardSolver>(PlayRulesOf(RulesFor(c)), 12));
   for (uint32_t seed = 1000; seed < 1300; ++seed) {
     TRandomTable table(seed);
     table.Rules = RulesFor(kOptionCases[seed % std::size(kOptionCases)]);
@@ -160,8 +167,13 @@ TEST(OpenCardSolver, AgreesWithExhaustiveSearchOnNarrowDeals) {
     TOpenCardSolver solver(PlayRulesOf(table.Rules), 12);
     const TPlayPosition position = PositionOfGame(g);
     TGameState copy = g;
-    ASSERT_EQ(solver.Value(position), ExhaustiveValue(copy, table.Rules)) << "seed " << seed;
+    const int64_t expected = ExhaustiveValue(copy, table.Rules);
+    ASSERT_EQ(solver.Value(position), expected) << "seed " << seed;
     for (const TCardValue& cv : solver.CardValues(position))
+      EXPECT_EQ(cv.ValueNS, ExhaustiveAfter(table, cv.Card)) << "seed " << seed << " " << CardCode(cv.Card);
+    TOpenCardSolver& again = *shared[seed % std::size(kOptionCases)];
+    EXPECT_EQ(again.Value(position), expected) << "seed " << seed;
+    for (const TCardValue& cv : again.CardValues(position))
       EXPECT_EQ(cv.ValueNS, ExhaustiveAfter(table, cv.Card)) << "seed " << seed << " " << CardCode(cv.Card);
   }
 }
