@@ -175,6 +175,29 @@ TEST(OpenCardSolver, AgreesWithExhaustiveSearchOnNarrowDeals) {
     EXPECT_EQ(again.Value(position), expected) << "seed " << seed;
     for (const TCardValue& cv : again.CardValues(position))
       EXPECT_EQ(cv.ValueNS, ExhaustiveAfter(table, cv.Card)) << "seed " << seed << " " << CardCode(cv.Card);
+
+    // Its twin, one card of a hand moved to the next rank of its suit, up or
+    // down, right after it: the same to the play or not, it must not be
+    // taken for it.
+    TGameState twin = g;
+    std::vector<TCard*> held;
+    for (int seat = 1; seat <= 4; ++seat)
+      for (TCard& c : twin.Hands[seat])
+        if (!c.Played) held.push_back(&c);
+    TCard& changed = *held[rng() % held.size()];
+    const int power = RankPower(changed.Rank) - 1 + (rng() % 2 == 0 ? 1 : -1);
+    if (power < 0 || power > 4) continue;
+    const TCard to = MakeCard(changed.Suit, RankOfPower(power));
+    int copies = 0;
+    for (int seat = 1; seat <= 4; ++seat)
+      for (const TCard& c : twin.Hands[seat]) copies += !c.Played && CardEquals(c, to) ? 1 : 0;
+    for (int i = 1; i < twin.TrickCount; ++i) copies += CardEquals(twin.Trick[i], to) ? 1 : 0;
+    if (copies == 4) continue;
+    changed.Rank = to.Rank;
+    const TPlayPosition twinPosition = PositionOfGame(twin);
+    TGameState twinCopy = twin;
+    EXPECT_EQ(again.Value(twinPosition), ExhaustiveValue(twinCopy, table.Rules))
+        << "seed " << seed << " twin " << CardCode(to);
   }
 }
 
@@ -275,4 +298,30 @@ TEST(OpenCardSolver, StopsWhenToldAndStaysSound) {
   EXPECT_THROW(solver.CardValues(position), TSearchStopped);
   stop = false;
   EXPECT_EQ(solver.Solve(small).ValueNS, expected);
+}
+
+// Ranks next to each other are one rank to the play only when one seat
+// alone holds them and they are of one worth: the twins below differ in a
+// counter or in who holds the stronger card, and each is asked right after
+// the other of one solver.
+TEST(OpenCardSolver, TellsTwinsApart) {
+  // Two tricks, West to lead, no trumps out.
+  const std::array<const char*, 4> twins[][2] = {
+      // North's King and Queen of Hearts below South's Ace and Ten, or two Kings.
+      {{"JH JH", "KH QH", "JH JH", "AH TH"}, {"JH JH", "KH KH", "JH JH", "AH TH"}},
+      // The Ace and Ten of Clubs, West's and North's or the other way round.
+      {{"AC JH", "TC JH", "QC QH", "KC QH"}, {"TC JH", "AC JH", "QC QH", "KC QH"}},
+  };
+  const TGameRules rules;
+  for (const auto& pair : twins) {
+    TOpenCardSolver solver(PlayRulesOf(rules), 12);
+    std::vector<int64_t> values;
+    for (const auto& hands : pair) {
+      TGameState g = TableOf(hands, kSpades, kWest);
+      TGameState copy = g;
+      values.push_back(ExhaustiveValue(copy, rules));
+      EXPECT_EQ(solver.Value(PositionOfGame(g)), values.back()) << hands[0] << " / " << hands[1];
+    }
+    EXPECT_NE(values[0], values[1]) << "twins worth the same test nothing";
+  }
 }
