@@ -160,3 +160,32 @@ TEST(SolveCommand, ATrickOutOfRangeIsBadInputAsForHint) {
 }
 
 }  // namespace
+
+// Past the node limit the counters are given up and the question of the bid
+// is asked instead, under the same limit; within it the output is the same
+// as without a limit.
+TEST(SolveCommand, AnswersTheBidsQuestionPastTheNodeLimit) {
+  const std::vector<std::string> early = {"solve", "--game", "14", "--hand", "1", "--trick", "1"};
+  std::vector<std::string> limited = early;
+  limited.insert(limited.end(), {"--nodes", "20000"});
+  const SimResult past = RunSim(limited);
+  EXPECT_EQ(past.status, 0) << past.err;
+  const std::vector<std::string> lines = Lines(past.out);
+  ASSERT_EQ(lines.size(), 3u) << past.out;
+  EXPECT_EQ(lines[1], "counters past 20000 nodes");
+  EXPECT_TRUE(lines[2] == "bid made" || lines[2] == "bid lost" || lines[2] == "bid past 20000 nodes")
+      << lines[2];
+
+  const std::vector<std::string> late = {"solve", "--game", "1", "--hand", "1", "--trick", "15"};
+  std::vector<std::string> roomy = late;
+  roomy.insert(roomy.end(), {"--nodes", "100000000"});
+  const SimResult plain = RunSim(late);
+  EXPECT_EQ(RunSim(roomy).out, plain.out);
+  EXPECT_EQ(Lines(plain.out).size(), 3u);
+
+  for (const char* bad : {"-1", "x"}) {
+    std::vector<std::string> args = late;
+    args.insert(args.end(), {"--nodes", bad});
+    EXPECT_EQ(RunSim(args).status, 2) << bad;
+  }
+}

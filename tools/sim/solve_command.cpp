@@ -1,13 +1,20 @@
 // velmoran-sim solve: perfect play from the start of one trick of a numbered
 // game. The game is played as `play` plays it (the computer in every seat)
-// up to that trick; then every hand is put in view and solved.
+// up to that trick; then every hand is put in view and solved. A position
+// past the node limit is answered by the question the review asks first:
+// whether the bidding side could still take the counters of its bid.
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 
 #include "config/config_rec.h"
 #include "engine/auto_play.h"
+#include "engine/hand_record.h"
+#include "engine/recorded_play.h"
 #include "engine/trick_play.h"
+#include "players/solver/hand_analysis.h"
 #include "players/solver/open_card_solver.h"
 #include "tools/sim/command.h"
 #include "tools/sim/hand_play.h"
@@ -24,7 +31,9 @@ int RunSolve(const sim::Args& args) {
   // --hand and --trick are this command's own; the rest is the table's.
   sim::Args rest;
   long long handNo = 0, trickNo = 0;
-  bool handGiven = false, trickGiven = false;
+  bool handGiven = false, trickGiven = false, nodesGiven = false;
+  // The review's limit for one position, by default (0: none).
+  long long nodeLimit = static_cast<long long>(kReviewNodesPerPosition);
   sim::ArgReader reader(args);
   while (!reader.Done()) {
     const std::string arg = reader.Next();
@@ -36,6 +45,10 @@ int RunSolve(const sim::Args& args) {
       const long long v =
           sim::ParseInteger(reader.Value(arg), 1, arg == "--hand" ? sim::kMaxHandsPerGame : 20, arg);
       (arg == "--hand" ? handNo : trickNo) = v;
+    } else if (arg == "--nodes") {
+      if (nodesGiven) throw sim::UsageError(arg + " given twice");
+      nodesGiven = true;
+      nodeLimit = sim::ParseInteger(reader.Value(arg), 0, 1'000'000'000'000LL, arg);
     } else if (arg == "--hands") {
       throw sim::UsageError("unknown argument '" + arg + "'");
     } else {
@@ -54,6 +67,8 @@ int RunSolve(const sim::Args& args) {
   TGame game(config, view, store);
   game.ComputerSouth = true;
   game.StopBeforeScoring = true;
+  THandRecorder recorder;
+  game.Listeners.push_back(&recorder);
   sim::StartNumberedGame(game, static_cast<int32_t>(table.Game));
   for (int hand = 1; hand < handNo; ++hand) {
     sim::BidHand(game, table.SouthPasses);
@@ -69,6 +84,11 @@ int RunSolve(const sim::Args& args) {
   TPlayPosition position = PositionOfGame(g);
   position.Leader = g.Bidder;
   position.TrickCards = 0;
+  TRecordedHand played;  // the hand from its first lead, as far as it is played
+  played.FirstLead = position.Held;
+  played.Trump = position.Trump;
+  played.Bidder = position.Leader;
+  played.Rules = PlayRulesOf(config);
   const int before = 4 * static_cast<int>(trickNo - 1);
   StartPlay(game);
   while (g.CardsPlayed < before) {
@@ -77,20 +97,40 @@ int RunSolve(const sim::Args& args) {
     else
       PlayNext(game);
   }
-  for (int i = 1; i <= before; ++i) --position.Held[g.History[i].PlayedBy][KindOf(g.History[i])];
+  for (int i = 1; i <= before; ++i) {
+    --position.Held[g.History[i].PlayedBy][KindOf(g.History[i])];
+    played.Played.push_back(g.History[i]);
+  }
   if (trickNo > 1) position.Leader = g.TrickWinner;  // the last trick gathered; the next not begun
 
   TOpenCardSolver solver(PlayRulesOf(config), 21);
-  const TSolveResult solved = solver.Solve(position);
+  solver.SetNodeLimit(static_cast<uint64_t>(nodeLimit));
   std::cout << "trick " << trickNo << " leader " << sim::SeatWord(position.Leader) << "\n";
-  std::cout << "NS " << solved.ValueNS << " EW " << solved.ValueEW << "\n";
-  std::cout << "best " << CardCode(solved.Best) << "\n";
+  try {
+    const TSolveResult solved = solver.Solve(position);
+    std::cout << "NS " << solved.ValueNS << " EW " << solved.ValueEW << "\n";
+    std::cout << "best " << CardCode(solved.Best) << "\n";
+    return 0;
+  } catch (const TSearchStopped&) {
+    std::cout << "counters past " << nodeLimit << " nodes\n";
+  }
+  // The question alone, with the tricks before as played; what the search
+  // above learnt stands.
+  const THandRecord& record = recorder.Current();
+  const int needs = CountersToMake(static_cast<int>(std::min<int64_t>(CountersToTake(played), INT32_MAX)),
+                                   [&](int counters) { return BidMadeWith(record, counters); });
+  try {
+    std::cout << (BiddersReach(solver, played, static_cast<int>(trickNo), needs) ? "bid made" : "bid lost")
+              << "\n";
+  } catch (const TSearchStopped&) {
+    std::cout << "bid past " << nodeLimit << " nodes\n";
+  }
   return 0;
 }
 
 const sim::Registration kSolve(
     "solve",
-    "solve --game N --hand H --trick T [--south computer|pass] [--set FIELD=VALUE]... "
+    "solve --game N --hand H --trick T [--nodes N] [--south computer|pass] [--set FIELD=VALUE]... "
     "[--profile DIR --player NAME]  perfect play from the start of a trick",
     RunSolve);
 
