@@ -598,11 +598,18 @@ int TOpenCardSolver::Reach(int need) {
       }
     return kind >= 0 && to < count && moves[to] == kind;
   };
+  int8_t* followKiller = nullptr;
   if (inTrick_ == 0) {
     const auto& killer = killer_[static_cast<std::size_t>(cardsLeft_ / 4)][seat];
     int next = bestLead >= 0 && bringForward(bestLead, 0) ? 1 : 0;
     for (int k : killer)
       if (k != bestLead && bringForward(k, next)) ++next;
+  } else {
+    const bool partnerWins = IsNorthSouth(SeatAfter(leader_, winnerPos_)) == IsNorthSouth(seat);
+    followKiller =
+        &followKiller_[static_cast<std::size_t>(cardsLeft_ / 4)][static_cast<std::size_t>(inTrick_)]
+                      [static_cast<std::size_t>(TrickKind(winnerPos_))][partnerWins ? 1 : 0];
+    if (*followKiller >= 0) bringForward(*followKiller, 0);
   }
   const bool maximise = IsNorthSouth(seat);
   // Failing, North-South take at most the best of the cards' bounds
@@ -621,6 +628,7 @@ int TOpenCardSolver::Reach(int need) {
     result = maximise ? std::max(result, v) : std::min(result, v);
   }
   result = std::clamp(result, lower, upper);
+  if (followKiller != nullptr && decider >= 0) *followKiller = static_cast<int8_t>(decider);
   if (inTrick_ == 0 && decider >= 0) {
     auto& killer = killer_[static_cast<std::size_t>(cardsLeft_ / 4)][seat];
     // Moved to the front, the others keeping their order.

@@ -173,6 +173,16 @@ class TOpenCardSolver {
       for (auto& b : a) b.fill(-1);
     return k;
   }();
+  // Per tricks left, place in the trick, winning kind so far and whether
+  // the partner holds it, the card that last decided a search (-1: none).
+  using TFollowKillers = std::array<std::array<std::array<std::array<int8_t, 2>, kKinds>, 4>, 21>;
+  TFollowKillers followKiller_ = [] {
+    TFollowKillers k;
+    for (auto& a : k)
+      for (auto& b : a)
+        for (auto& c : b) c.fill(-1);
+    return k;
+  }();
   struct TFree {
     explicit TFree(std::size_t bytes = 0, bool mapped = false) : Bytes(bytes), Mapped(mapped) {}
     std::size_t Bytes;
