@@ -606,9 +606,8 @@ int TOpenCardSolver::Reach(int need) {
       if (k != bestLead && bringForward(k, next)) ++next;
   } else {
     const bool partnerWins = IsNorthSouth(SeatAfter(leader_, winnerPos_)) == IsNorthSouth(seat);
-    followKiller =
-        &followKiller_[static_cast<std::size_t>(cardsLeft_ / 4)][static_cast<std::size_t>(inTrick_)]
-                      [static_cast<std::size_t>(TrickKind(winnerPos_))][partnerWins ? 1 : 0];
+    followKiller = &followKiller_[static_cast<std::size_t>(cardsLeft_ / 4)][static_cast<std::size_t>(
+        4 * seat + inTrick_)][static_cast<std::size_t>(TrickKind(winnerPos_))][partnerWins ? 1 : 0];
     if (*followKiller >= 0) bringForward(*followKiller, 0);
   }
   const bool maximise = IsNorthSouth(seat);

@@ -173,9 +173,10 @@ class TOpenCardSolver {
       for (auto& b : a) b.fill(-1);
     return k;
   }();
-  // Per tricks left, place in the trick, winning kind so far and whether
-  // the partner holds it, the card that last decided a search (-1: none).
-  using TFollowKillers = std::array<std::array<std::array<std::array<int8_t, 2>, kKinds>, 4>, 21>;
+  // Per tricks left, seat and place in the trick (4 * seat + place), winning
+  // kind so far and whether the partner holds it, the card that last
+  // decided a search (-1: none).
+  using TFollowKillers = std::array<std::array<std::array<std::array<int8_t, 2>, kKinds>, 20>, 21>;
   TFollowKillers followKiller_ = [] {
     TFollowKillers k;
     for (auto& a : k)
