@@ -604,7 +604,7 @@ int TOpenCardSolver::Reach(int need) {
     int next = bestLead >= 0 && bringForward(bestLead, 0) ? 1 : 0;
     for (int k : killer)
       if (k != bestLead && bringForward(k, next)) ++next;
-  } else {
+  } else if (followKillers_) {
     const bool partnerWins = IsNorthSouth(SeatAfter(leader_, winnerPos_)) == IsNorthSouth(seat);
     followKiller = &followKiller_[static_cast<std::size_t>(cardsLeft_ / 4)][static_cast<std::size_t>(
         4 * seat + inTrick_)][static_cast<std::size_t>(TrickKind(winnerPos_))][partnerWins ? 1 : 0];
@@ -822,11 +822,16 @@ int64_t TOpenCardSolver::Exact(int searched) const {
 
 int64_t TOpenCardSolver::Value(const TPlayPosition& position, int guess) {
   Load(position);
+  followKillers_ = true;
   return Exact(Narrow(0, Remaining(), guess >= 0 ? guess : Estimate()));
 }
 
 bool TOpenCardSolver::Reaches(const TPlayPosition& position, int64_t need) {
   Load(position);
+  // Measured on dealt hands: the cards that decided earlier searches help
+  // the many questions of an exact value, but a single question does better
+  // following the cards' own order.
+  followKillers_ = false;
   // The fewest counters as searched whose value reaches `need` (Exact only
   // grows with them).
   int lo = 0, hi = Remaining() + 1;
@@ -846,6 +851,7 @@ bool TOpenCardSolver::Reaches(const TPlayPosition& position, int64_t need) {
 TSolveResult TOpenCardSolver::Solve(const TPlayPosition& position) {
   TSolveResult out;
   Load(position);
+  followKillers_ = true;
   const int value = Narrow(0, Remaining(), Estimate());
   out.ValueNS = Exact(value);
   out.ValueEW = countersLeft_ + trickCounters_ + lastTrue_ - out.ValueNS;
@@ -868,6 +874,7 @@ TSolveResult TOpenCardSolver::Solve(const TPlayPosition& position) {
 
 std::vector<TCardValue> TOpenCardSolver::CardValues(const TPlayPosition& position) {
   Load(position);
+  followKillers_ = true;
   const int seat = ToPlay();
   int moves[kKinds];
   std::array<int8_t, kKinds> runOf;

@@ -15,7 +15,9 @@
 // searches each set of equivalent cards once (the copies of a card, and
 // cards of one seat next to each other in rank, of the same worth, with no
 // card of another seat or of the trick between them), tries likely cards
-// first (at a trick's start the leads that decided searches before), stops
+// first (at a trick's start the leads that decided searches before, and
+// for the exact value, in a trick, the cards that decided searches over the
+// same winning card), stops
 // where unbeatable trumps or a run of unbeatable leads settle the question,
 // and remembers what it learnt about a position at the start of a trick
 // (its remaining cards and its leader; of a suit only one seat holds, only
@@ -177,6 +179,7 @@ class TOpenCardSolver {
   // kind so far and whether the partner holds it, the card that last
   // decided a search (-1: none).
   using TFollowKillers = std::array<std::array<std::array<std::array<int8_t, 2>, kKinds>, 20>, 21>;
+  bool followKillers_ = true;  // whether the search puts them first
   TFollowKillers followKiller_ = [] {
     TFollowKillers k;
     for (auto& a : k)
