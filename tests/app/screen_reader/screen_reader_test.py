@@ -410,13 +410,17 @@ def to_souths_first_card(program, frame):
     """Answers the auction (South passes), the dialogs and the meld until
     South is to play, by the buttons' actions."""
     deadline = time.monotonic() + BOUND
+    met = set()
     while time.monotonic() < deadline:
         pump()
         words = prompt_words(frame)
         if words.startswith("Your turn: play a card"):
+            if "Exchange Cards" not in met:
+                raise Failure(f"South never met the exchange dialog (only {sorted(met)}): has game {GAME}'s auction changed?")
             return
         dialogs = [w for w in program.windows() if role(w) in ("dialog", "alert")]
         if dialogs:
+            met.add(name(dialogs[0]))
             answer_dialog(dialogs[0])
         elif words.startswith("Your bid"):
             bid_box = find(frame, lambda a: name(a) == "Your Bid" and role(a) == "panel" and showing(a))
