@@ -358,20 +358,36 @@ TEST_F(SettingsDialogs, CurrentGameBoxFollowsSequentialDealing) {
 }
 
 TEST_F(SettingsDialogs, OtherColourComesFromTheColourChooser) {
-  answers_->Custom = [this, inner = answers_->Custom](QWidget* modal) {
-    if (auto* chooser = qobject_cast<QColorDialog*>(modal)) {
-      chooser->setCurrentColor(QColor(1, 2, 3));
-      chooser->accept();
-      return true;
-    }
-    return inner(modal);
-  };
-  RunCommand("Setupextended1", {[&](QDialog&) { ClickOn(Options().Button1); },
-                                [&](QDialog& d) {
-                                  EXPECT_EQ(Options().TableColor(), 0x030201u);
-                                  PressOk(d);
-                                }});
-  EXPECT_EQ(form_->Config().TableColor, 0x030201u);
+  // The swatch of the colour chosen is marked, and none for a colour that
+  // has no swatch (a mark left on the old colour would say it is still
+  // chosen, to the eye and to a screen reader).
+  struct {
+    QColor chosen;
+    uint32_t stored;
+    int marked;  // the table swatch marked, -1 for none
+  } const cases[] = {{QColor(1, 2, 3), 0x030201u, -1}, {QColor(0, 0x80, 0), 0x008000u, 11}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.marked);
+    answers_->Custom = [this, &c, inner = answers_->Custom](QWidget* modal) {
+      if (auto* chooser = qobject_cast<QColorDialog*>(modal)) {
+        chooser->setCurrentColor(c.chosen);
+        chooser->accept();
+        return true;
+      }
+      return inner(modal);
+    };
+    RunCommand("Setupextended1", {[&](QDialog&) { ClickOn(Options().Button1); },
+                                  [&](QDialog& d) {
+                                    EXPECT_EQ(Options().TableColor(), c.stored);
+                                    for (int i = 0; i < 16; ++i)
+                                      EXPECT_EQ(
+                                          Options().TableSwatches[static_cast<std::size_t>(i)]->FrameWidth(),
+                                          i == c.marked ? 2 : 1)
+                                          << i;
+                                    PressOk(d);
+                                  }});
+    EXPECT_EQ(form_->Config().TableColor, c.stored);
+  }
 }
 
 TEST_F(SettingsDialogs, SeatNamesTakeOnlyWhatTheFileCanHold) {
