@@ -5,351 +5,351 @@
     <name>Auction</name>
     <message>
         <source>No bid yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Gebot</translation>
     </message>
     <message>
         <source>High bid: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstes Gebot: %1, %2</translation>
     </message>
     <message>
         <source>Contract: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Reizwert: %1, %2</translation>
     </message>
     <message>
         <source>Trump: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trumpf: %1</translation>
     </message>
     <message>
         <source>Trump: to be named</source>
-        <translation type="unfinished"></translation>
+        <translation>Trumpf: noch offen</translation>
     </message>
     <message>
         <source>Trump: none</source>
-        <translation type="unfinished"></translation>
+        <translation>Trumpf: keiner</translation>
     </message>
 </context>
 <context>
     <name>BidLost</name>
     <message>
         <source>Not enough meld (%1 required)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu wenig Meld (%1 nötig)</translation>
     </message>
     <message>
         <source>Bid too high (too many counters needed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebot zu hoch (zu viele Zählpunkte nötig)</translation>
     </message>
     <message>
         <source>No marriage.  Cannot choose trumps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Paar. Trumpf kann nicht gewählt werden.</translation>
     </message>
     <message>
         <source>No marriage in trumps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Paar in Trumpf.</translation>
     </message>
 </context>
 <context>
     <name>BidRule</name>
     <message>
         <source>no signal yet</source>
-        <translation type="unfinished"></translation>
+        <translation>noch kein Signal</translation>
     </message>
     <message>
         <source>your partner passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Partner hat gepasst</translation>
     </message>
     <message>
         <source>your partner bid without a jump</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Partner hat ohne Sprung geboten</translation>
     </message>
     <message>
         <source>your partner claimed the bid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Partner hat das Spiel beansprucht</translation>
     </message>
     <message>
         <source>your partner jumped to ask for a raise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Partner ist gesprungen, um eine Erhöhung zu erbitten</translation>
     </message>
     <message>
         <source>your partner&apos;s jump showed about %1 meld</source>
-        <translation type="unfinished"></translation>
+        <translation>der Sprung Ihres Partners zeigte etwa %1 Meld</translation>
     </message>
     <message>
         <source>meld %1, play %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Meld %1, Stichspiel %2, %3</translation>
     </message>
     <message>
         <source>you hold no marriage, and a marriage is needed to take the bid: pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben kein Paar, und ohne Paar kein Spiel: passen</translation>
     </message>
     <message>
         <source>You have passed: a seat that passes passes to the end of the auction</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben gepasst: Wer passt, passt bis zum Ende des Reizens</translation>
     </message>
     <message>
         <source>South jumped to ask North for a raise: raise once</source>
-        <translation type="unfinished"></translation>
+        <translation>Süd ist gesprungen, um Nord um eine Erhöhung zu bitten: einmal erhöhen</translation>
     </message>
     <message>
         <source>South claimed the bid with a big jump: North leaves it to him</source>
-        <translation type="unfinished"></translation>
+        <translation>Süd hat das Spiel mit einem großen Sprung beansprucht: Nord überlässt es ihm</translation>
     </message>
     <message>
         <source>You hold no marriage, and a marriage is needed for any bid: pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben kein Paar, und ohne Paar kein Gebot: passen</translation>
     </message>
     <message>
         <source>You hold a double run: open with a jump to the minimum + 15</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben eine doppelte Familie: mit einem Sprung auf Minimum + 15 eröffnen</translation>
     </message>
     <message>
         <source>You hold a double run: keep raising</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben eine doppelte Familie: weiter erhöhen</translation>
     </message>
     <message>
         <source>You hold a double run, but the auction has gone on long enough: pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben eine doppelte Familie, aber das Reizen ging lange genug: passen</translation>
     </message>
     <message>
         <source>Open the bidding: you hold aces around</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Reizen eröffnen: Sie haben Asse rundum</translation>
     </message>
     <message>
         <source>Open with a jump that tells your partner your meld (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit einem Sprung eröffnen, der Ihrem Partner Ihr Meld zeigt (%1)</translation>
     </message>
     <message>
         <source>Open at the minimum: you hold a marriage to name trump</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Minimum eröffnen: Sie haben ein Paar, um Trumpf zu bestimmen</translation>
     </message>
     <message>
         <source>Open at the minimum: you have some meld, and the exchange brings more</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Minimum eröffnen: Sie haben etwas Meld, und der Tausch bringt mehr</translation>
     </message>
     <message>
         <source>Nothing to open with (no aces around, little meld, no marriage): pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zum Eröffnen (keine Asse rundum, wenig Meld, kein Paar): passen</translation>
     </message>
     <message>
         <source>Jump to tell your partner your meld (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Springen, um Ihrem Partner Ihr Meld zu zeigen (%1)</translation>
     </message>
     <message>
         <source>Raise: you hold a long suit with a marriage in it to name trump</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöhen: Sie haben eine lange Farbe mit einem Paar darin, um Trumpf zu bestimmen</translation>
     </message>
     <message>
         <source>South deals and you hold a marriage: raise so he can bid on</source>
-        <translation type="unfinished"></translation>
+        <translation>Süd gibt, und Sie haben ein Paar: erhöhen, damit er weiterreizen kann</translation>
     </message>
     <message>
         <source>South invited a raise and you hold a marriage: raise</source>
-        <translation type="unfinished"></translation>
+        <translation>Süd bat um eine Erhöhung, und Sie haben ein Paar: erhöhen</translation>
     </message>
     <message>
         <source>Your partner&apos;s jump showed meld and you hold a marriage: raise</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Sprung Ihres Partners zeigte Meld, und Sie haben ein Paar: erhöhen</translation>
     </message>
     <message>
         <source>Your meld (%1) is worth a raise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Meld (%1) ist eine Erhöhung wert</translation>
     </message>
     <message>
         <source>No long suit, no marriage to back your partner, little meld: pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine lange Farbe, kein Paar zur Stütze Ihres Partners, wenig Meld: passen</translation>
     </message>
     <message>
         <source>Your estimate falls well short of the bid of %1: pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Schätzung bleibt weit unter dem Gebot von %1: passen</translation>
     </message>
     <message>
         <source>Your partner jumped, and your estimate backs him at %1: raise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Partner ist gesprungen, und Ihre Schätzung stützt ihn bei %1: erhöhen</translation>
     </message>
     <message>
         <source>Your partner jumped, but your hand cannot back him: pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Partner ist gesprungen, aber Ihre Hand kann ihn nicht stützen: passen</translation>
     </message>
     <message>
         <source>Your partner passed, but your own estimate beats the bid of %1: raise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Partner hat gepasst, aber Ihre eigene Schätzung schlägt das Gebot von %1: erhöhen</translation>
     </message>
     <message>
         <source>Your partner passed and %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Partner hat gepasst, und %1</translation>
     </message>
     <message>
         <source>Your partner passed and your estimate does not beat the bid of %1: pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Partner hat gepasst, und Ihre Schätzung schlägt das Gebot von %1 nicht: passen</translation>
     </message>
     <message>
         <source>The bid is past the minimum + 10 and South is raising on his own: North passes</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gebot liegt über Minimum + 10, und Süd erhöht auf eigene Faust: Nord passt</translation>
     </message>
     <message>
         <source>East and West have raised each other three times on their own: stop and pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Ost und West haben sich dreimal gegenseitig erhöht: aufhören und passen</translation>
     </message>
     <message>
         <source>South keeps raising on his own: North leaves the bid to him</source>
-        <translation type="unfinished"></translation>
+        <translation>Süd erhöht immer weiter auf eigene Faust: Nord überlässt ihm das Spiel</translation>
     </message>
     <message>
         <source>Your estimate beats the bid of %1: raise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Schätzung schlägt das Gebot von %1: erhöhen</translation>
     </message>
     <message>
         <source>Your estimate would do, but %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Schätzung würde reichen, aber %1</translation>
     </message>
     <message>
         <source>Your estimate does not beat the bid of %1: pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Schätzung schlägt das Gebot von %1 nicht: passen</translation>
     </message>
 </context>
 <context>
     <name>Call estimate</name>
     <message>
         <source>Pass</source>
-        <translation type="unfinished">Passe</translation>
+        <translation>Passe</translation>
     </message>
     <message>
         <source>Bid %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebot %1</translation>
     </message>
     <message>
         <source>%1: %2 points a hand for your side on average over %3 deals</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: im Schnitt %2 Punkte je Spiel für Ihre Partei, über %3 Verteilungen</translation>
     </message>
     <message>
         <source>%1 (%2: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2: %3)</translation>
     </message>
     <message>
         <source>%1; your side takes the bid in %2 of them and makes it in %3 of those</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; Ihre Partei bekommt das Spiel in %2 davon und erfüllt es in %3 dieser Fälle</translation>
     </message>
 </context>
 <context>
     <name>Cards</name>
     <message>
         <source>Clubs</source>
-        <translation type="unfinished">Kreuz</translation>
+        <translation>Kreuz</translation>
     </message>
     <message>
         <source>Diamonds</source>
-        <translation type="unfinished">Karo</translation>
+        <translation>Karo</translation>
     </message>
     <message>
         <source>Hearts</source>
-        <translation type="unfinished">Herz</translation>
+        <translation>Herz</translation>
     </message>
     <message>
         <source>Spades</source>
-        <translation type="unfinished">Pik</translation>
+        <translation>Pik</translation>
     </message>
     <message>
         <source>Ace</source>
-        <translation type="unfinished">Ass</translation>
+        <translation>Ass</translation>
     </message>
     <message>
         <source>Ten</source>
-        <translation type="unfinished">Zehn</translation>
+        <translation>Zehn</translation>
     </message>
     <message>
         <source>King</source>
-        <translation type="unfinished">König</translation>
+        <translation>König</translation>
     </message>
     <message>
         <source>Queen</source>
-        <translation type="unfinished">Dame</translation>
+        <translation>Dame</translation>
     </message>
     <message>
         <source>Jack</source>
-        <translation type="unfinished">Bube</translation>
+        <translation>Bube</translation>
     </message>
     <message>
         <source>Ace of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz-Ass</translation>
     </message>
     <message>
         <source>Ten of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz-Zehn</translation>
     </message>
     <message>
         <source>King of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz-König</translation>
     </message>
     <message>
         <source>Queen of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz-Dame</translation>
     </message>
     <message>
         <source>Jack of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz-Bube</translation>
     </message>
     <message>
         <source>Ace of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Karo-Ass</translation>
     </message>
     <message>
         <source>Ten of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Karo-Zehn</translation>
     </message>
     <message>
         <source>King of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Karo-König</translation>
     </message>
     <message>
         <source>Queen of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Karo-Dame</translation>
     </message>
     <message>
         <source>Jack of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Karo-Bube</translation>
     </message>
     <message>
         <source>Ace of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz-Ass</translation>
     </message>
     <message>
         <source>Ten of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz-Zehn</translation>
     </message>
     <message>
         <source>King of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz-König</translation>
     </message>
     <message>
         <source>Queen of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz-Dame</translation>
     </message>
     <message>
         <source>Jack of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz-Bube</translation>
     </message>
     <message>
         <source>Ace of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Pik-Ass</translation>
     </message>
     <message>
         <source>Ten of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Pik-Zehn</translation>
     </message>
     <message>
         <source>King of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Pik-König</translation>
     </message>
     <message>
         <source>Queen of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Pik-Dame</translation>
     </message>
     <message>
         <source>Jack of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Pik-Bube</translation>
     </message>
     <message>
         <source>the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -370,67 +370,67 @@
     <name>Hint</name>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished">%1: %2 {1.?}</translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>The rules make you beat the cards played when you can, so it is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Regeln verlangen, die gespielten Karten zu schlagen, wenn Sie können; also %1.</translation>
     </message>
     <message>
         <source>The rules make you follow suit, so it is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Regeln verlangen, Farbe zu bedienen; also %1.</translation>
     </message>
     <message>
         <source>The rules make you trump when you cannot follow, so it is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Regeln verlangen Trumpf, wenn Sie nicht bedienen können; also %1.</translation>
     </message>
     <message>
         <source>Play %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 spielen</translation>
     </message>
     <message>
         <source> You hold no %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Sie haben kein %1.</translation>
     </message>
     <message>
         <source> You hold no such card in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Sie haben keine solche Karte in %1.</translation>
     </message>
     <message>
         <source>Pass</source>
-        <translation type="unfinished">Passe</translation>
+        <translation>Passen</translation>
     </message>
     <message>
         <source>Bid %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bieten</translation>
     </message>
     <message>
         <source>%1 Your estimate: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ihre Schätzung: %2.</translation>
     </message>
     <message>
         <source>Name %1 trump</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 als Trumpf wählen</translation>
     </message>
     <message>
         <source>%1 You hold %2 %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sie haben %2 Karten in %3.</translation>
     </message>
     <message>
         <source> Your meld is small, so melded cards may go too.</source>
-        <translation type="unfinished"></translation>
+        <translation> Ihr Meld ist klein, daher dürfen auch gemeldete Karten gehen.</translation>
     </message>
     <message>
         <source>Pass %1, %2, %3 and %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3 und %4 abgeben</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation type="unfinished">%1: %2. {1:?}</translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>Nothing for you to decide now: ask when you are to bid, name trump, pass cards or play a card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt gibt es nichts zu entscheiden: Fragen Sie, wenn Sie reizen, Trumpf wählen, Karten abgeben oder eine Karte spielen sollen.</translation>
     </message>
 </context>
 <context>
@@ -444,273 +444,273 @@
     <name>Messages</name>
     <message>
         <source>Reset all meld values to defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Meldwerte auf die Standardwerte zurücksetzen?</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
     <message>
         <source>Reset all options to defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Optionen auf die Standardwerte zurücksetzen?</translation>
     </message>
     <message>
         <source>Reset all personalities to defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Persönlichkeiten auf die Standardwerte zurücksetzen?</translation>
     </message>
     <message>
         <source>Duplicate Name in List</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name steht schon in der Liste</translation>
     </message>
     <message>
         <source>Too many user names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Spielernamen.</translation>
     </message>
     <message>
         <source>Select a name first</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst einen Namen</translation>
     </message>
     <message>
         <source>Add Player:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler anlegen:</translation>
     </message>
     <message>
         <source>Copy %1 to:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kopieren nach:</translation>
     </message>
     <message>
         <source>Reset scores and record?</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand und Bilanz zurücksetzen?</translation>
     </message>
     <message>
         <source>Can&apos;t bid after passing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Passen kein Gebot mehr.</translation>
     </message>
     <message>
         <source>Cannot bid without a marriage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Paar kein Gebot.</translation>
     </message>
     <message>
         <source>Are you sure you want to pass?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wollen Sie wirklich passen?</translation>
     </message>
     <message>
         <source>No game in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Partie im Gange.</translation>
     </message>
     <message>
         <source>Can&apos;t undo at this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt kann nichts zurückgenommen werden.</translation>
     </message>
     <message>
         <source>Can&apos;t undo at the first trick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im ersten Stich kann nichts zurückgenommen werden.</translation>
     </message>
 </context>
 <context>
     <name>PassReason</name>
     <message>
         <source>a trump for the bidder</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Trumpf für den Bieter</translation>
     </message>
     <message>
         <source>with Spades trump the Jack of Diamonds makes pinochle for the bidder</source>
-        <translation type="unfinished"></translation>
+        <translation>bei Pik Trumpf macht der Karo-Bube dem Bieter einen Binokel</translation>
     </message>
     <message>
         <source>with Diamonds trump the Queen of Spades makes pinochle for the bidder</source>
-        <translation type="unfinished"></translation>
+        <translation>bei Karo Trumpf macht die Pik-Dame dem Bieter einen Binokel</translation>
     </message>
     <message>
         <source>a side Ace takes a trick for the bidder</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ass einer Nebenfarbe macht dem Bieter einen Stich</translation>
     </message>
     <message>
         <source>a pinochle card may make pinochle for the bidder</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Binokelkarte macht dem Bieter vielleicht einen Binokel</translation>
     </message>
     <message>
         <source>out of trumps and Aces to give: a King or a pinochle card</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Trümpfe und Asse mehr zum Geben: ein König oder eine Binokelkarte</translation>
     </message>
     <message>
         <source>nothing better to give</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts Besseres zum Geben</translation>
     </message>
     <message>
         <source>a spare pinochle card, not trump, that you do not meld</source>
-        <translation type="unfinished"></translation>
+        <translation>eine übrige Binokelkarte, kein Trumpf, die Sie nicht melden</translation>
     </message>
     <message>
         <source>a side-suit card outside your meld</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Karte einer Nebenfarbe außerhalb Ihres Melds</translation>
     </message>
     <message>
         <source>a pinochle card outside your meld</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Binokelkarte außerhalb Ihres Melds</translation>
     </message>
     <message>
         <source>a card outside your meld</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Karte außerhalb Ihres Melds</translation>
     </message>
     <message>
         <source>a side Ace outside your meld</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ass einer Nebenfarbe außerhalb Ihres Melds</translation>
     </message>
     <message>
         <source>a side-suit card, even from your meld</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Karte einer Nebenfarbe, auch aus Ihrem Meld</translation>
     </message>
     <message>
         <source>whatever is left, Aces last</source>
-        <translation type="unfinished"></translation>
+        <translation>was übrig ist, Asse zuletzt</translation>
     </message>
 </context>
 <context>
     <name>PlayRule</name>
     <message>
         <source>that suit</source>
-        <translation type="unfinished"></translation>
+        <translation>dieser Farbe</translation>
     </message>
     <message>
         <source>Playing by chance (the Randomness personality): try to win a trick in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufallsspiel (Persönlichkeit „Zufall“): versuchen, in %1 einen Stich zu machen</translation>
     </message>
     <message>
         <source>Playing by chance (the Randomness personality): give a counter in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufallsspiel (Persönlichkeit „Zufall“): in %1 einen Zählpunkt geben</translation>
     </message>
     <message>
         <source>Playing by chance (the Randomness personality): play low in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufallsspiel (Persönlichkeit „Zufall“): in %1 niedrig spielen</translation>
     </message>
     <message>
         <source>Playing by chance (the Randomness personality): play a low trump</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufallsspiel (Persönlichkeit „Zufall“): einen niedrigen Trumpf spielen</translation>
     </message>
     <message>
         <source>Lead your Ace of a suit nobody has trumped</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Ass einer Farbe ausspielen, die noch niemand gestochen hat</translation>
     </message>
     <message>
         <source>Your Aces are in suits the opponents have signalled: lead low from your longest suit instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Asse sind in Farben, die die Gegner angezeigt haben: stattdessen niedrig aus Ihrer längsten Farbe ausspielen</translation>
     </message>
     <message>
         <source>Your partner is the bidder: lead your Ace of trump to draw the opponents&apos; trumps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Partner ist der Bieter: Ihr Trumpf-Ass ausspielen, um den Gegnern die Trümpfe zu ziehen</translation>
     </message>
     <message>
         <source>Your partner trumps %1: lead a counter there for him to trump</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Partner sticht in %1: dort einen Zählpunkt ausspielen, den er stechen kann</translation>
     </message>
     <message>
         <source>Your partner signalled %1: lead him a counter there</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Partner hat %1 angezeigt: ihm dort einen Zählpunkt ausspielen</translation>
     </message>
     <message>
         <source>You are the bidder: lead a low trump, once in the hand, to draw the opponents&apos; trumps</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind der Bieter: einmal im Spiel einen niedrigen Trumpf ausspielen, um den Gegnern die Trümpfe zu ziehen</translation>
     </message>
     <message>
         <source>No Ace to cash: lead low from your longest suit</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ass zum Abziehen: niedrig aus Ihrer längsten Farbe ausspielen</translation>
     </message>
     <message>
         <source>Holding back your Aces (the Sandbag personality): lead low in %1, picked at random</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Asse zurückhalten (Persönlichkeit „Asse zurückhalten“): in %1 niedrig ausspielen, zufällig gewählt</translation>
     </message>
     <message>
         <source>Trumps are led: take the trick with your Ace of trump</source>
-        <translation type="unfinished"></translation>
+        <translation>Trumpf ist ausgespielt: den Stich mit Ihrem Trumpf-Ass machen</translation>
     </message>
     <message>
         <source>The Ace of trump was led: yours cannot beat it, play low</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Trumpf-Ass wurde ausgespielt: Ihres schlägt es nicht, niedrig spielen</translation>
     </message>
     <message>
         <source>Trumps are led, an Ace is down and your partner is winning: give him a counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Trumpf ist ausgespielt, ein Ass liegt, und Ihr Partner sticht: ihm einen Zählpunkt geben</translation>
     </message>
     <message>
         <source>Trumps are led and an Ace is already down: yours cannot beat it, play low</source>
-        <translation type="unfinished"></translation>
+        <translation>Trumpf ist ausgespielt, und ein Ass liegt schon: Ihres schlägt es nicht, niedrig spielen</translation>
     </message>
     <message>
         <source>You cannot follow suit and your partner&apos;s Ace is winning: trump in with a counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können nicht bedienen, und das Ass Ihres Partners sticht: mit einem Zählpunkt einstechen</translation>
     </message>
     <message>
         <source>You cannot follow suit and an Ace is winning: trump low</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können nicht bedienen, und ein Ass sticht: niedrig trumpfen</translation>
     </message>
     <message>
         <source>You cannot follow suit and the next player trumps it too: trump high, with an Ace or Ten</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können nicht bedienen, und der nächste Spieler sticht auch: hoch trumpfen, mit Ass oder Zehn</translation>
     </message>
     <message>
         <source>You cannot follow suit: trump it, with a King or Ten when that wins, else with your Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können nicht bedienen: trumpfen, mit König oder Zehn, wenn das sticht, sonst mit Ihrem Ass</translation>
     </message>
     <message>
         <source>You can neither follow suit nor trump: throw off a card</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können weder bedienen noch trumpfen: eine Karte abwerfen</translation>
     </message>
     <message>
         <source>Partner is winning: give him a counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Partner sticht: ihm einen Zählpunkt geben</translation>
     </message>
     <message>
         <source>The trick has been trumped: play low</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Stich ist gestochen: niedrig spielen</translation>
     </message>
     <message>
         <source>An Ace is winning the trick: play low</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ass sticht: niedrig spielen</translation>
     </message>
     <message>
         <source>You play last: take the trick with your Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie spielen zuletzt: den Stich mit Ihrem Ass machen</translation>
     </message>
     <message>
         <source>You play last and hold no Ace of the suit: play low</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie spielen zuletzt und haben kein Ass der Farbe: niedrig spielen</translation>
     </message>
     <message>
         <source>The next player trumps this suit: play low</source>
-        <translation type="unfinished"></translation>
+        <translation>Der nächste Spieler sticht diese Farbe: niedrig spielen</translation>
     </message>
     <message>
         <source>Your partner led an Ace: give him a counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Partner hat ein Ass ausgespielt: ihm einen Zählpunkt geben</translation>
     </message>
     <message>
         <source>Your partner is winning: make sure of the trick with your Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Partner sticht: den Stich mit Ihrem Ass sichern</translation>
     </message>
     <message>
         <source>Your partner is winning: play low</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Partner sticht: niedrig spielen</translation>
     </message>
     <message>
         <source>An opponent has trumped: play low</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Gegner hat gestochen: niedrig spielen</translation>
     </message>
     <message>
         <source>An opponent is winning: take the trick with your Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Gegner sticht: den Stich mit Ihrem Ass machen</translation>
     </message>
     <message>
         <source>An Ace was just played: yours cannot beat it, play low</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade fiel ein Ass: Ihres schlägt es nicht, niedrig spielen</translation>
     </message>
     <message>
         <source>Holding back your Ace (the Sandbag personality): play low</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Ass zurückhalten (Persönlichkeit „Asse zurückhalten“): niedrig spielen</translation>
     </message>
     <message>
         <source>An opponent is winning and you hold no Ace of the suit: play low</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Gegner sticht, und Sie haben kein Ass der Farbe: niedrig spielen</translation>
     </message>
 </context>
 <context>
@@ -740,23 +740,23 @@ Während eines Spiels geändert, gelten Reizschritte, Mindestgebot, die Zählpun
     <name>Profiles</name>
     <message>
         <source>Error writing to VELMORAN.CFG</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben von VELMORAN.CFG</translation>
     </message>
     <message>
         <source>Error reading VELMORAN.CFG</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen von VELMORAN.CFG</translation>
     </message>
     <message>
         <source>Error reading Velmoran40.cfg</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen von Velmoran40.cfg</translation>
     </message>
     <message>
         <source>Error: Player Not Found.  Using default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Spieler nicht gefunden. Standard wird verwendet.</translation>
     </message>
     <message>
         <source>Error writing configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben der Einstellungen.</translation>
     </message>
     <message>
         <source>NOTICE: Velmoran 4.0 uses a new data file format.
@@ -764,239 +764,251 @@ Während eines Spiels geändert, gelten Reizschritte, Mindestgebot, die Zählpun
 All options have been reset to their default values; set them again with &quot;Options&quot; from the menu.
 
 This only needs to be done this first time you run Velmoran 4.0.</source>
-        <translation type="unfinished"></translation>
+        <translation>HINWEIS: Velmoran 4.0 verwendet ein neues Dateiformat.
+
+Alle Optionen wurden auf ihre Standardwerte zurückgesetzt; stellen Sie sie mit „Optionen“ im Menü neu ein.
+
+Das ist nur beim ersten Start von Velmoran 4.0 nötig.</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>%1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist leer.</translation>
     </message>
     <message>
         <source>%1 is damaged: at %2 bytes it is too large for a profile file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist beschädigt: Mit %2 Bytes ist sie zu groß für eine Profildatei.</translation>
     </message>
     <message>
         <source>%1 is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist beschädigt.</translation>
     </message>
     <message>
         <source> Records that read as profiles: %1. Records that do not: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation> Als Profil lesbare Einträge: %1. Nicht lesbare: %2.</translation>
     </message>
     <message>
         <source>
 Its last %1 bytes are not a whole profile (the file&apos;s tail is damaged).</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ihre letzten %1 Bytes sind kein ganzes Profil (das Ende der Datei ist beschädigt).</translation>
     </message>
     <message>
         <source>
 The file was left as it is: nothing is moved or written, and this session uses the default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Die Datei bleibt, wie sie ist: Nichts wird verschoben oder geschrieben, und diese Sitzung verwendet die Standardeinstellungen.</translation>
     </message>
     <message>
         <source>
 Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>%1 is damaged and %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist beschädigt, und %2: %3</translation>
     </message>
     <message>
         <source>
 %1: %2.
 The file was left as it is, and this session uses the default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+%1: %2.
+Die Datei bleibt, wie sie ist, und diese Sitzung verwendet die Standardeinstellungen.</translation>
     </message>
     <message>
         <source>could not be kept aside</source>
-        <translation type="unfinished"></translation>
+        <translation>sie konnte nicht beiseitegelegt werden</translation>
     </message>
     <message>
         <source>the repaired file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>die reparierte Datei konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <source>
 The damaged file is kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Die beschädigte Datei wird als %1 aufbewahrt.</translation>
     </message>
     <message>
         <source>
 Profiles kept: %1. Profiles lost: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Erhaltene Profile: %1. Verlorene Profile: %2.</translation>
     </message>
     <message>
         <source>
 A new file was started with the profile &quot;South&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Eine neue Datei wurde mit dem Profil „South“ begonnen.</translation>
     </message>
 </context>
 <context>
     <name>Prompt</name>
     <message>
         <source>Choose New Game (Ctrl+G) to begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Partie (Strg+G) wählen, um zu beginnen</translation>
     </message>
     <message>
         <source>Press Begin Bidding</source>
-        <translation type="unfinished"></translation>
+        <translation>„Reizen beginnen“ drücken</translation>
     </message>
     <message>
         <source>Your bid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Gebot</translation>
     </message>
     <message>
         <source>Choose trump</source>
-        <translation type="unfinished"></translation>
+        <translation>Trumpf wählen</translation>
     </message>
     <message>
         <source>Choose 4 cards to pass</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Karten zum Abgeben wählen</translation>
     </message>
     <message>
         <source>Press Play</source>
-        <translation type="unfinished"></translation>
+        <translation>„Spielen“ drücken</translation>
     </message>
     <message>
         <source>Your turn: play a card</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind dran: Karte spielen</translation>
     </message>
     <message>
         <source>Click for the next trick</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken für den nächsten Stich</translation>
     </message>
     <message>
         <source>Press Score</source>
-        <translation type="unfinished"></translation>
+        <translation>„Abrechnen“ drücken</translation>
     </message>
 </context>
 <context>
     <name>Refusal</name>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oder %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>the %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2</translation>
     </message>
     <message>
         <source>You must beat %1: %2 will do</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen %1 schlagen: %2 geht</translation>
     </message>
     <message>
         <source>You must follow %1: %2 will do</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen %1 bedienen: %2 geht</translation>
     </message>
     <message>
         <source>You must trump: %1 will do</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen trumpfen: %1 geht</translation>
     </message>
 </context>
 <context>
     <name>Score</name>
     <message>
         <source>%1 lost the bid of %2 in the meld</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verloren das Gebot von %2 schon beim Melden</translation>
     </message>
     <message>
         <source>%1 took %2 counters, %3 needed: the meld of %4 does not count; set by %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 machten %2 Zählpunkte, %3 nötig: Das Meld von %4 zählt nicht; um %5 gescheitert</translation>
     </message>
     <message>
         <source>%1: the meld of %2 is short of the minimum of %3; set by %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Das Meld von %2 liegt unter dem Minimum von %3; um %4 gescheitert</translation>
     </message>
     <message>
         <source>%1 set: meld %2 and %3 counters make %4, short of %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gescheitert: Meld %2 und %3 Zählpunkte ergeben %4, weniger als %5</translation>
     </message>
     <message>
         <source>%1 made %2: meld %3 and %4 counters make %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erfüllten %2: Meld %3 und %4 Zählpunkte ergeben %5</translation>
     </message>
     <message>
         <source>%1 took %2 counters: with the meld of %3 they score %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 machten %2 Zählpunkte: Mit dem Meld von %3 schreiben sie %4</translation>
     </message>
     <message>
         <source>%1 took %2 counters; the meld of %3 is short of the minimum of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 machten %2 Zählpunkte; das Meld von %3 liegt unter dem Minimum von %4</translation>
     </message>
     <message>
         <source>%1 took %2 counters, %3 needed: the bid lost, they keep the meld of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 machten %2 Zählpunkte, %3 nötig: Da das Gebot verloren ist, behalten sie das Meld von %4</translation>
     </message>
     <message>
         <source>%1 took %2 counters, %3 needed: neither they nor the meld of %4 count</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 machten %2 Zählpunkte, %3 nötig: Weder sie noch das Meld von %4 zählen</translation>
     </message>
     <message>
         <source>%1 took every counter: lifted to the winning score</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 machten alle Zählpunkte: auf die Punkte zum Sieg angehoben</translation>
     </message>
     <message>
         <source>Last trick: %1 points to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Stich: %1 Punkte für %2</translation>
     </message>
     <message>
         <source>North - South won</source>
-        <translation type="unfinished"></translation>
+        <translation>Nord - Süd hat gewonnen</translation>
     </message>
     <message>
         <source>East - West won</source>
-        <translation type="unfinished"></translation>
+        <translation>Ost - West hat gewonnen</translation>
     </message>
     <message>
         <source>Tied</source>
-        <translation type="unfinished"></translation>
+        <translation>Unentschieden</translation>
     </message>
     <message>
         <source>Press OK for next hand</source>
-        <translation type="unfinished">OK drücken für das nächste Spiel</translation>
+        <translation>OK drücken für das nächste Spiel</translation>
     </message>
     <message>
         <source>Congratulatons!  You won!</source>
-        <translation type="unfinished"></translation>
+        <translation>Glückwunsch! Sie haben gewonnen!</translation>
     </message>
     <message>
         <source>Sorry, East-West won.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schade, Ost-West hat gewonnen.</translation>
     </message>
     <message>
         <source>Hmmm, you tied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hmm, unentschieden!</translation>
     </message>
     <message>
         <source>Bidder was set on this hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bieter ist in diesem Spiel gescheitert.</translation>
     </message>
 </context>
 <context>
     <name>Seat</name>
     <message>
         <source>West</source>
-        <translation type="unfinished">West</translation>
+        <translation>West</translation>
     </message>
     <message>
         <source>North</source>
-        <translation type="unfinished">Nord</translation>
+        <translation>Nord</translation>
     </message>
     <message>
         <source>East</source>
-        <translation type="unfinished">Ost</translation>
+        <translation>Ost</translation>
     </message>
     <message>
         <source>South</source>
-        <translation type="unfinished">Süd</translation>
+        <translation>Süd</translation>
     </message>
 </context>
 <context>
@@ -1278,19 +1290,19 @@ Die vollständigen Regeln stehen in der Hilfe: Hilfe, Inhalt.</translation>
     <name>TForm1</name>
     <message>
         <source>Game Server Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status des Spielservers</translation>
     </message>
     <message>
         <source>Server IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Adresse des Servers:</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished">(keiner)</translation>
+        <translation>(keiner)</translation>
     </message>
     <message>
         <source>Execute Command List</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehlsliste ausführen</translation>
     </message>
 </context>
 <context>
@@ -1746,7 +1758,7 @@ Die vollständigen Regeln stehen in der Hilfe: Hilfe, Inhalt.</translation>
     </message>
     <message>
         <source>Experts &amp;In Every Decision</source>
-        <translation type="unfinished"></translation>
+        <translation>Experten be&amp;i jeder Entscheidung</translation>
     </message>
     <message>
         <source>Score S&amp;heet ...</source>
@@ -1854,15 +1866,15 @@ Die vollständigen Regeln stehen in der Hilfe: Hilfe, Inhalt.</translation>
     </message>
     <message>
         <source>an unknown failure</source>
-        <translation type="unfinished"></translation>
+        <translation>ein unbekannter Fehler</translation>
     </message>
     <message>
         <source>Velmoran could not finish what it was doing: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmoran konnte nicht beenden, was es gerade tat: %1.</translation>
     </message>
     <message>
         <source>No hand has been finished yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist noch kein Spiel beendet.</translation>
     </message>
 </context>
 <context>
@@ -3417,166 +3429,166 @@ Vor geht zum ersten Stich.</translation>
     <name>TVelClientForm</name>
     <message>
         <source>Velmoran Chat Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmoran-Chatfenster</translation>
     </message>
     <message>
         <source>Chat messages are broadcast to all players in game</source>
-        <translation type="unfinished"></translation>
+        <translation>Chatnachrichten gehen an alle Spieler der Partie</translation>
     </message>
     <message>
         <source>&amp;Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verbinden</translation>
     </message>
     <message>
         <source>&amp;Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trennen</translation>
     </message>
     <message>
         <source>&amp;IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;IP-Adresse</translation>
     </message>
     <message>
         <source>&amp;Read line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile &amp;lesen</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt</translation>
     </message>
     <message>
         <source>Socket is not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung</translation>
     </message>
 </context>
 <context>
     <name>Table</name>
     <message>
         <source>%1 Wins Bid</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnt mit %1</translation>
     </message>
     <message>
         <source>Bid %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebot %1</translation>
     </message>
     <message>
         <source>Pass</source>
-        <translation type="unfinished">Passe</translation>
+        <translation>Passe</translation>
     </message>
     <message>
         <source>Loading Saved Game ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Partie wird geladen ...</translation>
     </message>
     <message>
         <source>Dealer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geber: %1</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished">(keiner)</translation>
+        <translation>(keiner)</translation>
     </message>
     <message>
         <source>East - West</source>
-        <translation type="unfinished">Ost - West</translation>
+        <translation>Ost - West</translation>
     </message>
     <message>
         <source>North - South</source>
-        <translation type="unfinished">Nord - Süd</translation>
+        <translation>Nord - Süd</translation>
     </message>
     <message>
         <source>Meld for %1 (%2 points)</source>
-        <translation type="unfinished"></translation>
+        <translation>Meld für %1 (%2 Punkte)</translation>
     </message>
     <message>
         <source>*Leads*</source>
-        <translation type="unfinished">*Spielt aus*</translation>
+        <translation>*Spielt aus*</translation>
     </message>
     <message>
         <source>*Wins*</source>
-        <translation type="unfinished">*Sticht*</translation>
+        <translation>*Sticht*</translation>
     </message>
     <message>
         <source>West</source>
-        <translation type="unfinished">West</translation>
+        <translation>West</translation>
     </message>
     <message>
         <source>North</source>
-        <translation type="unfinished">Nord</translation>
+        <translation>Nord</translation>
     </message>
     <message>
         <source>East</source>
-        <translation type="unfinished">Ost</translation>
+        <translation>Ost</translation>
     </message>
     <message>
         <source>South</source>
-        <translation type="unfinished">Süd</translation>
+        <translation>Süd</translation>
     </message>
     <message>
         <source>Dealer: </source>
-        <translation type="unfinished">Geber: </translation>
+        <translation>Geber: </translation>
     </message>
     <message>
         <source>Yours:</source>
-        <translation type="unfinished">Ihre:</translation>
+        <translation>Ihre:</translation>
     </message>
     <message>
         <source>Meld for South:</source>
-        <translation type="unfinished">Meld für Süd:</translation>
+        <translation>Meld für Süd:</translation>
     </message>
     <message>
         <source>Begin Bidding ...</source>
-        <translation type="unfinished">Reizen beginnen ...</translation>
+        <translation>Reizen beginnen ...</translation>
     </message>
     <message>
         <source>Your Bid</source>
-        <translation type="unfinished">Ihr Gebot</translation>
+        <translation>Ihr Gebot</translation>
     </message>
     <message>
         <source>Continue ...</source>
-        <translation type="unfinished">Weiter ...</translation>
+        <translation>Weiter ...</translation>
     </message>
     <message>
         <source>Meld &amp;South</source>
-        <translation type="unfinished">Meld &amp;Süd</translation>
+        <translation>Meld &amp;Süd</translation>
     </message>
     <message>
         <source>Meld &amp;North</source>
-        <translation type="unfinished">Meld &amp;Nord</translation>
+        <translation>Meld &amp;Nord</translation>
     </message>
     <message>
         <source>Meld &amp;West</source>
-        <translation type="unfinished">Meld &amp;West</translation>
+        <translation>Meld &amp;West</translation>
     </message>
     <message>
         <source>Meld &amp;East</source>
-        <translation type="unfinished">M&amp;eld Ost</translation>
+        <translation>M&amp;eld Ost</translation>
     </message>
     <message>
         <source>&amp;Play ...</source>
-        <translation type="unfinished">S&amp;pielen ...</translation>
+        <translation>S&amp;pielen ...</translation>
     </message>
     <message>
         <source>Click anywhere for next trick</source>
-        <translation type="unfinished">Klicken für den nächsten Stich</translation>
+        <translation>Klicken für den nächsten Stich</translation>
     </message>
     <message>
         <source>Score ...</source>
-        <translation type="unfinished">Abrechnen ...</translation>
+        <translation>Abrechnen ...</translation>
     </message>
     <message>
         <source>Bid Information</source>
-        <translation type="unfinished">Spielinfo</translation>
+        <translation>Spielinfo</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand</translation>
     </message>
     <message>
         <source>Meld Summary</source>
-        <translation type="unfinished">Meldübersicht</translation>
+        <translation>Meldübersicht</translation>
     </message>
 </context>
 <context>
@@ -3790,27 +3802,27 @@ Vor geht zum ersten Stich.</translation>
     <name>TrumpRule</name>
     <message>
         <source>The marriage rules leave no suit you may name: your longest suit, or Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Paar-Regeln lassen keine Farbe zu: Ihre längste Farbe oder Pik</translation>
     </message>
     <message>
         <source>Your longest suit, with a marriage in it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre längste Farbe, mit einem Paar darin</translation>
     </message>
     <message>
         <source>A suit with a run, at most two cards shorter than your longest suit</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Farbe mit Familie, höchstens zwei Karten kürzer als Ihre längste Farbe</translation>
     </message>
     <message>
         <source>No long suit with a marriage: the suit with the most length and strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine lange Farbe mit Paar: die Farbe mit der meisten Länge und Stärke</translation>
     </message>
     <message>
         <source>A suit in which you hold a run</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Farbe, in der Sie eine Familie haben</translation>
     </message>
     <message>
         <source>The last suit the rules let you name</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzte Farbe, die die Regeln zulassen</translation>
     </message>
 </context>
 </TS>
