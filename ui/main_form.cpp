@@ -35,6 +35,7 @@
 #include "engine/trick_play.h"
 #include "engine/undo.h"
 #include "ui/about_box.h"
+#include "ui/bid_advisor.h"
 #include "ui/card_deck.h"
 #include "ui/card_names.h"
 #include "ui/colour_rule.h"
@@ -117,6 +118,7 @@ TMainForm::~TMainForm() {
   qApp->removeEventFilter(this);
   // The gate asks the form, which is no longer whole once its children go.
   delete inputGate_;
+  if (advisor_) advisor_->Stop();
   Game().Listeners.clear();
 }
 
@@ -521,6 +523,7 @@ void TMainForm::RefreshFromModel() {
     aids_->TableChanged();
     PlaceHandRow();
   }
+  FollowAdvisor();
   aids_->Show();
 }
 
@@ -599,6 +602,9 @@ void TMainForm::closeEvent(QCloseEvent* e) {
     RunEngine([this, &close] { close = MainFormClose(engine_->Startup); });
   }
   if (close) {
+    // The advisor's work ends with the window, not with the program.
+    closing_ = true;
+    if (advisor_) advisor_->Stop();
     if (help_) help_->close();
     e->accept();
   } else {

@@ -256,6 +256,9 @@ class TMainForm : public QMainWindow {
   QLabel* HintBox() const { return hintBox_; }
   int HintedTag() const { return hintTag_; }
   TReviewDlg* ReviewDialog() const { return review_; }
+  class TBidAdvisor* BidAdvisor() const {
+    return advisor_;
+  }
   // Opens the review of the last finished hand; false when there is none.
   bool OpenReview();
 
@@ -281,6 +284,8 @@ class TMainForm : public QMainWindow {
   void ApplyKeyAids();
   void ShowUndoState();
   void ApplyViewChoices();
+  // The bid advisor starts, goes on or ends with the table as it stands.
+  void FollowAdvisor();
   // South's row as the View menu has it: closed up round its middle or with
   // a gap for each card played.
   void PlaceHandRow();
@@ -349,6 +354,7 @@ class TMainForm : public QMainWindow {
   std::unique_ptr<TScoreSheet> sheet_;
   QHash<QString, QAction*> viewActions_;
   std::unique_ptr<TTableAids> aids_;
+  class TBidAdvisor* advisor_ = nullptr;
   TScoreSheetDlg* scoreSheetDlg_ = nullptr;
   QLabel* statusPrompt_ = nullptr;
   class TTableInputGate* inputGate_ = nullptr;

@@ -1,5 +1,6 @@
 // The window's part in learning from the game: "&Hint" (key H, also on the
-// table's menu) with its mark on South's card and its words on the table,
+// table's menu) with its mark on South's card and its words on the table
+// (during South's call with the Bid Advisor on, the advisor's preference),
 // and the review of the last finished hand. Their menu items are made here,
 // apart from the window's own menus.
 
@@ -15,6 +16,8 @@
 #include "engine/hand_record.h"
 #include "engine/hint.h"
 #include "engine/trick_play.h"
+#include "ui/bid_advice_words.h"
+#include "ui/bid_advisor.h"
 #include "ui/card_deck.h"
 #include "ui/dialog_view.h"
 #include "ui/hand_list.h"
@@ -112,7 +115,19 @@ void TMainForm::BuildLearningItems() {
 void TMainForm::HintClick() {
   if (busy_ > 0) return;
   ClearHint();
-  ShowHintOnTable(SouthHint(Game()));
+  THint hint = SouthHint(Game());
+  // With the advisor's chart on the table, the call it prefers, by what it
+  // has found so far.
+  if (hint.Kind == THintKind::Bid && advisor_->Showing()) {
+    const TCallEstimate estimate = advisor_->Current();
+    const QString words = AdvisorPrefersWords(estimate);
+    if (!words.isEmpty()) {
+      hint.Bid = estimate.ChosenCall()->Bid;
+      hint.Choice = AdvisedCallWords(*estimate.ChosenCall(), estimate.ByTens).toStdString();
+      hint.Reason = words.toStdString();
+    }
+  }
+  ShowHintOnTable(hint);
 }
 
 void TMainForm::ShowHintOnTable(const THint& hint) {

@@ -1,7 +1,7 @@
 // The View menu and the aids it switches: the turn marker with the status
 // line's prompt, the auction log, the playable-card marks (drawn by the
-// table's aids, ui/table_aids.h), the hand that closes up, the pace of the
-// computers, and the score sheet. With all of them off ("Classic Table") the
+// table's aids, ui/table_aids.h), the hand that closes up, the bid advisor,
+// the pace of the computers, and the score sheet. With all of them off ("Classic Table") the
 // table is exactly the classic one.
 
 #include <QAction>
@@ -19,10 +19,13 @@
 
 #include "config/cp1252.h"
 #include "config/profiles.h"
+#include "engine/auction_log.h"
 #include "engine/game.h"
 #include "engine/score_sheet.h"
 #include "engine/trick_play.h"
 #include "ui/auction_log_box.h"
+#include "ui/bid_advisor.h"
+#include "ui/bid_advisor_chart.h"
 #include "ui/card_deck.h"
 #include "ui/colour_rule.h"
 #include "ui/main_form.h"
@@ -38,6 +41,7 @@ namespace {
 constexpr QRect kAuctionBox{776, 6, 176, 300};
 constexpr int kAuctionFontHeight = 14;
 constexpr int kAuctionCaptionHeight = 14;
+constexpr QRect kAdvisorChart{6, 6, 272, 168};
 
 // The same name may stand in the profile files of several folders.
 QString PlayerKey(const TProfiles& profiles) {
@@ -70,6 +74,7 @@ void TMainForm::BuildViewMenu(QMenuBar* bar) {
   toggle("TurnMarker1", tr("&Whose Turn and What Next"), &TViewChoices::TurnMarker);
   toggle("AuctionLog1", tr("&Auction Log"), &TViewChoices::AuctionLog);
   toggle("LiveFacts1", tr("Live Table &Facts"), &TViewChoices::LiveFacts);
+  toggle("BidAdvisor1", tr("&Bid Advisor"), &TViewChoices::BidAdvisor);
   toggle("PlayableCards1", tr("&Playable Cards"), &TViewChoices::PlayableCards);
   toggle("CloseUpHand1", tr("Close &Up the Hand"), &TViewChoices::CloseUp);
   toggle("RefusalReason1", tr("Say &Why a Card Is Refused"), &TViewChoices::RefusalReason);
@@ -154,6 +159,11 @@ void TMainForm::BuildViewAids() {
   aid.BidInfo = Bound(TControl::GBBid);
   aid.Bidder = static_cast<QLabel*>(Bound(TControl::LShowBidder));
   aid.BidAmount = static_cast<QLabel*>(Bound(TControl::LShowBidAmount));
+  // Left of North, where the table is empty while the bid box asks South.
+  auto* chart = new TBidAdvisorChart(table_);
+  layout_->Add(chart, kAdvisorChart, 0);
+  advisor_ = new TBidAdvisor(chart, this);
+  aid.Advisor = chart;
   aids_ = std::make_unique<TTableAids>(Game(), *view_, aid);
   Game().Listeners.push_back(aids_.get());
   // The turn mark is as thick as the table's scale makes it.
@@ -219,6 +229,7 @@ void TMainForm::ApplyViewChoices() {
   viewActions_.value(QStringLiteral("TurnMarker1"))->setChecked(c.TurnMarker);
   viewActions_.value(QStringLiteral("AuctionLog1"))->setChecked(c.AuctionLog);
   viewActions_.value(QStringLiteral("LiveFacts1"))->setChecked(c.LiveFacts);
+  viewActions_.value(QStringLiteral("BidAdvisor1"))->setChecked(c.BidAdvisor);
   viewActions_.value(QStringLiteral("PlayableCards1"))->setChecked(c.PlayableCards);
   viewActions_.value(QStringLiteral("CloseUpHand1"))->setChecked(c.CloseUp);
   viewActions_.value(QStringLiteral("RefusalReason1"))->setChecked(c.RefusalReason);
@@ -239,7 +250,19 @@ void TMainForm::ApplyViewChoices() {
   if (!aids_) return;
   aids_->TableChanged();
   PlaceHandRow();
+  FollowAdvisor();
   aids_->Show();
+}
+
+void TMainForm::FollowAdvisor() {
+  const TViewChoices& c = view_->Choices();
+  // With the log off the live facts' high bid would stand under the chart:
+  // the chart says it instead.
+  const bool saysHighBid = c.LiveFacts && !c.AuctionLog;
+  const bool was = advisor_->Showing();
+  advisor_->Follow(Game(), c.BidAdvisor && !closing_,
+                   saysHighBid ? QString::fromStdString(AuctionLogFor(Game()).Bid) : QString());
+  if (advisor_->Showing() != was) aids_->TableChanged();
 }
 
 void TMainForm::ApplyKeyAids() {

@@ -187,7 +187,8 @@ void TTableAids::ShowHighBid() {
   if (!controls_.BidInfo) return;
   const TViewChoices& c = view_.Choices();
   // The log's foot says it while the log shows: one place, not two.
-  if (c.LiveFacts && !c.AuctionLog && game_.State.Phase == TPhase::Bidding) {
+  const bool advisor = controls_.Advisor && !controls_.Advisor->isHidden();
+  if (c.LiveFacts && !c.AuctionLog && !advisor && game_.State.Phase == TPhase::Bidding) {
     const THighBid high = HighBidOf(game_);
     // Before the first bid the box says what the table's does then.
     controls_.Bidder->setText(QString::fromStdString(high.Seat == 0 ? game_.Table.Text(TControl::LShowBidder)

@@ -44,6 +44,9 @@ struct TTableAidsControls {
   QWidget* BidInfo = nullptr;
   QLabel* Bidder = nullptr;
   QLabel* BidAmount = nullptr;
+  // The bid advisor's chart, which stands where "Bid Information" does and
+  // says the high bid itself while it shows.
+  QWidget* Advisor = nullptr;
 };
 
 class TTableAids : public TGameListener {

@@ -42,6 +42,7 @@ TViewChoices Read(const QSettings& s, const QString& group, const TViewChoices& 
   c.ScoreExplained = s.value(group + QStringLiteral("/ScoreExplained"), fallback.ScoreExplained).toBool();
   c.CollectTricks = s.value(group + QStringLiteral("/CollectTricks"), fallback.CollectTricks).toBool();
   c.LiveFacts = s.value(group + QStringLiteral("/LiveFacts"), fallback.LiveFacts).toBool();
+  c.BidAdvisor = s.value(group + QStringLiteral("/BidAdvisor"), fallback.BidAdvisor).toBool();
   return c;
 }
 
@@ -58,6 +59,7 @@ void Store(QSettings& s, const QString& group, const TViewChoices& c) {
   s.setValue(group + QStringLiteral("/ScoreExplained"), c.ScoreExplained);
   s.setValue(group + QStringLiteral("/CollectTricks"), c.CollectTricks);
   s.setValue(group + QStringLiteral("/LiveFacts"), c.LiveFacts);
+  s.setValue(group + QStringLiteral("/BidAdvisor"), c.BidAdvisor);
 }
 
 }  // namespace
@@ -84,7 +86,8 @@ TViewChoices ClassicChoices() {
           .PassStands = false,
           .ScoreExplained = false,
           .CollectTricks = false,
-          .LiveFacts = false};
+          .LiveFacts = false,
+          .BidAdvisor = false};
 }
 
 bool IsClassic(const TViewChoices& choices) { return choices == ClassicChoices(); }

@@ -52,6 +52,10 @@ struct TViewChoices {
   // cards the partner passed marked in the exchange, and South's row spread
   // into the width the table leaves empty beside it.
   bool LiveFacts = true;
+  // While the bid box asks South for a call, a chart of what the expert
+  // seats' estimate finds South's calls worth, and the hint says which call
+  // it prefers.
+  bool BidAdvisor = false;
   friend bool operator==(const TViewChoices&, const TViewChoices&) = default;
 };
 

@@ -97,7 +97,8 @@ TEST_F(ViewMenu, ItsItemsTheirKeysAndANewInstallationsChoices) {
   for (const QAction* a : view->actions()) items << (a->isSeparator() ? QStringLiteral("-") : a->text());
   EXPECT_EQ(
       items.join(QStringLiteral(" | ")),
-      "&Classic Table | - | &Whose Turn and What Next | &Auction Log | Live Table &Facts | &Playable Cards | "
+      "&Classic Table | - | &Whose Turn and What Next | &Auction Log | Live Table &Facts | &Bid Advisor | "
+      "&Playable Cards | "
       "Close &Up the "
       "Hand | Say &Why a Card Is Refused | Undo with Ctrl+&Z | A &Pass Stands for the Auction | Tricks "
       "&Gather "
@@ -115,6 +116,7 @@ TEST_F(ViewMenu, ItsItemsTheirKeysAndANewInstallationsChoices) {
   EXPECT_TRUE(A("TurnMarker1")->isChecked());
   EXPECT_TRUE(A("AuctionLog1")->isChecked());
   EXPECT_FALSE(A("PlayableCards1")->isChecked());
+  EXPECT_FALSE(A("BidAdvisor1")->isChecked());
   EXPECT_TRUE(A("CloseUpHand1")->isChecked());
   for (const char* comfort :
        {"LiveFacts1", "RefusalReason1", "EasyUndo1", "PassStands1", "ScoreExplained1", "DesktopKeys1"})
@@ -175,6 +177,7 @@ TEST_F(ViewMenu, ClassicTableIsTheTableWithoutAnyAid) {
   TMainFormTest::SetUp();
   TViewChoices mine;
   mine.PlayableCards = true;
+  mine.BidAdvisor = true;
   mine.Pace = TPace::Fast;
   form_->SetViewChoices(mine);
   StartGame(1234);
@@ -184,8 +187,8 @@ TEST_F(ViewMenu, ClassicTableIsTheTableWithoutAnyAid) {
   A("ClassicTable1")->trigger();
   EXPECT_TRUE(A("ClassicTable1")->isChecked());
   for (const char* item :
-       {"TurnMarker1", "AuctionLog1", "LiveFacts1", "PlayableCards1", "CloseUpHand1", "RefusalReason1",
-        "EasyUndo1", "PassStands1", "CollectTricks1", "ScoreExplained1", "DesktopKeys1"}) {
+       {"TurnMarker1", "AuctionLog1", "LiveFacts1", "BidAdvisor1", "PlayableCards1", "CloseUpHand1",
+        "RefusalReason1", "EasyUndo1", "PassStands1", "CollectTricks1", "ScoreExplained1", "DesktopKeys1"}) {
     EXPECT_FALSE(A(item)->isChecked()) << item;
   }
   EXPECT_TRUE(A("SpeedNormal1")->isChecked());
