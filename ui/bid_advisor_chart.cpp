@@ -20,8 +20,9 @@ const QColor kFrame(96, 96, 96);
 const QColor kMade(170, 225, 170);
 const QColor kPreferred(255, 222, 130);
 
-// Title, levels, four suits, two rows of calls and the note.
-constexpr int kLines = 9;
+// The lines are as high as for the title, the levels, two suits and a row
+// of calls, or lower when there are more.
+constexpr int kFewestLines = 5;
 constexpr int kCallColumns = 4;
 
 QString Tr(const char* text) { return QCoreApplication::translate("TBidAdvisor", text); }
@@ -43,6 +44,11 @@ std::vector<int32_t> Levels(const TCallEstimate& e) {
   for (int s = kClubs; s <= kSpades; ++s)
     if (e.Trumps[s].Allowed) return e.Trumps[s].Levels;
   return {};
+}
+
+// A share of the deals played out; none before the first.
+QString Share(const TCallEstimate& e, double share) {
+  return e.Deals > 0 ? AdvisedPercent(share) : QStringLiteral("-");
 }
 
 QString CallCell(const TCallEstimate& e, const TCallValue& c) {
@@ -85,7 +91,7 @@ QStringList TBidAdvisorChart::Lines() const {
   const std::vector<int> suits = NamedSuits(e);
   for (int suit : suits) {
     QStringList shares;
-    for (double share : e.Trumps[suit].MakeChance) shares << AdvisedPercent(share);
+    for (double share : e.Trumps[suit].MakeChance) shares << Share(e, share);
     lines << AdvisedSuitSymbol(suit) + QLatin1Char(' ') + AdvisedSuitName(suit) + QLatin1Char(':') +
                  QLatin1Char(' ') + shares.join(QLatin1Char(' '));
   }
@@ -113,7 +119,7 @@ QFont TBidAdvisorChart::FittedFont(int columnWidth, int lineHeight) const {
     f.setBold(true);
     const QFontMetrics m(f);
     const bool levelsFit = std::all_of(level.begin(), level.end(), [&](const QString& t) {
-      return m.horizontalAdvance(t) <= columnWidth - 2;
+      return m.horizontalAdvance(t) <= columnWidth * 4 / 5;
     });
     const bool callsFit = std::all_of(calls.begin(), calls.end(),
                                       [&](const QString& t) { return m.horizontalAdvance(t) <= callWidth; });
@@ -135,7 +141,11 @@ void TBidAdvisorChart::paintEvent(QPaintEvent*) {
 
   const int pad = std::max(3, height() / 40);
   const QRect inner = all.adjusted(pad, pad, -pad, -pad);
-  const int line = inner.height() / kLines;
+  const std::vector<int> suits = NamedSuits(e);
+  const int suitRows = std::max<int>(1, static_cast<int>(suits.size()));
+  const int callRows = std::max<int>(1, (static_cast<int>(e.Calls.size()) + kCallColumns - 1) / kCallColumns);
+  const int lines = 2 + suitRows + callRows + (note_.isEmpty() ? 0 : 1);
+  const int line = inner.height() / std::max(kFewestLines, lines);
   const std::vector<int32_t> levels = Levels(e);
   const int labelWidth = line * 2;
   const int columns = std::max<int>(1, static_cast<int>(levels.size()));
@@ -161,15 +171,12 @@ void TBidAdvisorChart::paintEvent(QPaintEvent*) {
   y += line;
 
   const TCallValue* chosen = e.ChosenCall();
-  const std::vector<int> suits = NamedSuits(e);
-  for (int s = 0; s < 4; ++s, y += line) {
-    if (s >= static_cast<int>(suits.size())) {
-      if (suits.empty() && s == 0)
-        text({inner.left(), y, inner.width(), line}, Tr("No suit you may name as trump"), Qt::AlignLeft,
-             plain, words);
-      continue;
-    }
-    const int suit = suits[static_cast<std::size_t>(s)];
+  if (suits.empty()) {
+    text({inner.left(), y, inner.width(), line}, Tr("No suit you may name as trump"), Qt::AlignLeft, plain,
+         words);
+    y += line;
+  }
+  for (const int suit : suits) {
     const TTrumpOutlook& o = e.Trumps[suit];
     // Diamonds and Hearts in the red of the cards, as far as it reads.
     const QColor symbol =
@@ -186,13 +193,14 @@ void TBidAdvisorChart::paintEvent(QPaintEvent*) {
         p.setPen(words);
         p.drawRect(cell.adjusted(0, 0, -1, -1));
       }
-      text(cell, AdvisedPercent(o.MakeChance[l]), Qt::AlignHCenter, marked ? bold : plain,
+      text(cell, Share(e, o.MakeChance[l]), Qt::AlignHCenter, marked ? bold : plain,
            ReadableOn(kWords, back));
     }
+    y += line;
   }
 
   const int callWidth = inner.width() / kCallColumns;
-  for (std::size_t c = 0; c < e.Calls.size() && c < 2 * kCallColumns; ++c) {
+  for (std::size_t c = 0; c < e.Calls.size(); ++c) {
     const int row = static_cast<int>(c) / kCallColumns;
     const int col = static_cast<int>(c) % kCallColumns;
     const QRect cell(inner.left() + col * callWidth, y + row * line + 1, callWidth - 2, line - 2);
@@ -205,6 +213,6 @@ void TBidAdvisorChart::paintEvent(QPaintEvent*) {
     text(cell.adjusted(2, 0, 0, 0), CallCell(e, e.Calls[c]), Qt::AlignLeft, preferred ? bold : plain,
          ReadableOn(kWords, preferred ? kPreferred : kField));
   }
-  y += 2 * line;
+  y += callRows * line;
   if (!note_.isEmpty()) text({inner.left(), y, inner.width(), line}, note_, Qt::AlignLeft, plain, words);
 }

@@ -41,7 +41,7 @@ namespace {
 constexpr QRect kAuctionBox{776, 6, 176, 300};
 constexpr int kAuctionFontHeight = 14;
 constexpr int kAuctionCaptionHeight = 14;
-constexpr QRect kAdvisorChart{6, 6, 272, 168};
+constexpr QRect kAdvisorChart{6, 6, 276, 112};
 
 // The same name may stand in the profile files of several folders.
 QString PlayerKey(const TProfiles& profiles) {

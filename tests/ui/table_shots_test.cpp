@@ -8,7 +8,8 @@
 //   beginbid bidding continue meld trick keyboard score refused scorebox-N (long-meld etc.
 //   with long seat names, compact-meld and normal-meld in the two table
 //   layouts, green-meld etc. on a dark green table, nolog-auction etc. with
-//   the auction log off, classic-meld etc. with every aid of the View menu off)
+//   the auction log off, classic-meld etc. with every aid of the View menu off,
+//   advisor-auction etc. with the Bid Advisor on)
 //   firststart (the table once the profile is loaded), auction (South's
 //   second call), play (South to
 //   play into a trick, playable cards marked), handfocus (the same with a
@@ -480,10 +481,16 @@ int ShowForScreenshot(const std::string& which) {
     shots.Form().move(0, 0);
   // Prefixes: long- for long seat names, compact- and normal- for the two
   // table layouts of the File menu, green- for a dark green table, nolog-
-  // with the auction log switched off.
-  for (const std::string prefix : {"nolog-", "green-", "long-", "compact-", "normal-"}) {
+  // with the auction log switched off, advisor- (first) with the Bid
+  // Advisor on.
+  for (const std::string prefix : {"advisor-", "nolog-", "green-", "long-", "compact-", "normal-"}) {
     if (!phase.starts_with(prefix)) continue;
     phase = phase.substr(prefix.size());
+    if (prefix == "advisor-") {
+      TViewChoices c = shots.Form().ViewSettings().Choices();
+      c.BidAdvisor = true;
+      shots.Form().SetViewChoices(c);
+    }
     if (prefix == "long-") shots.UseLongNames();
     if (prefix == "nolog-") {
       TViewChoices c = shots.Form().ViewSettings().Choices();
