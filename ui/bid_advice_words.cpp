@@ -7,8 +7,6 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("TBidAdvisor", text); }
-
 // The share of deals in which the suit makes the bid, when the chart has
 // that level.
 std::optional<double> MakeChanceAt(const TCallEstimate& e, int suit, int32_t bid) {
@@ -36,16 +34,16 @@ QString MadeWords(const TCallEstimate& e, const TCallValue& call) {
   if (!chance) return {};
   //: %1 a suit, %2 a contract level, %3 a percentage of the deals played out.
   return QLatin1Char(' ') +
-         Tr("With %1 as trump, %2 is made in %3% of them.")
+         QCoreApplication::translate("TBidAdvisor", "With %1 as trump, %2 is made in %3% of them.")
              .arg(AdvisedSuitName(call.Trump), AdvisedLevel(call.Bid, e.ByTens), AdvisedPercent(*chance));
 }
 
 }  // namespace
 
 QString AdvisedCallWords(const TCallValue& call, bool byTens) {
-  if (call.Bid < 0) return Tr("Pass");
+  if (call.Bid < 0) return QCoreApplication::translate("TBidAdvisor", "Pass");
   //: A call: %1 the amount bid.
-  return Tr("Bid %1").arg(AdvisedLevel(call.Bid, byTens));
+  return QCoreApplication::translate("TBidAdvisor", "Bid %1").arg(AdvisedLevel(call.Bid, byTens));
 }
 
 QString AdvisedLevel(int32_t level, bool byTens) {
@@ -78,28 +76,34 @@ QString AdvisedSuitSymbol(int suit) {
 
 QString AdvisedProgress(const TCallEstimate& e) {
   //: %1 deals played out so far, %2 the deals the advisor plays out in all.
-  if (!e.Finished) return Tr("%1 of %2 deals").arg(e.Deals).arg(e.DealsWanted);
-  return Tr("%1 deals").arg(e.Deals);
+  if (!e.Finished)
+    return QCoreApplication::translate("TBidAdvisor", "%1 of %2 deals").arg(e.Deals).arg(e.DealsWanted);
+  return QCoreApplication::translate("TBidAdvisor", "%1 deals").arg(e.Deals);
 }
 
 QString AdvisorPrefersWords(const TCallEstimate& e) {
   const TCallValue* chosen = e.ChosenCall();
   if (!chosen) return {};
   const QString deals =
-      e.Finished ? QString::number(e.Deals) : Tr("%1 of %2").arg(e.Deals).arg(e.DealsWanted);
+      e.Finished ? QString::number(e.Deals)
+                 : QCoreApplication::translate("TBidAdvisor", "%1 of %2").arg(e.Deals).arg(e.DealsWanted);
   QString words;
   if (const TCallValue* next = NextBest(e, false)) {
     //: After the call the advisor prefers: %1 the deals played out, %2 points
     //: a hand, %3 points more than the call %4.
-    words = Tr("The advisor prefers it: over %1 deals it is worth %2 points a hand to your side, "
-               "%3 more than %4.")
+    words = QCoreApplication::translate(
+                "TBidAdvisor",
+                "The advisor prefers it: over %1 deals it is worth %2 points a hand to your side, "
+                "%3 more than %4.")
                 .arg(deals, AdvisedPoints(chosen->Expected),
                      QLocale().toString(std::round((chosen->Expected - next->Expected) * 10) / 10, 'f', 1),
                      AdvisedCallWords(*next, e.ByTens));
   } else {
     //: After the only call there is: %1 the deals played out, %2 points a hand.
-    words = Tr("It is your only call: over %1 deals it is worth %2 points a hand to your side.")
-                .arg(deals, AdvisedPoints(chosen->Expected));
+    words =
+        QCoreApplication::translate(
+            "TBidAdvisor", "It is your only call: over %1 deals it is worth %2 points a hand to your side.")
+            .arg(deals, AdvisedPoints(chosen->Expected));
   }
   if (chosen->Bid >= 0) return words + MadeWords(e, *chosen);
   // Why not bid: how the best bid would fare.
@@ -107,9 +111,10 @@ QString AdvisorPrefersWords(const TCallEstimate& e) {
     const std::optional<double> chance = MakeChanceAt(e, bid->Trump, bid->Bid);
     if (chance) {
       //: %1 a call, %2 a suit, %3 a percentage of the deals played out.
-      words += QLatin1Char(' ') + Tr("%1 with %2 as trump is made in %3% of them.")
-                                      .arg(AdvisedCallWords(*bid, e.ByTens), AdvisedSuitName(bid->Trump),
-                                           AdvisedPercent(*chance));
+      words +=
+          QLatin1Char(' ') +
+          QCoreApplication::translate("TBidAdvisor", "%1 with %2 as trump is made in %3% of them.")
+              .arg(AdvisedCallWords(*bid, e.ByTens), AdvisedSuitName(bid->Trump), AdvisedPercent(*chance));
     }
   }
   return words;

@@ -25,8 +25,6 @@ const QColor kPreferred(255, 222, 130);
 constexpr int kFewestLines = 5;
 constexpr int kCallColumns = 4;
 
-QString Tr(const char* text) { return QCoreApplication::translate("TBidAdvisor", text); }
-
 QColor Blend(const QColor& a, const QColor& b, double t) {
   const auto mix = [t](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * t)); };
   return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
@@ -59,7 +57,7 @@ QString CallCell(const TCallEstimate& e, const TCallValue& c) {
 
 TBidAdvisorChart::TBidAdvisorChart(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("BidAdvisor"));
-  setAccessibleName(Tr("Bid Advisor"));
+  setAccessibleName(QCoreApplication::translate("TBidAdvisor", "Bid Advisor"));
   // A click on it is a click on the table.
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -82,12 +80,13 @@ QStringList TBidAdvisorChart::Lines() const {
   const TCallEstimate& e = estimate_;
   QStringList lines;
   //: The chart's title: %1 how far the advisor has come ("64 of 120 deals").
-  lines << Tr("Bid Advisor: %1").arg(AdvisedProgress(e));
+  lines << QCoreApplication::translate("TBidAdvisor", "Bid Advisor: %1").arg(AdvisedProgress(e));
   const std::vector<int32_t> levels = Levels(e);
   QStringList heads;
   for (int32_t level : levels) heads << AdvisedLevel(level, e.ByTens);
   //: Before the contract levels of the chart; the shares under them are percentages.
-  lines << Tr("Made at (%):") + QLatin1Char(' ') + heads.join(QLatin1Char(' '));
+  lines << QCoreApplication::translate("TBidAdvisor", "Made at (%):") + QLatin1Char(' ') +
+               heads.join(QLatin1Char(' '));
   const std::vector<int> suits = NamedSuits(e);
   for (int suit : suits) {
     QStringList shares;
@@ -95,7 +94,7 @@ QStringList TBidAdvisorChart::Lines() const {
     lines << AdvisedSuitSymbol(suit) + QLatin1Char(' ') + AdvisedSuitName(suit) + QLatin1Char(':') +
                  QLatin1Char(' ') + shares.join(QLatin1Char(' '));
   }
-  if (suits.empty()) lines << Tr("No suit you may name as trump");
+  if (suits.empty()) lines << QCoreApplication::translate("TBidAdvisor", "No suit you may name as trump");
   for (std::size_t c = 0; c < e.Calls.size(); ++c) {
     const QString cell = CallCell(e, e.Calls[c]);
     lines << (static_cast<int>(c) == e.Chosen ? QLatin1Char('*') + cell + QLatin1Char('*') : cell);
@@ -161,7 +160,8 @@ void TBidAdvisorChart::paintEvent(QPaintEvent*) {
   };
 
   int y = inner.top();
-  text({inner.left(), y, inner.width(), line}, Tr("Bid Advisor"), Qt::AlignLeft, bold, words);
+  text({inner.left(), y, inner.width(), line}, QCoreApplication::translate("TBidAdvisor", "Bid Advisor"),
+       Qt::AlignLeft, bold, words);
   text({inner.left(), y, inner.width(), line}, AdvisedProgress(e), Qt::AlignRight, plain, words);
   y += line;
   text({inner.left(), y, labelWidth, line}, QStringLiteral("%"), Qt::AlignLeft, plain, words);
@@ -172,7 +172,8 @@ void TBidAdvisorChart::paintEvent(QPaintEvent*) {
 
   const TCallValue* chosen = e.ChosenCall();
   if (suits.empty()) {
-    text({inner.left(), y, inner.width(), line}, Tr("No suit you may name as trump"), Qt::AlignLeft, plain,
+    text({inner.left(), y, inner.width(), line},
+         QCoreApplication::translate("TBidAdvisor", "No suit you may name as trump"), Qt::AlignLeft, plain,
          words);
     y += line;
   }
