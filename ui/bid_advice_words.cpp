@@ -84,26 +84,24 @@ QString AdvisedProgress(const TCallEstimate& e) {
 QString AdvisorPrefersWords(const TCallEstimate& e) {
   const TCallValue* chosen = e.ChosenCall();
   if (!chosen) return {};
-  const QString deals =
-      e.Finished ? QString::number(e.Deals)
-                 : QCoreApplication::translate("TBidAdvisor", "%1 of %2").arg(e.Deals).arg(e.DealsWanted);
+  const QString deals = AdvisedProgress(e);
   QString words;
   if (const TCallValue* next = NextBest(e, false)) {
-    //: After the call the advisor prefers: %1 the deals played out, %2 points
-    //: a hand, %3 points more than the call %4.
+    //: After the call the advisor prefers: %1 the deals played out ("64 of
+    //: 120 deals"), %2 points a hand, %3 points more than the call %4.
     words = QCoreApplication::translate(
                 "TBidAdvisor",
-                "The advisor prefers it: over %1 deals it is worth %2 points a hand to your side, "
+                "The advisor prefers it: over %1 it is worth %2 points a hand to your side, "
                 "%3 more than %4.")
                 .arg(deals, AdvisedPoints(chosen->Expected),
                      QLocale().toString(std::round((chosen->Expected - next->Expected) * 10) / 10, 'f', 1),
                      AdvisedCallWords(*next, e.ByTens));
   } else {
-    //: After the only call there is: %1 the deals played out, %2 points a hand.
-    words =
-        QCoreApplication::translate(
-            "TBidAdvisor", "It is your only call: over %1 deals it is worth %2 points a hand to your side.")
-            .arg(deals, AdvisedPoints(chosen->Expected));
+    //: After the only call there is: %1 the deals played out ("120 deals"), %2
+    //: points a hand.
+    words = QCoreApplication::translate(
+                "TBidAdvisor", "It is your only call: over %1 it is worth %2 points a hand to your side.")
+                .arg(deals, AdvisedPoints(chosen->Expected));
   }
   if (chosen->Bid >= 0) return words + MadeWords(e, *chosen);
   // Why not bid: how the best bid would fare.
