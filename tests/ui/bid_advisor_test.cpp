@@ -10,6 +10,7 @@
 #include <functional>
 #include <iostream>
 
+#include "engine/auction_log.h"
 #include "engine/call_estimate.h"
 #include "engine/hint.h"
 #include "main_form_fixture.h"
@@ -93,6 +94,22 @@ TEST_F(BidAdvisorTest, TheChartShowsWhatTheExpertsEstimateGivesAndTheHintSaysIts
   form_->Action(QStringLiteral("Hint1"))->trigger();
   const THint plain = BidHint(form_->Game());
   EXPECT_EQ(box->text().toStdString(), "Hint: " + plain.Choice + ". " + plain.Reason);
+}
+
+// With the auction log off the live facts would show the high bid in "Bid
+// Information", where the chart stands: the chart says it instead.
+TEST_F(BidAdvisorTest, WithTheLogOffTheChartSaysTheHighBid) {
+  TViewChoices c = form_->ViewSettings().Choices();
+  c.AuctionLog = false;
+  form_->SetViewChoices(c);
+  AskSouth(4);
+  ClickOn(W("SBBidUp"));
+  ClickOn(W("BBidOK"));
+  ASSERT_TRUE(W("GBDoBid")->isVisible());
+  EXPECT_TRUE(W("GBBid")->isHidden());
+  EXPECT_EQ(Chart()->Lines().back().toStdString(), AuctionLogFor(form_->Game()).Bid);
+  A("BidAdvisor1")->trigger();
+  EXPECT_TRUE(W("GBBid")->isVisible());
 }
 
 // However the wait for South's call ends, the work ends with it, at once,
