@@ -1068,6 +1068,56 @@ Die vollständigen Regeln stehen in der Hilfe: Hilfe, Inhalt.</translation>
     </message>
 </context>
 <context>
+    <name>TBidAdvisor</name>
+    <message>
+        <source>With %1 as trump, %2 is made in %3% of them.</source>
+        <extracomment>%1 a suit, %2 a contract level, %3 a percentage of the deals played out.</extracomment>
+        <translation>Mit %1 als Trumpf wird %2 in %3 % der Verteilungen erfüllt.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 deals</source>
+        <extracomment>%1 deals played out so far, %2 the deals the advisor plays out in all.</extracomment>
+        <translation>%1 von %2 Verteilungen</translation>
+    </message>
+    <message>
+        <source>%1 deals</source>
+        <translation>%1 Verteilungen</translation>
+    </message>
+    <message>
+        <source>The advisor prefers it: over %1 it is worth %2 points a hand to your side, %3 more than %4.</source>
+        <extracomment>After the call the advisor prefers: %1 the deals played out (&quot;64 of 120 deals&quot;), %2 points a hand, %3 points more than the call %4.</extracomment>
+        <translation>Der Berater zieht es vor: Über %1 bringt es Ihrer Partei im Schnitt %2 Punkte je Spiel, %3 mehr als %4.</translation>
+    </message>
+    <message>
+        <source>It is your only call: over %1 it is worth %2 points a hand to your side.</source>
+        <extracomment>After the only call there is: %1 the deals played out (&quot;120 deals&quot;), %2 points a hand.</extracomment>
+        <translation>Sie haben keine andere Wahl: Über %1 bringt es Ihrer Partei im Schnitt %2 Punkte je Spiel.</translation>
+    </message>
+    <message>
+        <source>%1 with %2 as trump is made in %3% of them.</source>
+        <extracomment>%1 a call, %2 a suit, %3 a percentage of the deals played out.</extracomment>
+        <translation>%1 mit %2 als Trumpf wird in %3 % der Verteilungen erfüllt.</translation>
+    </message>
+    <message>
+        <source>Bid Advisor</source>
+        <translation>Reizberater</translation>
+    </message>
+    <message>
+        <source>Bid Advisor: %1</source>
+        <extracomment>The chart&apos;s title: %1 how far the advisor has come (&quot;64 of 120 deals&quot;).</extracomment>
+        <translation>Reizberater: %1</translation>
+    </message>
+    <message>
+        <source>Made at (%):</source>
+        <extracomment>Before the contract levels of the chart; the shares under them are percentages.</extracomment>
+        <translation>Erfüllt (%):</translation>
+    </message>
+    <message>
+        <source>No suit you may name as trump</source>
+        <translation>Keine Farbe, die Sie als Trumpf wählen dürfen</translation>
+    </message>
+</context>
+<context>
     <name>TBidLostDlg</name>
     <message>
         <source>Velmoran Message</source>
@@ -1875,6 +1925,10 @@ Die vollständigen Regeln stehen in der Hilfe: Hilfe, Inhalt.</translation>
     <message>
         <source>No hand has been finished yet.</source>
         <translation>Es ist noch kein Spiel beendet.</translation>
+    </message>
+    <message>
+        <source>&amp;Bid Advisor</source>
+        <translation>Reiz&amp;berater</translation>
     </message>
 </context>
 <context>

@@ -41,9 +41,9 @@ QString MadeWords(const TCallEstimate& e, const TCallValue& call) {
 }  // namespace
 
 QString AdvisedCallWords(const TCallValue& call, bool byTens) {
-  if (call.Bid < 0) return QCoreApplication::translate("TBidAdvisor", "Pass");
-  //: A call: %1 the amount bid.
-  return QCoreApplication::translate("TBidAdvisor", "Bid %1").arg(AdvisedLevel(call.Bid, byTens));
+  // In the hint's own words for a call.
+  if (call.Bid < 0) return QCoreApplication::translate("Hint", "Pass");
+  return QCoreApplication::translate("Hint", "Bid %1").arg(AdvisedLevel(call.Bid, byTens));
 }
 
 QString AdvisedLevel(int32_t level, bool byTens) {
