@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>High bid: %1, %2</source>
-        <translation>Höchstes Gebot: %1, %2</translation>
+        <translation>Höchstgebot: %1, %2</translation>
     </message>
     <message>
         <source>Contract: %1, %2</source>
@@ -210,11 +210,11 @@
     <name>Call estimate</name>
     <message>
         <source>Pass</source>
-        <translation>Passe</translation>
+        <translation>Passen</translation>
     </message>
     <message>
         <source>Bid %1</source>
-        <translation>Gebot %1</translation>
+        <translation>%1 bieten</translation>
     </message>
     <message>
         <source>%1: %2 points a hand for your side on average over %3 deals</source>
