@@ -17,14 +17,8 @@
 #include <cstdint>
 #include <random>
 
+#include "engine/call_estimate_settings.h"
 #include "engine/scratch_game.h"
-
-struct TSamplingStats {
-  int64_t Drawn = 0;     // deals drawn
-  int64_t Agreeing = 0;  // of those, deals that agree with every call
-  int64_t Taken = 0;     // deals handed out
-  int64_t Relaxed = 0;   // of those, deals that explain some call otherwise
-};
 
 class TAuctionDeals {
  public:

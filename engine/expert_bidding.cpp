@@ -34,6 +34,7 @@ bool ExpertDecidesBidding(const TGame& game, int seat) {
 int32_t ExpertCall(TGame& game, int seat) {
   return Timed(game, [&] {
     const TCallEstimate e = EstimateCall(game, seat, game.ExpertCalls);
+    game.ExpertSampling.Add(e.Sampling);
     const TCallValue* chosen = e.ChosenCall();
     return chosen ? chosen->Code : int32_t{-1};
   });
@@ -68,6 +69,7 @@ TTrumpEstimate EstimateTrump(const TGame& game, int bidder, const TCallEstimateS
     }
     ++e.Deals;
   }
+  e.Sampling = deals.Stats();
   for (int s = kClubs; s <= kSpades; ++s) {
     if (!e.Allowed[s]) continue;
     e.Expected[s] /= e.Deals;
@@ -79,5 +81,9 @@ TTrumpEstimate EstimateTrump(const TGame& game, int bidder, const TCallEstimateS
 }
 
 int ExpertTrump(TGame& game, int bidder) {
-  return Timed(game, [&] { return EstimateTrump(game, bidder, game.ExpertCalls).Chosen; });
+  return Timed(game, [&] {
+    const TTrumpEstimate e = EstimateTrump(game, bidder, game.ExpertCalls);
+    game.ExpertSampling.Add(e.Sampling);
+    return e.Chosen;
+  });
 }

@@ -22,6 +22,7 @@ struct TTrumpEstimate {
   TArray<bool, 0, 3> Allowed{};
   int Chosen = kNoSuit;
   int Deals = 0;
+  TSamplingStats Sampling;
 };
 TTrumpEstimate EstimateTrump(const TGame& game, int bidder, const TCallEstimateSettings& settings);
 // The expert bidder's trump.

@@ -116,6 +116,7 @@ struct TGame {
   // How long each of the experts' auction and exchange decisions took, in
   // milliseconds (for measuring).
   std::vector<float> ExpertCallMillis;
+  TSamplingStats ExpertSampling;  // the deals those decisions drew
 
   TArray<TKeptHandIndex, 1, 4> KeptIndexes{};
   TArray<TKeptHandCounts, 1, 4> KeptCounts{};

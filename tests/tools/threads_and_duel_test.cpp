@@ -46,7 +46,7 @@ TEST(SelfplayThreads, SummaryIsTheSameForAnyNumberOfThreads) {
 
 TEST(Duel, ReportsTheMarginWithItsInterval) {
   std::map<std::string, std::string> s = Summary({"duel", "--games", "3", "--samples", "2"});
-  ASSERT_EQ(s.size(), 16u);
+  ASSERT_EQ(s.size(), 20u);
   EXPECT_EQ(s["expert"], "all");
   // Every hand has a bidder, on one side or the other.
   long long contracts = 0;
@@ -56,6 +56,10 @@ TEST(Duel, ReportsTheMarginWithItsInterval) {
   EXPECT_EQ(contracts, std::stoll(s["hands"]));
   EXPECT_GT(std::stoi(s["call_decisions"]), 0);
   EXPECT_LE(std::stod(s["call_ms_median"]), std::stod(s["call_ms_max"]));
+  // Each deal taken was drawn, and agreed with the auction or was let in.
+  EXPECT_GE(std::stoll(s["call_deals_drawn"]), std::stoll(s["call_deals_taken"]));
+  EXPECT_EQ(std::stoll(s["call_deals_taken"]),
+            std::stoll(s["call_deals_agreeing"]) + std::stoll(s["call_deals_relaxed"]));
   EXPECT_EQ(s["games"], "3");
   // Every hand of a game is played both ways.
   EXPECT_GE(std::stoi(s["hands_paired"]), 3);
@@ -104,7 +108,7 @@ TEST(Duel, PlaysWithTheOptionsSet) {
   std::map<std::string, std::string> plain = Summary({"duel", "--games", "2", "--samples", "2"});
   std::map<std::string, std::string> passing =
       Summary({"duel", "--games", "2", "--samples", "2", "--set", "PassFour=1", "--set", "AllowRuff=1"});
-  ASSERT_EQ(passing.size(), 16u);
+  ASSERT_EQ(passing.size(), 20u);
   EXPECT_NE(passing["expert_margin_per_hand"] + passing["hands"],
             plain["expert_margin_per_hand"] + plain["hands"]);
   EXPECT_EQ(RunSim({"duel", "--games", "2", "--set", "NoSuchOption=1"}).status, 2);

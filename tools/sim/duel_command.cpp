@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "config/config_rec.h"
+#include "engine/call_estimate_settings.h"
 #include "engine/game_number.h"
 #include "tools/sim/command.h"
 #include "tools/sim/hand_play.h"
@@ -37,6 +38,7 @@ struct TRun {
   long long Margin = 0;  // experts' points less the rule seats', over both plays
   std::vector<float> Millis, CallMillis;
   TContracts Experts, Rules;  // by the side that took the bid, in the experts' hands
+  TSamplingStats Sampling;
   bool Stuck = false;
 };
 
@@ -45,6 +47,7 @@ struct THandOutcome {
   long long Margin = 0;
   bool ExpertsBid = false, Set = false;
   std::vector<float> Millis, CallMillis;
+  TSamplingStats Sampling;
 };
 
 // Game `number` with the rule seats alone up to hand `hand`, which the
@@ -52,7 +55,7 @@ struct THandOutcome {
 // seats' in that hand. Without a side, every hand is the rules' and the
 // result is the game's number of hands (0: not ended).
 long long PlayHandOfGame(const TConfigRec& profile, int32_t number, int hand, int expertSide, int samples,
-                         bool cardsOnly, THandOutcome* outcome) {
+                         int callSamples, bool cardsOnly, THandOutcome* outcome) {
   TConfigRec config = profile;
   sim::TSimView view;
   sim::TNoStore store;
@@ -61,6 +64,7 @@ long long PlayHandOfGame(const TConfigRec& profile, int32_t number, int hand, in
   game.StopBeforeScoring = true;
   game.Expert.Samples = samples;
   game.ExpertCardsOnly = cardsOnly;
+  game.ExpertCalls.Samples = callSamples;
   sim::StartNumberedGame(game, number);
   for (int h = 1; h <= sim::kMaxHandsPerGame; ++h) {
     const bool experts = h == hand;
@@ -72,6 +76,7 @@ long long PlayHandOfGame(const TConfigRec& profile, int32_t number, int hand, in
     if (experts) {
       if (game.ExpertPlayer) outcome->Millis = game.ExpertPlayer->DecisionMillis();
       outcome->CallMillis = game.ExpertCallMillis;
+      outcome->Sampling = game.ExpertSampling;
       outcome->ExpertsBid = (bidder == kNorth || bidder == kSouth) == (expertSide == kSouth);
       outcome->Set = played.BidderSet;
       outcome->Margin = expertSide == kSouth ? played.GainNS - played.GainEW : played.GainEW - played.GainNS;
@@ -82,9 +87,9 @@ long long PlayHandOfGame(const TConfigRec& profile, int32_t number, int hand, in
   return 0;
 }
 
-TRun PlayGame(const TConfigRec& config, int32_t number, int samples, bool cardsOnly) {
+TRun PlayGame(const TConfigRec& config, int32_t number, int samples, int callSamples, bool cardsOnly) {
   TRun run;
-  const long long hands = PlayHandOfGame(config, number, 0, 0, samples, cardsOnly, nullptr);
+  const long long hands = PlayHandOfGame(config, number, 0, 0, samples, callSamples, cardsOnly, nullptr);
   if (hands == 0) {
     run.Stuck = true;
     return run;
@@ -92,9 +97,10 @@ TRun PlayGame(const TConfigRec& config, int32_t number, int samples, bool cardsO
   for (int hand = 1; hand <= hands; ++hand)
     for (int side : {kSouth, kEast}) {
       THandOutcome outcome;
-      run.Margin += PlayHandOfGame(config, number, hand, side, samples, cardsOnly, &outcome);
+      run.Margin += PlayHandOfGame(config, number, hand, side, samples, callSamples, cardsOnly, &outcome);
       run.Millis.insert(run.Millis.end(), outcome.Millis.begin(), outcome.Millis.end());
       run.CallMillis.insert(run.CallMillis.end(), outcome.CallMillis.begin(), outcome.CallMillis.end());
+      run.Sampling.Add(outcome.Sampling);
       TContracts& taker = outcome.ExpertsBid ? run.Experts : run.Rules;
       ++(outcome.Set ? taker.Set : taker.Made);
     }
@@ -107,7 +113,8 @@ int RunDuel(const sim::Args& args) {
   long long threads = 0;  // 0: every core
   bool gamesGiven = false, firstGiven = false, samplesGiven = false, threadsGiven = false,
        expertGiven = false;
-  bool cardsOnly = false;
+  bool cardsOnly = false, callSamplesGiven = false;
+  long long callSamples = TCallEstimateSettings{}.Samples;
   std::vector<std::string> settings;
   sim::ArgReader reader(args);
   while (!reader.Done()) {
@@ -128,6 +135,9 @@ int RunDuel(const sim::Args& args) {
     } else if (arg == "--threads") {
       once(threadsGiven);
       threads = sim::ParseInteger(reader.Value(arg), 1, 1024, arg);
+    } else if (arg == "--call-samples") {
+      once(callSamplesGiven);
+      callSamples = sim::ParseInteger(reader.Value(arg), 1, 5000, arg);
     } else if (arg == "--expert") {
       once(expertGiven);
       const std::string what = reader.Value(arg);
@@ -149,7 +159,8 @@ int RunDuel(const sim::Args& args) {
   const auto work = [&] {
     for (long long i; (i = next++) < games;) {
       const auto number = static_cast<int32_t>((first - 1 + i) % kMaxGameNumber + 1);
-      runs[static_cast<std::size_t>(i)] = PlayGame(config, number, static_cast<int>(samples), cardsOnly);
+      runs[static_cast<std::size_t>(i)] =
+          PlayGame(config, number, static_cast<int>(samples), static_cast<int>(callSamples), cardsOnly);
     }
   };
   const long long cores = threads > 0 ? threads : std::max(1u, std::thread::hardware_concurrency());
@@ -160,6 +171,7 @@ int RunDuel(const sim::Args& args) {
   long long paired = 0, margin = 0;
   std::vector<float> millis, callMillis;
   TContracts experts, rules;
+  TSamplingStats sampling;
   for (const TRun& r : runs) {
     if (r.Stuck) {
       std::fprintf(stderr, "velmoran-sim duel: a game has not ended after %d hands\n", sim::kMaxHandsPerGame);
@@ -173,6 +185,7 @@ int RunDuel(const sim::Args& args) {
     experts.Set += r.Experts.Set;
     rules.Made += r.Rules.Made;
     rules.Set += r.Rules.Set;
+    sampling.Add(r.Sampling);
   }
   const long long hands = 2 * paired;
   // The hands of one game are one observation (they are not independent of
@@ -209,12 +222,17 @@ int RunDuel(const sim::Args& args) {
   std::printf("call_decisions: %zu\n", callMillis.size());
   std::printf("call_ms_median: %.1f\n", callMillis.empty() ? 0.0 : callMillis[callMillis.size() / 2]);
   std::printf("call_ms_max: %.1f\n", callMillis.empty() ? 0.0 : callMillis.back());
+  std::printf("call_deals_drawn: %lld\n", static_cast<long long>(sampling.Drawn));
+  std::printf("call_deals_agreeing: %lld\n", static_cast<long long>(sampling.Agreeing));
+  std::printf("call_deals_taken: %lld\n", static_cast<long long>(sampling.Taken));
+  std::printf("call_deals_relaxed: %lld\n", static_cast<long long>(sampling.Relaxed));
   return 0;
 }
 
 const sim::Registration kDuel(
     "duel",
-    "duel --games G [--samples K] [--expert play|all] [--first-game N] [--threads N] [--set FIELD=VALUE]...  "
+    "duel --games G [--samples K] [--expert play|all] [--call-samples C] [--first-game N] [--threads N] "
+    "[--set FIELD=VALUE]...  "
     "expert seats (in every decision, or only in card play) against the rule seats, each hand twice from "
     "the same table",
     RunDuel);
