@@ -107,26 +107,20 @@ TArray<THeld, 1, 4> SampleDeal(const TGameState& g, const TSeatView& view, std::
 
   // Cards that fit fewest seats first; each to a seat that may hold it, with
   // a chance in proportion to the room it has left. A dead end starts again;
-  // after many, the bars on the cards left over are ignored.
+  // after many, the bars are ignored. A view no deal can satisfy (the known
+  // cards overfill a seat, the counts disagree) would loop forever, so the
+  // last resort lets the known cards go as well and deals the whole unseen
+  // pool by room alone, dropping what no seat has room for.
   const TArray<THeld, 1, 4> fixed = deal;
-  for (int attempt = 0;; ++attempt) {
-    const bool strict = attempt < 400;
-    deal = fixed;
-    TArray<int, 1, 4> left = room;
-    std::shuffle(cards.begin(), cards.end(), rng);
-    std::stable_sort(cards.begin(), cards.end(), [&](int a, int b) { return seatsFor(a) < seatsFor(b); });
-    bool ok = true;
-    for (int k : cards) {
+  const auto dealOut = [&](const std::vector<int>& pile, TArray<int, 1, 4> left, bool strict) {
+    for (int k : pile) {
       int total = 0;
       for (int s = 1; s <= 4; ++s)
         if (s != view.Seat && left[s] > 0 && (!strict || (view.Barred[s] >> k & 1u) == 0)) total += left[s];
-      if (total == 0) {
-        ok = false;
-        break;
-      }
+      if (total == 0) return false;
       int pick = static_cast<int>(rng() % static_cast<uint64_t>(total));
       for (int s = 1; s <= 4; ++s) {
-        if (s == view.Seat || left[s] == 0 || (strict && (view.Barred[s] >> k & 1u) != 0)) continue;
+        if (s == view.Seat || left[s] <= 0 || (strict && (view.Barred[s] >> k & 1u) != 0)) continue;
         if (pick < left[s]) {
           ++deal[s][static_cast<std::size_t>(k)];
           --left[s];
@@ -135,6 +129,27 @@ TArray<THeld, 1, 4> SampleDeal(const TGameState& g, const TSeatView& view, std::
         pick -= left[s];
       }
     }
-    if (ok) return deal;
+    return true;
+  };
+  constexpr int kStrictAttempts = 400;
+  bool overfull = false;
+  for (int s = 1; s <= 4; ++s) overfull = overfull || room[s] < 0;
+  for (int attempt = 0; !overfull && attempt <= kStrictAttempts; ++attempt) {
+    const bool strict = attempt < kStrictAttempts;
+    deal = fixed;
+    std::shuffle(cards.begin(), cards.end(), rng);
+    std::stable_sort(cards.begin(), cards.end(), [&](int a, int b) { return seatsFor(a) < seatsFor(b); });
+    if (dealOut(cards, room, strict)) return deal;
   }
+  std::vector<int> all;
+  for (int k = 0; k < kKinds; ++k)
+    for (int c = 0; c < view.Unseen[static_cast<std::size_t>(k)]; ++c) all.push_back(k);
+  std::shuffle(all.begin(), all.end(), rng);
+  TArray<int, 1, 4> left{};
+  deal = {};
+  deal[view.Seat] = fixed[view.Seat];
+  for (int s = 1; s <= 4; ++s)
+    if (s != view.Seat) left[s] = view.CardsLeft[s];
+  (void)dealOut(all, left, false);
+  return deal;
 }

@@ -43,5 +43,7 @@ TSeatView ViewOfSeat(const TGameState& g, const TGameRules& rules, int seat, con
 
 // A deal of the unseen cards to the other three seats that agrees with the
 // view; the seat's own unplayed cards are its own. The generator is the
-// caller's, never the game's.
+// caller's, never the game's. A view no deal satisfies still gets a deal:
+// first the bars, then the known cards give way, each seat still receiving
+// as many cards as it has left.
 TArray<THeld, 1, 4> SampleDeal(const TGameState& g, const TSeatView& view, std::mt19937_64& rng);

@@ -109,6 +109,48 @@ TEST(DealSampler, SameSeedSameDeal) {
   EXPECT_EQ(SampleDeal(table.State, view, a), SampleDeal(table.State, view, b));
 }
 
+// A view no deal satisfies still gets a deal, each seat as many cards as it
+// has left, rather than no answer: every card barred everywhere; every
+// unseen card known to one seat with room for few; more cards unseen than
+// the other seats have left (the search could never place them all), where
+// the cards no seat has room for are left out.
+TEST(DealSampler, UnsatisfiableViewsStillGetADeal) {
+  TRandomTable table(11);
+  table.PlayUntil(40);
+  const int seat = table.State.NextToPlay;
+  const TSeatView real = ViewOfSeat(table.State, table.Rules, seat, {});
+  TSeatView barred = real;
+  for (int s = 1; s <= 4; ++s) barred.Barred[s] = ~uint32_t{0};
+  TSeatView overfull = real;
+  overfull.Known[NextSeat(seat)] = real.Unseen;
+  TSeatView crowded = real;
+  crowded.CardsLeft[NextSeat(seat)] -= 3;
+  const struct {
+    const char* Name;
+    const TSeatView& View;
+    bool AllDealt;
+  } cases[] = {{"barred", barred, true}, {"overfull", overfull, true}, {"crowded", crowded, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::mt19937_64 rng(5);
+    const TArray<THeld, 1, 4> deal = SampleDeal(table.State, c.View, rng);
+    EXPECT_EQ(deal[seat], Unplayed(table.State.Hands[seat]));
+    for (int k = 0; k < kKinds; ++k) {
+      int dealt = 0;
+      for (int s = 1; s <= 4; ++s) dealt += s == seat ? 0 : deal[s][static_cast<std::size_t>(k)];
+      if (c.AllDealt)
+        EXPECT_EQ(dealt, c.View.Unseen[static_cast<std::size_t>(k)]) << k;
+      else
+        EXPECT_LE(dealt, c.View.Unseen[static_cast<std::size_t>(k)]) << k;
+    }
+    for (int s = 1; s <= 4; ++s) {
+      int held = 0;
+      for (uint8_t n : deal[s]) held += n;
+      EXPECT_EQ(held, c.View.CardsLeft[s]) << s;
+    }
+  }
+}
+
 // The expert's card is legal, the same for the same table and seed, and
 // leaves the game's generator alone; a larger position is searched a few
 // tricks deep, or left to the rules (no card) when no depth is given.
