@@ -202,7 +202,11 @@ void ComputerTurn(TGame& game, int seat) {
   // The rules' decision is asked of an expert seat too: it keeps the
   // bidders' memory as the rule seats' calls expect it.
   int32_t code = ComputerBid(game.State, HandRules(game), game.Bidding, seat, HandCountsOf(game, seat));
-  if (ExpertDecidesBidding(game, seat)) code = ExpertCall(game, seat);
+  // An expert's call is the raise itself, not a code for the register.
+  if (ExpertDecidesBidding(game, seat)) {
+    MakeBid(game, seat, ExpertCall(game, seat), TCaller::Human);
+    return;
+  }
   MakeBid(game, seat, code, TCaller::Computer);
 }
 

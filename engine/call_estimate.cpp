@@ -76,17 +76,20 @@ std::vector<int32_t> CandidateCalls(const TGame& game, int seat) {
     tries.push_back(0);
     tries.push_back(kJumpToMinPlus15Code);
   }
-  std::vector<std::pair<int32_t, int32_t>> bids;  // bid, code
+  std::vector<int32_t> bids;
   for (int32_t code : tries) {
     if (code < 0 || (code == 0 && !opening)) continue;
-    const int32_t bid =
-        Saturate32(int64_t{g.CurrentBid} + AdjustComputerRaise(code, g.CurrentBid, rules.MinimumBid));
-    if (bid < rules.MinimumBid || (!opening && bid <= g.CurrentBid)) continue;
-    if (std::any_of(bids.begin(), bids.end(), [&](const auto& b) { return b.first == bid; })) continue;
-    bids.emplace_back(bid, code);
+    bids.push_back(
+        Saturate32(int64_t{g.CurrentBid} + AdjustComputerRaise(code, g.CurrentBid, rules.MinimumBid)));
   }
+  // The next step up, which the rules' register skips at the minimum + 8
+  // but any seat may call.
+  if (!opening) bids.push_back(Saturate32(NextLevel(g.CurrentBid, rules.MinimumBid)));
   std::sort(bids.begin(), bids.end());
-  for (const auto& b : bids) codes.push_back(b.second);
+  bids.erase(std::unique(bids.begin(), bids.end()), bids.end());
+  for (int32_t bid : bids)
+    if (bid >= rules.MinimumBid && (opening || bid > g.CurrentBid))
+      codes.push_back(Saturate32(int64_t{bid} - g.CurrentBid));
   return codes;
 }
 
@@ -103,10 +106,7 @@ struct TCallEstimator::TWork {
     MeldMinimum = g.WorkingMeldTable.MeldMinimum;
     CurrentBid = g.CurrentBid;
     Codes = CandidateCalls(game, seat);
-    for (int32_t code : Codes)
-      Bids.push_back(code < 0 ? -1
-                              : Saturate32(int64_t{g.CurrentBid} +
-                                           AdjustComputerRaise(code, g.CurrentBid, Rules.MinimumBid)));
+    for (int32_t raise : Codes) Bids.push_back(raise < 0 ? -1 : Saturate32(int64_t{g.CurrentBid} + raise));
     Trumps = SeatTrumps(g, Rules, seat);
     int64_t level =
         game.Bidding.OpeningPending ? Rules.MinimumBid : NextLevel(g.CurrentBid, Rules.MinimumBid);
@@ -193,7 +193,7 @@ void TCallEstimator::Run(const std::atomic<bool>* stop) {
         TBidderMemory& memory = game.Bidding;
         (void)ComputerBid(g, w.Rules, memory, seat);
       }
-      MakeBid(game, seat, code, TCaller::Computer);
+      MakeBid(game, seat, code, TCaller::Human);
       g.ToBid = NextSeat(seat);
       while (g.PassCount < 3) {
         ComputerTurn(game, g.ToBid);

@@ -3,8 +3,9 @@
 // deals of the cards the seat cannot see that agree with the auction.
 //
 // For each call the seat may make (pass; open at the minimum; the next
-// steps up; the jump that shows its meld — each turned into a bid by the
-// register as a computer's call is, so every rule of the auction binds) the
+// steps up; the jump that shows its meld — the rules' register's codes
+// turned into bids as a computer's call is, with the next step up beside
+// them, each a bid the auction allows) the
 // rest of the auction is called by the rules' bidder for every seat, the
 // winner names trump (the seat the suit it names best on average over the
 // deals, any other seat the rules' suit), the exchange and the tricks are
@@ -33,7 +34,7 @@
 #include "engine/game.h"
 
 struct TCallValue {
-  int32_t Code = -1;        // the raise code the register takes (-1: pass)
+  int32_t Code = -1;        // the raise the call makes, as given (-1: pass)
   int32_t Bid = -1;         // the bid it makes, in held units (-1: pass)
   double Expected = 0;      // mean score difference of the hand for the seat's side
   double SideTakesBid = 0;  // share of deals the seat's side wins the auction
@@ -92,6 +93,6 @@ class TCallEstimator {
 // The whole estimate at once, on the calling thread.
 TCallEstimate EstimateCall(const TGame& game, int seat, const TCallEstimateSettings& settings);
 
-// The calls an estimate weighs for the seat at `game`'s table, as raise
-// codes, each making a different bid (a pass first).
+// The calls an estimate weighs for the seat at `game`'s table, as the
+// raises they make, unadjusted, each a different bid (a pass first).
 std::vector<int32_t> CandidateCalls(const TGame& game, int seat);

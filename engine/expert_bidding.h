@@ -11,7 +11,8 @@
 
 // The seat's calls and trump are the expert's.
 bool ExpertDecidesBidding(const TGame& game, int seat);
-// The expert's raise code for the seat at its call.
+// The raise the expert makes for the seat at its call (-1: pass), as given
+// to the auction, not a code for the rules' register.
 int32_t ExpertCall(TGame& game, int seat);
 
 // What each suit the bidder may name is worth, as a mean score difference

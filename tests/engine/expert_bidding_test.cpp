@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -18,6 +19,7 @@
 #include "engine/hand_cycle.h"
 #include "engine/scoring.h"
 #include "engine/trick_play.h"
+#include "players/computer_bid.h"
 #include "players/meld_count.h"
 #include "players/solver/play_position.h"
 
@@ -170,6 +172,28 @@ TEST_F(ExpertBiddingTest, EveryExpertCallIsOneTheAuctionAllows) {
         EXPECT_TRUE(HasMarriage(G, G.Bidder, G.Trump));
       }
     }
+  }
+}
+
+// Beside the rules' register's calls the next step up is always weighed,
+// also at the minimum + 8, where the register itself jumps by two.
+TEST_F(ExpertBiddingTest, TheNextStepUpIsACandidate) {
+  int32_t number = 1;
+  while (!ToSouthsCall(number, 0) || Game.Bidding.OpeningPending || Game.Bidding.PartnerPassed[kNorth])
+    ++number;
+  const int32_t min = HandRules(Game).MinimumBid;
+  const struct {
+    int32_t High;
+    int32_t Step;
+  } cases[] = {{min, 1}, {min + 3, 1}, {min + 8, 1}, {min + 9, 1}, {min + 10, 5}, {min + 40, 5}};
+  for (const auto& c : cases) {
+    G.CurrentBid = c.High;
+    const std::vector<int32_t> calls = CandidateCalls(Game, kSouth);
+    SCOPED_TRACE(c.High);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), kPassCode);
+    EXPECT_NE(std::find(calls.begin(), calls.end(), c.Step), calls.end());
+    for (std::size_t i = 1; i < calls.size(); ++i) EXPECT_GT(calls[i], calls[i - 1]);
   }
 }
 
