@@ -1,11 +1,10 @@
 #include "engine/hand_tryout.h"
 
-#include "engine/auto_play.h"
 #include "engine/bidding.h"
 #include "engine/card_passing.h"
 #include "engine/meld_phase.h"
-#include "engine/trick_play.h"
 #include "players/meld_count.h"
+#include "players/rule_playout.h"
 
 TTriedHand TryHand(TScratchGame& work, const TGame& position, int bidder, int trump, uint32_t seed) {
   work.Load(position);
@@ -30,18 +29,9 @@ TTriedHand TryHand(TScratchGame& work, const TGame& position, int bidder, int tr
   out.Trump = trump;
   out.Meld = g.Meld;
   out.LostAtAnyContract = g.BidLost;
-  if (g.Phase == TPhase::MeldView) {
-    StartPlay(game);
-    while (g.Phase != TPhase::HandOver) {
-      if (g.Phase == TPhase::TrickDone)
-        NextTrick(game);
-      else if (g.Phase == TPhase::SouthToPlay)
-        PlayNext(game);
-      else
-        break;  // never: the computers play up to South's turn
-    }
-    out.Counters = g.Counters;
-  }
+  // The fast play-out plays as the table's computer seats would from here,
+  // without the table's bookkeeping.
+  if (g.Phase == TPhase::MeldView) out.Counters = PlayOutFromFirstLead(g, rules).Counters;
   return out;
 }
 
