@@ -45,7 +45,8 @@ TEST(SelfplayThreads, SummaryIsTheSameForAnyNumberOfThreads) {
 }
 
 TEST(Duel, ReportsTheMarginWithItsInterval) {
-  std::map<std::string, std::string> s = Summary({"duel", "--games", "3", "--samples", "2"});
+  std::map<std::string, std::string> s =
+      Summary({"duel", "--games", "3", "--samples", "2", "--call-samples", "8"});
   ASSERT_EQ(s.size(), 20u);
   EXPECT_EQ(s["expert"], "all");
   // Every hand has a bidder, on one side or the other.
@@ -69,11 +70,12 @@ TEST(Duel, ReportsTheMarginWithItsInterval) {
   EXPECT_LE(std::stod(s["ci95_low"]), mean);
   EXPECT_GE(std::stod(s["ci95_high"]), mean);
   // The same games give the same result.
-  std::map<std::string, std::string> again = Summary({"duel", "--games", "3", "--samples", "2"});
+  std::map<std::string, std::string> again =
+      Summary({"duel", "--games", "3", "--samples", "2", "--call-samples", "8"});
   EXPECT_EQ(again["expert_margin_per_hand"], s["expert_margin_per_hand"]);
   // On one thread too.
   std::map<std::string, std::string> one =
-      Summary({"duel", "--games", "3", "--samples", "2", "--threads", "1"});
+      Summary({"duel", "--games", "3", "--samples", "2", "--call-samples", "8", "--threads", "1"});
   for (const char* key : {"hands", "expert_margin_per_hand", "ci95_low", "ci95_high"})
     EXPECT_EQ(one[key], s[key]);
   EXPECT_EQ(RunSim({"duel", "--games", "2", "--threads", "0"}).status, 2);
@@ -84,7 +86,7 @@ TEST(Duel, ReportsTheMarginWithItsInterval) {
 // Kept to card play, the experts bid as the rules do and make no call of their own.
 TEST(Duel, ExpertsKeptToCardPlayMakeNoCalls) {
   std::map<std::string, std::string> s =
-      Summary({"duel", "--games", "2", "--samples", "2", "--expert", "play"});
+      Summary({"duel", "--games", "2", "--samples", "2", "--call-samples", "8", "--expert", "play"});
   EXPECT_EQ(s["expert"], "play");
   EXPECT_EQ(s["call_decisions"], "0");
   EXPECT_EQ(std::stoll(s["hands"]),
@@ -93,21 +95,24 @@ TEST(Duel, ExpertsKeptToCardPlayMakeNoCalls) {
 }
 
 TEST(Duel, OneGameGivesTheMarginAndSaysItHasNoInterval) {
-  std::map<std::string, std::string> s = Summary({"duel", "--games", "1", "--samples", "1"});
+  std::map<std::string, std::string> s =
+      Summary({"duel", "--games", "1", "--samples", "1", "--call-samples", "8"});
   for (const auto& [key, value] : s) EXPECT_EQ(value.find("nan"), std::string::npos) << key;
   EXPECT_EQ(s["games"], "1");
   EXPECT_NO_THROW((void)std::stod(s["expert_margin_per_hand"]));
   EXPECT_EQ(s["ci95"], "none (one game gives no interval; play two or more)");
   EXPECT_FALSE(s.contains("ci95_low"));
   EXPECT_FALSE(s.contains("ci95_high"));
-  EXPECT_EQ(RunSim({"duel", "--games", "2", "--samples", "0"}).status, 2);
+  EXPECT_EQ(RunSim({"duel", "--games", "2", "--samples", "0", "--call-samples", "8"}).status, 2);
 }
 
 // The options of the duel's games are a new profile's with --set applied.
 TEST(Duel, PlaysWithTheOptionsSet) {
-  std::map<std::string, std::string> plain = Summary({"duel", "--games", "2", "--samples", "2"});
+  std::map<std::string, std::string> plain =
+      Summary({"duel", "--games", "2", "--samples", "2", "--call-samples", "8"});
   std::map<std::string, std::string> passing =
-      Summary({"duel", "--games", "2", "--samples", "2", "--set", "PassFour=1", "--set", "AllowRuff=1"});
+      Summary({"duel", "--games", "2", "--samples", "2", "--call-samples", "8", "--set", "PassFour=1",
+               "--set", "AllowRuff=1"});
   ASSERT_EQ(passing.size(), 20u);
   EXPECT_NE(passing["expert_margin_per_hand"] + passing["hands"],
             plain["expert_margin_per_hand"] + plain["hands"]);
