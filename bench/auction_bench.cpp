@@ -11,12 +11,9 @@
 #include "engine/bidding.h"
 #include "engine/game.h"
 #include "engine/hand_cycle.h"
-#include "quiet_table.h"
+#include "engine/quiet_table.h"
 
 namespace {
-
-using benchtable::TQuietStore;
-using benchtable::TQuietView;
 
 void AuctionAndMeld(benchmark::State& state) {
   TConfigRec config;

@@ -12,12 +12,9 @@
 #include "engine/call_estimate.h"
 #include "engine/game.h"
 #include "engine/hand_cycle.h"
-#include "quiet_table.h"
+#include "engine/quiet_table.h"
 
 namespace {
-
-using benchtable::TQuietStore;
-using benchtable::TQuietView;
 
 // Tables at South's call, kept as whole games.
 struct TTables {

@@ -14,9 +14,9 @@
 #include "engine/bidding.h"
 #include "engine/game.h"
 #include "engine/hand_cycle.h"
+#include "engine/quiet_table.h"
 #include "engine/trick_play.h"
 #include "players/expert/expert_play.h"
-#include "quiet_table.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ const std::vector<TGameState>& Tables() {
     TConfigRec config;
     ResetConfig(config);
     config.ConfirmPass = false;
-    benchtable::TQuietView view;
-    benchtable::TQuietStore store;
+    TQuietView view;
+    TQuietStore store;
     for (int32_t number = 1; out.size() < 100; ++number) {
       TGame game(config, view, store);
       game.ComputerSouth = true;

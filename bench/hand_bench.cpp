@@ -10,20 +10,18 @@
 #include "engine/dealing.h"
 #include "engine/game.h"
 #include "engine/hand_cycle.h"
+#include "engine/quiet_table.h"
 #include "engine/scoring.h"
 #include "engine/trick_play.h"
-#include "quiet_table.h"
 
 namespace {
 
 // The quiet window, counting the hands it is shown scored.
-class TQuietView : public benchtable::TQuietView {
+class TCountingView : public TQuietView {
  public:
   int Scored = 0;
   void ShowScore(const TScoreBoxIn&) override { ++Scored; }
 };
-
-using benchtable::TQuietStore;
 
 // Moves the table on by one step of the hand; false when it waits for
 // nothing the computer can give.
@@ -50,7 +48,7 @@ void BM_WholeHand(benchmark::State& state) {
   ResetConfig(config);
   config.ConfirmPass = false;
   config.DealSequential = true;
-  TQuietView view;
+  TCountingView view;
   TQuietStore store;
   TGame game(config, view, store);
   game.ComputerSouth = true;

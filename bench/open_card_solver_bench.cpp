@@ -17,16 +17,13 @@
 #include "engine/game.h"
 #include "engine/hand_cycle.h"
 #include "engine/hand_record.h"
+#include "engine/quiet_table.h"
 #include "engine/recorded_play.h"
 #include "engine/trick_play.h"
 #include "players/solver/hand_analysis.h"
 #include "players/solver/open_card_solver.h"
-#include "quiet_table.h"
 
 namespace {
-
-using benchtable::TQuietStore;
-using benchtable::TQuietView;
 
 struct TDealtHand {
   TArray<TPlayPosition, 1, 20> AtTrick;  // at the start of each trick

@@ -14,15 +14,12 @@
 #include "engine/bidding.h"
 #include "engine/game.h"
 #include "engine/hand_cycle.h"
+#include "engine/quiet_table.h"
 #include "engine/scoring.h"
 #include "engine/trick_play.h"
 #include "players/rule_playout.h"
-#include "quiet_table.h"
 
 namespace {
-
-using benchtable::TQuietStore;
-using benchtable::TQuietView;
 
 constexpr int kPositions = 256;
 

@@ -10,15 +10,9 @@
 #include "players/trump_choice.h"
 #include "rules/exact_sum.h"
 #include "rules/player_text.h"
+#include "rules/random.h"
 
 namespace {
-
-uint64_t Mix(uint64_t x) {
-  x += 0x9e3779b97f4a7c15ull;
-  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
-  x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
-  return x ^ (x >> 31);
-}
 
 // The next bid a player could type above `bid`: by ones up to the minimum
 // + 10, by fives from there.
@@ -113,11 +107,11 @@ struct TCallEstimator::TWork {
     for (int i = 0; i < 12 && level <= INT32_MAX; ++i, level = NextLevel(level, Rules.MinimumBid))
       Levels.push_back(static_cast<int32_t>(level));
     uint64_t handKey = 0;
-    for (const TCard& c : g.Hands[seat]) handKey = Mix(handKey ^ static_cast<uint64_t>(KindOf(c)));
-    TableSeed = Mix(settings.Seed ^
-                    Mix(static_cast<uint64_t>(g.GameNumber) << 24 ^ static_cast<uint64_t>(g.HandsDealt) << 4 ^
-                        static_cast<uint64_t>(seat)) ^
-                    Mix(handKey ^ static_cast<uint64_t>(game.Auction.size()) << 32));
+    for (const TCard& c : g.Hands[seat]) handKey = MixSeed(handKey ^ static_cast<uint64_t>(KindOf(c)));
+    TableSeed = MixSeed(settings.Seed ^
+                        MixSeed(static_cast<uint64_t>(g.GameNumber) << 24 ^
+                                static_cast<uint64_t>(g.HandsDealt) << 4 ^ static_cast<uint64_t>(seat)) ^
+                        MixSeed(handKey ^ static_cast<uint64_t>(game.Auction.size()) << 32));
     const std::size_t n = Codes.size();
     Other.assign(n, 0);
     SeatBids.assign(n, 0);
@@ -173,7 +167,7 @@ void TCallEstimator::Run(const std::atomic<bool>* stop) {
   const int seat = w.Seat;
   while (w.Done < std::max(1, w.Settings.Samples)) {
     if (stop && stop->load(std::memory_order_relaxed)) return;
-    std::mt19937_64 rng(Mix(w.TableSeed + static_cast<uint64_t>(w.Done)));
+    std::mt19937_64 rng(MixSeed(w.TableSeed + static_cast<uint64_t>(w.Done)));
     {
       // The deal drawn changes the sampling figures a snapshot reads.
       const std::lock_guard lock(mutex_);

@@ -6,15 +6,9 @@
 #include "engine/call_estimate.h"
 #include "engine/hand_tryout.h"
 #include "players/trump_choice.h"
+#include "rules/random.h"
 
 namespace {
-
-uint64_t Mix(uint64_t x) {
-  x += 0x9e3779b97f4a7c15ull;
-  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
-  x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
-  return x ^ (x >> 31);
-}
 
 template <class TDecide>
 auto Timed(TGame& game, TDecide decide) {
@@ -54,11 +48,11 @@ TTrumpEstimate EstimateTrump(const TGame& game, int bidder, const TCallEstimateS
   }
   TAuctionDeals deals(game, bidder, settings.TrialsPerSample, settings.MaxMismatches);
   TScratchGame replayed(game), work(game);
-  const uint64_t seed = Mix(settings.Seed ^ Mix(static_cast<uint64_t>(g.GameNumber) << 24 ^
-                                                static_cast<uint64_t>(g.HandsDealt) << 4 ^
-                                                static_cast<uint64_t>(bidder) ^ 0x7f00));
+  const uint64_t seed = MixSeed(settings.Seed ^ MixSeed(static_cast<uint64_t>(g.GameNumber) << 24 ^
+                                                        static_cast<uint64_t>(g.HandsDealt) << 4 ^
+                                                        static_cast<uint64_t>(bidder) ^ 0x7f00));
   for (int d = 0; d < std::max(1, settings.Samples); ++d) {
-    std::mt19937_64 rng(Mix(seed + static_cast<uint64_t>(d)));
+    std::mt19937_64 rng(MixSeed(seed + static_cast<uint64_t>(d)));
     deals.Next(rng, replayed);
     const uint32_t playSeed = static_cast<uint32_t>(rng());
     for (int s = kClubs; s <= kSpades; ++s) {

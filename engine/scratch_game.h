@@ -7,7 +7,7 @@
 // tried here leaves the game it was copied from, and its generator, alone.
 
 #include "engine/game.h"
-#include "engine/view.h"
+#include "engine/quiet_table.h"
 
 class TScratchGame {
  public:
@@ -22,30 +22,14 @@ class TScratchGame {
   void Load(const TGame& from);
 
  private:
-  class TBlankView : public TView {
+  // South's trump, should the try-out ever ask, is the first suit offered.
+  class TBlankView : public TQuietView {
    public:
-    void Repaint() override {}
-    TMsgResult ShowMessage(const std::string&, TMsgKind, TMsgButtons buttons) override {
-      return buttons == TMsgButtons::Ok ? TMsgResult::Ok : TMsgResult::Yes;
-    }
     TPickTrumpOut PickTrump(const TPickTrumpIn& in) override { return {in.Offered[1].Suit}; }
-    void AnnounceTrump(const TTrumpAnnouncementIn&) override {}
-    void ShowBidLost(const TBidLostIn&) override {}
-    TExchangeOut Exchange(const TExchangeIn&) override { return {}; }
-    void Receive(const TReceiveIn&) override {}
-    TForfeitOut AskForfeit() override { return {}; }
-    TSelectGameOut SelectGame(const TSelectGameIn&) override { return {}; }
-    TNotLegalOut NotLegal() override { return {}; }
-    void ShowLastTrick(const TLastTrickIn&) override {}
-    void ShowScore(const TScoreBoxIn&) override {}
-  };
-  class TNoWrites : public TProfileStore {
-   public:
-    void WriteConfig() override {}
   };
 
   TConfigRec config_;
   TBlankView view_;
-  TNoWrites store_;
+  TQuietStore store_;
   TGame game_;
 };

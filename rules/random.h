@@ -42,3 +42,13 @@ inline constexpr uint32_t ClockSeed(int hour, int minute, int second, int millis
 
 // Seed := the local time of day in milliseconds since midnight.
 void ReseedFromClock(uint32_t& seed);
+
+// Spreads the bits of a word over all of it (the finaliser of SplitMix64):
+// the computer players seed generators of their own from what the table
+// shows with it, so that the game's generator is never drawn from.
+inline constexpr uint64_t MixSeed(uint64_t x) {
+  x += 0x9e3779b97f4a7c15ull;
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+  return x ^ (x >> 31);
+}

@@ -8,15 +8,9 @@
 #include <thread>
 
 #include "rules/legality.h"
+#include "rules/random.h"
 
 namespace {
-
-uint64_t MixSeed(uint64_t x) {
-  x += 0x9e3779b97f4a7c15ull;
-  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
-  x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
-  return x ^ (x >> 31);
-}
 
 struct TDealValues {
   std::array<int64_t, kKinds> ValueNS{};  // after each legal kind

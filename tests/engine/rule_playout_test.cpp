@@ -14,33 +14,11 @@
 #include "engine/bidding.h"
 #include "engine/game.h"
 #include "engine/hand_cycle.h"
+#include "engine/quiet_table.h"
 #include "engine/scoring.h"
 #include "engine/trick_play.h"
 
 namespace {
-
-class TQuietView : public TView {
- public:
-  void Repaint() override {}
-  TMsgResult ShowMessage(const std::string&, TMsgKind, TMsgButtons buttons) override {
-    return buttons == TMsgButtons::Ok ? TMsgResult::Ok : TMsgResult::Yes;
-  }
-  TPickTrumpOut PickTrump(const TPickTrumpIn&) override { return {}; }
-  void AnnounceTrump(const TTrumpAnnouncementIn&) override {}
-  void ShowBidLost(const TBidLostIn&) override {}
-  TExchangeOut Exchange(const TExchangeIn&) override { return {}; }
-  void Receive(const TReceiveIn&) override {}
-  TForfeitOut AskForfeit() override { return {}; }
-  TSelectGameOut SelectGame(const TSelectGameIn&) override { return {}; }
-  TNotLegalOut NotLegal() override { return {}; }
-  void ShowLastTrick(const TLastTrickIn&) override {}
-  void ShowScore(const TScoreBoxIn&) override {}
-};
-
-class TNoStore : public TProfileStore {
- public:
-  void WriteConfig() override {}
-};
 
 // What the table has at the end of a hand's play, side by side.
 void ExpectSamePlay(const TGameState& table, const TGameState& out, const TPlayOutResult& result,
@@ -126,7 +104,7 @@ TEST(RulePlayOut, GivesTheTablesPlayFromTheFirstLeadAndFromAnyPointOfThePlay) {
     config.DealSequential = true;
     set.Apply(config);
     TQuietView view;
-    TNoStore store;
+    TQuietStore store;
     TGame game(config, view, store);
     game.ComputerSouth = true;
     TGameState& g = game.State;

@@ -1,11 +1,10 @@
 #pragma once
-// A table for the benchmarks of perfect play and the expert seats: a window
-// that answers nothing and a profile store that writes nothing.
+// For a game nobody watches (a try-out, a test, a benchmark): a window that
+// shows nothing and answers every question with its first choice, and a
+// profile store that writes nothing.
 
 #include "engine/game.h"
 #include "engine/view.h"
-
-namespace benchtable {
 
 class TQuietView : public TView {
  public:
@@ -29,5 +28,3 @@ class TQuietStore : public TProfileStore {
  public:
   void WriteConfig() override {}
 };
-
-}  // namespace benchtable
