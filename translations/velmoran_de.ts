@@ -1202,47 +1202,6 @@ Die vollständigen Regeln stehen in der Hilfe: Hilfe, Inhalt.</translation>
 <context>
     <name>TCardNames</name>
     <message>
-        <source>Ace</source>
-        <translation>Ass</translation>
-    </message>
-    <message>
-        <source>Ten</source>
-        <translation>Zehn</translation>
-    </message>
-    <message>
-        <source>King</source>
-        <translation>König</translation>
-    </message>
-    <message>
-        <source>Queen</source>
-        <translation>Dame</translation>
-    </message>
-    <message>
-        <source>Jack</source>
-        <translation>Bube</translation>
-    </message>
-    <message>
-        <source>Clubs</source>
-        <translation>Kreuz</translation>
-    </message>
-    <message>
-        <source>Diamonds</source>
-        <translation>Karo</translation>
-    </message>
-    <message>
-        <source>Hearts</source>
-        <translation>Herz</translation>
-    </message>
-    <message>
-        <source>Spades</source>
-        <translation>Pik</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <extracomment>A card&apos;s name: %1 its rank, %2 its suit (&quot;Queen of Diamonds&quot;).</extracomment>
-        <translation>%2-%1</translation>
-    </message>
-    <message>
         <source>face-down card</source>
         <translation>verdeckte Karte</translation>
     </message>

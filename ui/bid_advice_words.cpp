@@ -59,15 +59,7 @@ QString AdvisedPoints(double points) {
   return shown > 0 ? QLatin1Char('+') + number : number;
 }
 
-QString AdvisedSuitName(int suit) {
-  switch (suit) {
-    case kClubs: return QCoreApplication::translate("TCardNames", "Clubs");
-    case kDiamonds: return QCoreApplication::translate("TCardNames", "Diamonds");
-    case kHearts: return QCoreApplication::translate("TCardNames", "Hearts");
-    case kSpades: return QCoreApplication::translate("TCardNames", "Spades");
-    default: return {};
-  }
-}
+QString AdvisedSuitName(int suit) { return QString::fromStdString(ShownSuitName(suit)); }
 
 QString AdvisedSuitSymbol(int suit) {
   static const char16_t symbols[] = {u'\u2663', u'\u2666', u'\u2665', u'\u2660'};

@@ -1,7 +1,6 @@
 #pragma once
 // The names a player hears for a card: "Queen of Diamonds", or "face-down
-// card" for a back. They go through the translation system, each word and
-// the pattern that joins them, so a language may order them its own way.
+// card" for a back, in the player's language.
 
 #include <QString>
 
