@@ -29,18 +29,46 @@ export LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE=
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
 export VELMORAN_SCREEN_READER_PROGRAM=$program VELMORAN_SCREEN_READER_PROFILE=$scratch/profile
 # The server takes a free display number itself and writes it once it is
-# ready, so runs side by side (or other programs' displays) never meet.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$scratch/display" 2> "$scratch/xvfb.log" &
-xvfb=$!
-for _ in $(seq 600); do
-  [ -s "$scratch/display" ] && break
-  kill -0 "$xvfb" 2> /dev/null || { cat "$scratch/xvfb.log" >&2; echo "screen reader test: Xvfb did not start" >&2; exit 1; }
-  sleep 0.1
+# ready, so runs side by side (or other programs' displays) never meet. It
+# does not reset when its last client leaves, so the buses' brief visits
+# before the window's cannot leave it between two lives. A server that says
+# it is ready but does not answer is replaced, up to three times.
+start_display() {
+  : > "$scratch/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3> "$scratch/display" 2>> "$scratch/xvfb.log" &
+  xvfb=$!
+  for _ in $(seq 600); do
+    [ -s "$scratch/display" ] && break
+    kill -0 "$xvfb" 2> /dev/null || return 1
+    sleep 0.1
+  done
+  [ -s "$scratch/display" ] || return 1
+  export DISPLAY=:$(head -n 1 "$scratch/display")
+  for _ in $(seq 50); do
+    xdotool getdisplaygeometry > /dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+stop_display() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2> /dev/null
+  [ -n "$xvfb" ] && wait "$xvfb" 2> /dev/null
+  xvfb=
+}
+ready=
+for attempt in 1 2 3; do
+  if start_display; then ready=1; break; fi
+  echo "screen reader test: display attempt $attempt did not answer" >> "$scratch/xvfb.log"
+  stop_display || true
 done
-[ -s "$scratch/display" ] || { echo "screen reader test: Xvfb gave no display" >&2; exit 1; }
-export DISPLAY=:$(head -n 1 "$scratch/display")
+[ -n "$ready" ] || { cat "$scratch/xvfb.log" >&2; echo "screen reader test: Xvfb gave no display that answers" >&2; exit 1; }
 status=0
 dbus-run-session -- /usr/bin/python3 "$here/screen_reader_test.py" > "$scratch/log" 2>&1 || status=$?
 # The buses' own chatter is left out.
 grep -v -e 'Failed to set fd limit' -e '^dbus-daemon\[' -e 'SpiRegistry daemon' "$scratch/log" || true
+if [ "$status" -ne 0 ]; then
+  kill -0 "$xvfb" 2> /dev/null && echo "screen reader test: Xvfb on $DISPLAY was still running" >&2 ||
+    echo "screen reader test: Xvfb on $DISPLAY had ended" >&2
+  cat "$scratch/xvfb.log" >&2
+fi
 exit "$status"
