@@ -539,8 +539,9 @@ int TOpenCardSolver::Reach(int need) {
   if (inTrick_ == 0) {
     // Sure counters: a trump stronger than every trump of the other side
     // takes the trick it falls in, so its own counter stays with its side.
-    int sure[2] = {0, 0};  // North-South, East-West
-    int best[2] = {5, 5};  // the strongest trump rank each side holds (5: none)
+    int sure[2] = {0, 0};        // North-South, East-West
+    int trumpsOnly[2] = {0, 0};  // of them, the sure trumps' own counters
+    int best[2] = {5, 5};        // the strongest trump rank each side holds (5: none)
     if (trump_ != kNoSuit) {
       const int t = 15 * trump_;
       const auto field = [&](int seat) { return static_cast<uint32_t>(packed_[seat] >> t) & 0x7fffu; };
@@ -555,6 +556,34 @@ int TOpenCardSolver::Reach(int need) {
         for (int r = 0; r < std::min(best[1 - side], 3); ++r)
           sure[side] +=
               static_cast<int>((fields[side][0] >> (3 * r) & 7u) + (fields[side][1] >> (3 * r) & 7u));
+      // The side with sure trumps takes at least as many tricks as one of
+      // its seats holds of them; to each such trick every seat of the other
+      // side gives a card, a counter once its other cards are gone.
+      trumpsOnly[0] = sure[0];
+      trumpsOnly[1] = sure[1];
+      const int side = best[0] < best[1] ? 0 : best[1] < best[0] ? 1 : -1;
+      if (side >= 0) {
+        int wins = 0;
+        for (int i = 0; i < 2; ++i) {
+          int n = 0;
+          for (int r = 0; r < best[1 - side]; ++r) n += static_cast<int>(fields[side][i] >> (3 * r) & 7u);
+          wins = std::max(wins, n);
+        }
+        if (wins == cardsLeft_ / 4) {
+          // Every trick: every counter, and the last trick's points to
+          // whichever side they go to.
+          sure[side] = remaining - (lastToLoser_ ? lastPoints_ : 0);
+          sure[1 - side] = remaining - sure[side];
+        } else {
+          const int other[2][2] = {{kWest, kEast}, {kNorth, kSouth}};
+          for (int seat : other[side]) {
+            int plain = 0;
+            for (int suit = 0; suit < 4; ++suit)
+              plain += held_[seat][5 * suit + 3] + held_[seat][5 * suit + 4];
+            sure[side] += std::max(0, wins - plain);
+          }
+        }
+      }
     }
     lower = sure[0];
     upper = remaining - sure[1];
@@ -575,7 +604,7 @@ int TOpenCardSolver::Reach(int need) {
       // The leader's side also takes what it can cash from the top (an
       // entry holds that bound already).
       const int side = IsNorthSouth(leader_) ? 0 : 1;
-      const int cashed = sure[side] + CashRun(best[1 - side]);
+      const int cashed = trumpsOnly[side] + CashRun(best[1 - side]);
       if (side == 0)
         lower = std::max(lower, cashed);
       else

@@ -17,8 +17,9 @@
 // card of another seat or of the trick between them), tries likely cards
 // first (at a trick's start the leads that decided searches before, and
 // for the exact value, in a trick, the cards that decided searches over the
-// same winning card), stops where unbeatable trumps or a run of unbeatable
-// leads settle the question, and remembers what it learnt about a position
+// same winning card), stops where unbeatable trumps (with the counters the
+// other side must give to their tricks) or a run of unbeatable leads settle
+// the question, and remembers what it learnt about a position
 // at the start of a trick (its remaining cards and its leader; of ranks
 // next to each other, of one worth, that one seat alone holds, only how
 // many). What it remembers is kept from call to call. A single question can
