@@ -557,31 +557,44 @@ int TOpenCardSolver::Reach(int need) {
           sure[side] +=
               static_cast<int>((fields[side][0] >> (3 * r) & 7u) + (fields[side][1] >> (3 * r) & 7u));
       // The side with sure trumps takes at least as many tricks as one of
-      // its seats holds of them; to each such trick every seat of the other
-      // side gives a card, a counter once its other cards are gone.
+      // its seats holds of them, so the other side takes at most the rest:
+      // a seat gives them no more counters than it has tricks to give them
+      // to (the sure trumps none), and to each trick the side with the
+      // sure trumps takes every seat of the other side gives a card, a
+      // counter once its plain cards are gone.
       trumpsOnly[0] = sure[0];
       trumpsOnly[1] = sure[1];
       const int side = best[0] < best[1] ? 0 : best[1] < best[0] ? 1 : -1;
       if (side >= 0) {
+        const int tricks = cardsLeft_ / 4;
+        const int seats[2][2] = {{kNorth, kSouth}, {kWest, kEast}};
         int wins = 0;
         for (int i = 0; i < 2; ++i) {
           int n = 0;
           for (int r = 0; r < best[1 - side]; ++r) n += static_cast<int>(fields[side][i] >> (3 * r) & 7u);
           wins = std::max(wins, n);
         }
-        if (wins == cardsLeft_ / 4) {
+        const auto countersOf = [&](int seat) {
+          int n = 0;
+          for (int suit = 0; suit < 4; ++suit)
+            n += held_[seat][5 * suit] + held_[seat][5 * suit + 1] + held_[seat][5 * suit + 2];
+          return n;
+        };
+        if (wins == tricks) {
           // Every trick: every counter, and the last trick's points to
           // whichever side they go to.
           sure[side] = remaining - (lastToLoser_ ? lastPoints_ : 0);
           sure[1 - side] = remaining - sure[side];
         } else {
-          const int other[2][2] = {{kWest, kEast}, {kNorth, kSouth}};
-          for (int seat : other[side]) {
-            int plain = 0;
-            for (int suit = 0; suit < 4; ++suit)
-              plain += held_[seat][5 * suit + 3] + held_[seat][5 * suit + 4];
-            sure[side] += std::max(0, wins - plain);
+          int kept = 0;
+          for (int i = 0; i < 2; ++i) {
+            int sureTrumps = 0;
+            for (int r = 0; r < std::min(best[1 - side], 3); ++r)
+              sureTrumps += static_cast<int>(fields[side][i] >> (3 * r) & 7u);
+            kept += sureTrumps + std::max(0, countersOf(seats[side][i]) - sureTrumps - (tricks - wins));
           }
+          for (int seat : seats[1 - side]) kept += std::max(0, wins - (tricks - countersOf(seat)));
+          sure[side] = kept;
         }
       }
     }
