@@ -117,6 +117,80 @@ TEST(OpenCardSolver, IsExactAtAnyLastTrickPoints) {
 // trumps and unbeatable top cards, where the quick bounds do their work,
 // come up far more often than in a full deal. Sometimes the leader's side
 // gets the strongest cards.
+TRandomTable NarrowDeal(uint32_t seed) {
+  TRandomTable table(seed);
+  table.Rules = RulesFor(kOptionCases[seed % std::size(kOptionCases)]);
+  std::mt19937& rng = table.Rng;
+  const int suits = 2 + static_cast<int>(rng() % 2);
+  const int first = static_cast<int>(rng() % 4);
+  std::vector<TCard> deck;
+  for (int s = 0; s < suits; ++s)
+    for (int n = 1; n <= 80; ++n) {
+      const TCard c = CardFromNumber(n);
+      if (c.Suit == (first + s) % 4) deck.push_back(c);
+    }
+  std::shuffle(deck.begin(), deck.end(), rng);
+  const int perSeat = 2 + static_cast<int>(seed % 3);
+  TGameState& g = table.State;
+  const int leader = g.Leader;
+  if (seed % 4 == 0)  // the leader's side takes the strongest cards
+    std::stable_sort(deck.begin(), deck.begin() + 4 * perSeat,
+                     [](const TCard& a, const TCard& b) { return RankPower(a.Rank) < RankPower(b.Rank); });
+  // Seats take turns drawing, the leader's side first.
+  const int order[4] = {leader, NextSeat(NextSeat(leader)), NextSeat(leader),
+                        NextSeat(NextSeat(NextSeat(leader)))};
+  for (int seat = 1; seat <= 4; ++seat)
+    for (TCard& c : g.Hands[seat]) c.Played = true;
+  for (int i = 0; i < 4 * perSeat; ++i) {
+    const int seat = order[i < 2 * perSeat ? i % 2 : 2 + i % 2];
+    THand& hand = g.Hands[seat];
+    int slot = 1;
+    while (!hand[slot].Played) ++slot;
+    hand[slot] = deck[static_cast<std::size_t>(i)];
+    hand[slot].Played = false;
+  }
+  for (int seat = 1; seat <= 4; ++seat) {
+    SortHand(g.Hands[seat]);
+    for (int suit = kClubs; suit <= kSpades; ++suit)
+      g.Memory.Void[seat][suit] = CountSuitIn(g.Hands[seat], suit) == 0;
+  }
+  g.TrickNo = 21 - perSeat;
+  for (int i = 0; i < static_cast<int>(seed / 3 % 4); ++i) table.PlayRandom();
+  return table;
+}
+
+// The single question at every threshold, from the lowest to beyond all
+// that is left, on late tricks and on narrow deals: it holds exactly up to
+// the value. Far from the value the
+// search ends on its quick bounds, which the exact value's questions near
+// it seldom reach; asked of a fresh solver, and of one that keeps what each
+// threshold taught it for the next.
+TEST(OpenCardSolver, AnswersTheQuestionAtEveryThreshold) {
+  for (uint32_t seed = 2000; seed < 2240; ++seed) {
+    // Late tricks of seeded games and narrow deals in turn.
+    TRandomTable table(seed);
+    if (seed % 2 == 0) {
+      table.Rules = RulesFor(kOptionCases[seed / 2 % std::size(kOptionCases)]);
+      table.PlayUntil(8 + static_cast<int>(seed % 3) * 4 + static_cast<int>(seed / 3 % 4));
+    } else {
+      table = NarrowDeal(seed);
+    }
+    const TPlayPosition position = PositionOfGame(table.State);
+    TGameState copy = table.State;
+    const int64_t expected = ExhaustiveValue(copy, table.Rules);
+    int64_t all = PlayRulesOf(table.Rules).LastTrickCounters();
+    for (int seat = 1; seat <= 4; ++seat)
+      for (const TCard& c : table.State.Hands[seat]) all += !c.Played && IsCounter(c.Rank) ? 1 : 0;
+    for (int i = 1; i < table.State.TrickCount; ++i) all += IsCounter(table.State.Trick[i].Rank) ? 1 : 0;
+    TOpenCardSolver kept(PlayRulesOf(table.Rules), 12);
+    for (int64_t need = -1; need <= all + 1; ++need) {
+      TOpenCardSolver fresh(PlayRulesOf(table.Rules), 12);
+      EXPECT_EQ(fresh.Reaches(position, need), need <= expected) << "seed " << seed << " need " << need;
+      EXPECT_EQ(kept.Reaches(position, need), need <= expected) << "seed " << seed << " need " << need;
+    }
+  }
+}
+
 // One solver per option set also answers every deal in turn: short hands of
 // few suits often meet again, as remembered, a position of an earlier deal
 // that differs only in ranks no other seat can tell apart.
@@ -125,44 +199,9 @@ TEST(OpenCardSolver, AgreesWithExhaustiveSearchOnNarrowDeals) {
   for (const TOptionCase& c : kOptionCases)
     shared.push_back(std::make_unique<TOpenCardSolver>(PlayRulesOf(RulesFor(c)), 12));
   for (uint32_t seed = 1000; seed < 1300; ++seed) {
-    TRandomTable table(seed);
-    table.Rules = RulesFor(kOptionCases[seed % std::size(kOptionCases)]);
-    std::mt19937& rng = table.Rng;
-    const int suits = 2 + static_cast<int>(rng() % 2);
-    const int first = static_cast<int>(rng() % 4);
-    std::vector<TCard> deck;
-    for (int s = 0; s < suits; ++s)
-      for (int n = 1; n <= 80; ++n) {
-        const TCard c = CardFromNumber(n);
-        if (c.Suit == (first + s) % 4) deck.push_back(c);
-      }
-    std::shuffle(deck.begin(), deck.end(), rng);
-    const int perSeat = 2 + static_cast<int>(seed % 3);
+    TRandomTable table = NarrowDeal(seed);
     TGameState& g = table.State;
-    const int leader = g.Leader;
-    if (seed % 4 == 0)  // the leader's side takes the strongest cards
-      std::stable_sort(deck.begin(), deck.begin() + 4 * perSeat,
-                       [](const TCard& a, const TCard& b) { return RankPower(a.Rank) < RankPower(b.Rank); });
-    // Seats take turns drawing, the leader's side first.
-    const int order[4] = {leader, NextSeat(NextSeat(leader)), NextSeat(leader),
-                          NextSeat(NextSeat(NextSeat(leader)))};
-    for (int seat = 1; seat <= 4; ++seat)
-      for (TCard& c : g.Hands[seat]) c.Played = true;
-    for (int i = 0; i < 4 * perSeat; ++i) {
-      const int seat = order[i < 2 * perSeat ? i % 2 : 2 + i % 2];
-      THand& hand = g.Hands[seat];
-      int slot = 1;
-      while (!hand[slot].Played) ++slot;
-      hand[slot] = deck[static_cast<std::size_t>(i)];
-      hand[slot].Played = false;
-    }
-    for (int seat = 1; seat <= 4; ++seat) {
-      SortHand(g.Hands[seat]);
-      for (int suit = kClubs; suit <= kSpades; ++suit)
-        g.Memory.Void[seat][suit] = CountSuitIn(g.Hands[seat], suit) == 0;
-    }
-    g.TrickNo = 21 - perSeat;
-    for (int i = 0; i < static_cast<int>(seed / 3 % 4); ++i) table.PlayRandom();
+    std::mt19937& rng = table.Rng;
 
     TOpenCardSolver solver(PlayRulesOf(table.Rules), 12);
     const TPlayPosition position = PositionOfGame(g);
