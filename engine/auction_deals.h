@@ -11,6 +11,10 @@
 // only less likely: when no agreeing deal turns up within a number of
 // draws, the draw that disagrees with the fewest calls is taken instead.
 //
+// A seat may also know some cards another seat held when the auction
+// began (the bidder, the four its partner gave it): every deal gives them
+// to that seat.
+//
 // Everything is drawn from the caller's generator; the game and its
 // generator are left alone.
 
@@ -19,6 +23,7 @@
 
 #include "engine/call_estimate_settings.h"
 #include "engine/scratch_game.h"
+#include "players/solver/play_position.h"
 
 class TAuctionDeals {
  public:
@@ -30,6 +35,10 @@ class TAuctionDeals {
   // the deal's hands, the auction called again up to where it stands.
   // Returns the number of calls the deal explains otherwise.
   int Next(std::mt19937_64& rng, TScratchGame& replayed);
+
+  // Every deal from now on gives `seat` (another seat) these cards among
+  // its twenty.
+  void Require(int seat, const TArray<TCard, 1, 4>& cards);
 
   const TSamplingStats& Stats() const { return stats_; }
   const TGame& Table() const { return table_.Game(); }
@@ -46,5 +55,6 @@ class TAuctionDeals {
   int seat_;
   int draws_;
   int maxMismatches_;
+  TArray<THeld, 1, 4> required_{};
   TSamplingStats stats_;
 };

@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <stdexcept>
 
+#include "engine/expert_bidding.h"
+#include "engine/expert_exchange.h"
 #include "engine/hint.h"
 #include "engine/meld_phase.h"
 #include "players/meld_count.h"
@@ -320,6 +322,62 @@ TExchangeOut AskExchange(TGame& game, const TExchangeIn& in) {
 
 }  // namespace
 
+namespace {
+
+// Moves the first copy of each card given out of the hand or holding into
+// `passed`; a card the giver does not hold is a fault of the caller.
+template <class THolding>
+void TakeDecided(THolding& cards, const TArray<TCard, 1, 4>& given, TArray<TCard, 1, 4>& passed) {
+  TPicker<THolding> pick{cards, passed};
+  for (const TCard& c : given) pick.Give(c, true);
+  if (!pick.Full()) throw std::logic_error("cards to pass that the passer does not hold");
+}
+
+// The partner p's four into PassedCards: the expert's or the rules'.
+void PartnerGives(TGame& game, int p) {
+  if (ExpertDecidesBidding(game, p))
+    TakeDecided(game.State.Hands[p], ExpertPartnerPass(game, p), game.PassedCards);
+  else
+    ChoosePartnerPass(game, p);
+}
+
+// How a computer bidder's four back are chosen: as the seat decides (the
+// expert's or the rules' choice), by the rules whatever the seat, or given.
+enum class TReturn { ByTheSeat, ByTheRules, Decided };
+
+// The bidder's 24 cards counted as it sees them when it chooses its four
+// back, the partner's four being in PassedCards.
+void BidderReceives(TGame& game) {
+  TGameState& g = game.State;
+  const int bidder = g.Bidder;
+  game.LastExchange.ToBidder = FreshCards(game.PassedCards);
+  for (int i = 1; i <= 20; ++i) game.PassHand[i] = Fresh(g.Hands[bidder][i]);
+  for (int i = 1; i <= 4; ++i) game.PassHand[20 + i] = game.PassedCards[i];
+  SortHolding(g.ReferenceDeck, game.PassHand);
+  g.Meld[bidder] = PassMeldValue(g, HandRules(game), game.PassHand, TMeldMode::Estimate);
+}
+
+// A computer bidder's four back (the ones decided, or its own choice) and
+// both hands made up again.
+void BidderAnswers(TGame& game, TReturn how, const TArray<TCard, 1, 4>* decided) {
+  TGameState& g = game.State;
+  const int bidder = g.Bidder;
+  const int p = Partner(bidder);
+  if (how == TReturn::Decided)
+    TakeDecided(game.PassHand, *decided, game.PassedCards);
+  else if (how == TReturn::ByTheSeat && ExpertDecidesBidding(game, bidder))
+    TakeDecided(game.PassHand, ExpertBidderReturn(game), game.PassedCards);
+  else
+    ChooseBidderReturn(game);
+  FillOpenSlots(g.Hands[p], game.PassedCards);
+  SortHand(g.Hands[p]);
+  TakeRemainingHolding(g.Hands[bidder], game.PassHand);
+  SortHand(g.Hands[bidder]);
+  game.LastExchange.ToPartner = FreshCards(game.PassedCards);
+}
+
+}  // namespace
+
 void PassCards(TGame& game) {
   TGameState& g = game.State;
   const int bidder = g.Bidder;
@@ -328,7 +386,7 @@ void PassCards(TGame& game) {
   game.LastExchange = TExchangeRecord{};
 
   if (humanSouth && bidder == kSouth) {
-    ChoosePartnerPass(game, kNorth);
+    PartnerGives(game, kNorth);
     game.View.Receive({game.PassedCards});
     const TExchangeOut out = AskExchange(game, WithHint(game, FillExchangeDialog(game, kSouth, true)));
     game.ReturnedCards = FreshCards(out.Passed);
@@ -348,19 +406,10 @@ void PassCards(TGame& game) {
       game.PassedCards = FreshCards(out.Passed);
       for (int i = 1; i <= 20; ++i) g.Hands[kSouth][i] = Fresh(out.Kept[i]);
     } else {
-      ChoosePartnerPass(game, p);
+      PartnerGives(game, p);
     }
-    game.LastExchange.ToBidder = FreshCards(game.PassedCards);
-    for (int i = 1; i <= 20; ++i) game.PassHand[i] = Fresh(g.Hands[bidder][i]);
-    for (int i = 1; i <= 4; ++i) game.PassHand[20 + i] = game.PassedCards[i];
-    SortHolding(g.ReferenceDeck, game.PassHand);
-    g.Meld[bidder] = PassMeldValue(g, HandRules(game), game.PassHand, TMeldMode::Estimate);
-    ChooseBidderReturn(game);
-    FillOpenSlots(g.Hands[p], game.PassedCards);
-    SortHand(g.Hands[p]);
-    TakeRemainingHolding(g.Hands[bidder], game.PassHand);
-    SortHand(g.Hands[bidder]);
-    game.LastExchange.ToPartner = FreshCards(game.PassedCards);
+    BidderReceives(game);
+    BidderAnswers(game, TReturn::ByTheSeat, nullptr);
     if (southGives) game.View.Receive({game.PassedCards});
   }
   game.LastExchange.Done = true;
@@ -369,4 +418,19 @@ void PassCards(TGame& game) {
       {.Kind = TGameEventKind::CardsExchanged, .Seat = bidder, .Payload = {.Exchange = &game.LastExchange}});
   ShowHand(game);
   ShowMeld(game);
+}
+
+void GiveDecidedCards(TGame& game, const TArray<TCard, 1, 4>& toBidder) {
+  TGameState& g = game.State;
+  g.Phase = TPhase::Exchange;
+  game.LastExchange = TExchangeRecord{};
+  TakeDecided(g.Hands[Partner(g.Bidder)], toBidder, game.PassedCards);
+  BidderReceives(game);
+}
+
+void ExchangeDecidedCards(TGame& game, const TArray<TCard, 1, 4>& toBidder,
+                          const TArray<TCard, 1, 4>* toPartner) {
+  GiveDecidedCards(game, toBidder);
+  BidderAnswers(game, toPartner ? TReturn::Decided : TReturn::ByTheRules, toPartner);
+  game.LastExchange.Done = true;
 }

@@ -45,7 +45,20 @@ using TPassReasons = TArray<TPassReason, 1, 4>;
 std::string PassReasonText(TPassReason reason);
 
 // The whole exchange for game.State.Bidder and Trump, then the meld phase.
+// An expert that decides more than its cards chooses its own four (see
+// expert_exchange.h).
 void PassCards(TGame& game);
+// The exchange up to the bidder's choice, with the partner's four decided
+// and nothing shown: they go from the partner's hand into PassedCards, and
+// the bidder's 24 cards are counted in PassHand.
+void GiveDecidedCards(TGame& game, const TArray<TCard, 1, 4>& toBidder);
+// The exchange of a try-out, with its cards decided beforehand and nothing
+// shown: the partner gives `toBidder` and the bidder gives back `toPartner`,
+// or, when none are given, the four the rules choose. Both hands are made
+// up again as PassCards leaves them; the meld phase is the caller's. Each
+// card must be one its giver holds.
+void ExchangeDecidedCards(TGame& game, const TArray<TCard, 1, 4>& toBidder,
+                          const TArray<TCard, 1, 4>* toPartner);
 // A computer partner p moves four cards of its hand into PassedCards.
 void ChoosePartnerPass(TGame& game, int partner);
 // A computer bidder moves four cards of PassHand into PassedCards.

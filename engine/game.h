@@ -113,9 +113,10 @@ struct TGame {
   TExpertSettings Expert;
   TCallEstimateSettings ExpertCalls;
   std::unique_ptr<TExpertPlayer> ExpertPlayer;  // made for its first card
-  // How long each of the experts' auction and exchange decisions took, in
-  // milliseconds (for measuring).
+  // How long each of the experts' auction and trump decisions, and each of
+  // their choices in the exchange, took, in milliseconds (for measuring).
   std::vector<float> ExpertCallMillis;
+  std::vector<float> ExpertExchangeMillis;
   TSamplingStats ExpertSampling;  // the deals those decisions drew
 
   TArray<TKeptHandIndex, 1, 4> KeptIndexes{};

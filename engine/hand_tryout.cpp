@@ -6,7 +6,8 @@
 #include "players/meld_count.h"
 #include "players/rule_playout.h"
 
-TTriedHand TryHand(TScratchGame& work, const TGame& position, int bidder, int trump, uint32_t seed) {
+TTriedHand TryHand(TScratchGame& work, const TGame& position, int bidder, int trump, uint32_t seed,
+                   const TDecidedExchange* exchange) {
   work.Load(position);
   TGame& game = work.Game();
   TGameState& g = game.State;
@@ -19,10 +20,14 @@ TTriedHand TryHand(TScratchGame& work, const TGame& position, int bidder, int tr
   g.CurrentBid = rules.MinimumBid;
   g.Trump = trump;
   g.Phase = TPhase::Bidding;
-  if (trump != kNoSuit && rules.PassFour)
-    PassCards(game);
-  else
+  if (trump != kNoSuit && rules.PassFour && exchange) {
+    ExchangeDecidedCards(game, exchange->ToBidder, exchange->ToPartner);
     ShowMeld(game);
+  } else if (trump != kNoSuit && rules.PassFour) {
+    PassCards(game);
+  } else {
+    ShowMeld(game);
+  }
 
   TTriedHand out;
   out.Bidder = bidder;

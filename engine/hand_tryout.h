@@ -22,11 +22,19 @@ struct TTriedHand {
   bool LostAtAnyContract = false;
 };
 
+// An exchange decided beforehand: the partner's four, and the bidder's four
+// back (none: the rules' four).
+struct TDecidedExchange {
+  TArray<TCard, 1, 4> ToBidder{};
+  const TArray<TCard, 1, 4>* ToPartner = nullptr;
+};
+
 // From the hand as `position` holds it (its auction need not be over): the
 // bidder takes the bid and names `trump` (kNoSuit: none), then the rest of
-// the hand is played in `work`. `seed` is the generator the rules' card
-// play reads in the try.
-TTriedHand TryHand(TScratchGame& work, const TGame& position, int bidder, int trump, uint32_t seed);
+// the hand is played in `work`, with the exchange given when there is one.
+// `seed` is the generator the rules' card play reads in the try.
+TTriedHand TryHand(TScratchGame& work, const TGame& position, int bidder, int trump, uint32_t seed,
+                   const TDecidedExchange* exchange = nullptr);
 
 // The tried hand's score at `contract` (held units).
 THandScore ScoreTriedHand(const TTriedHand& tried, int32_t contract, const TGameRules& rules,

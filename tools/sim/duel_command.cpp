@@ -36,7 +36,7 @@ struct TContracts {
 struct TRun {
   long long Hands = 0;   // played both ways
   long long Margin = 0;  // experts' points less the rule seats', over both plays
-  std::vector<float> Millis, CallMillis;
+  std::vector<float> Millis, CallMillis, ExchangeMillis;
   TContracts Experts, Rules;  // by the side that took the bid, in the experts' hands
   TSamplingStats Sampling;
   bool Stuck = false;
@@ -46,7 +46,7 @@ struct TRun {
 struct THandOutcome {
   long long Margin = 0;
   bool ExpertsBid = false, Set = false;
-  std::vector<float> Millis, CallMillis;
+  std::vector<float> Millis, CallMillis, ExchangeMillis;
   TSamplingStats Sampling;
 };
 
@@ -76,6 +76,7 @@ long long PlayHandOfGame(const TConfigRec& profile, int32_t number, int hand, in
     if (experts) {
       if (game.ExpertPlayer) outcome->Millis = game.ExpertPlayer->DecisionMillis();
       outcome->CallMillis = game.ExpertCallMillis;
+      outcome->ExchangeMillis = game.ExpertExchangeMillis;
       outcome->Sampling = game.ExpertSampling;
       outcome->ExpertsBid = (bidder == kNorth || bidder == kSouth) == (expertSide == kSouth);
       outcome->Set = played.BidderSet;
@@ -100,6 +101,8 @@ TRun PlayGame(const TConfigRec& config, int32_t number, int samples, int callSam
       run.Margin += PlayHandOfGame(config, number, hand, side, samples, callSamples, cardsOnly, &outcome);
       run.Millis.insert(run.Millis.end(), outcome.Millis.begin(), outcome.Millis.end());
       run.CallMillis.insert(run.CallMillis.end(), outcome.CallMillis.begin(), outcome.CallMillis.end());
+      run.ExchangeMillis.insert(run.ExchangeMillis.end(), outcome.ExchangeMillis.begin(),
+                                outcome.ExchangeMillis.end());
       run.Sampling.Add(outcome.Sampling);
       TContracts& taker = outcome.ExpertsBid ? run.Experts : run.Rules;
       ++(outcome.Set ? taker.Set : taker.Made);
@@ -169,7 +172,7 @@ int RunDuel(const sim::Args& args) {
   for (std::thread& t : pool) t.join();
 
   long long paired = 0, margin = 0;
-  std::vector<float> millis, callMillis;
+  std::vector<float> millis, callMillis, exchangeMillis;
   TContracts experts, rules;
   TSamplingStats sampling;
   for (const TRun& r : runs) {
@@ -181,6 +184,7 @@ int RunDuel(const sim::Args& args) {
     margin += r.Margin;
     millis.insert(millis.end(), r.Millis.begin(), r.Millis.end());
     callMillis.insert(callMillis.end(), r.CallMillis.begin(), r.CallMillis.end());
+    exchangeMillis.insert(exchangeMillis.end(), r.ExchangeMillis.begin(), r.ExchangeMillis.end());
     experts.Made += r.Experts.Made;
     experts.Set += r.Experts.Set;
     rules.Made += r.Rules.Made;
@@ -199,6 +203,7 @@ int RunDuel(const sim::Args& args) {
   const double n = static_cast<double>(games);
   std::sort(millis.begin(), millis.end());
   std::sort(callMillis.begin(), callMillis.end());
+  std::sort(exchangeMillis.begin(), exchangeMillis.end());
 
   std::printf("games: %lld\n", games);
   std::printf("hands: %lld\n", hands);
@@ -222,6 +227,10 @@ int RunDuel(const sim::Args& args) {
   std::printf("call_decisions: %zu\n", callMillis.size());
   std::printf("call_ms_median: %.1f\n", callMillis.empty() ? 0.0 : callMillis[callMillis.size() / 2]);
   std::printf("call_ms_max: %.1f\n", callMillis.empty() ? 0.0 : callMillis.back());
+  std::printf("exchange_decisions: %zu\n", exchangeMillis.size());
+  std::printf("exchange_ms_median: %.1f\n",
+              exchangeMillis.empty() ? 0.0 : exchangeMillis[exchangeMillis.size() / 2]);
+  std::printf("exchange_ms_max: %.1f\n", exchangeMillis.empty() ? 0.0 : exchangeMillis.back());
   std::printf("call_deals_drawn: %lld\n", static_cast<long long>(sampling.Drawn));
   std::printf("call_deals_agreeing: %lld\n", static_cast<long long>(sampling.Agreeing));
   std::printf("call_deals_taken: %lld\n", static_cast<long long>(sampling.Taken));
