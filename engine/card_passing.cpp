@@ -320,10 +320,6 @@ TExchangeOut AskExchange(TGame& game, const TExchangeIn& in) {
   throw std::logic_error("the exchange dialog gave back cards other than those it showed");
 }
 
-}  // namespace
-
-namespace {
-
 // Moves the first copy of each card given out of the hand or holding into
 // `passed`; a card the giver does not hold is a fault of the caller.
 template <class THolding>

@@ -47,7 +47,7 @@ TEST(SelfplayThreads, SummaryIsTheSameForAnyNumberOfThreads) {
 TEST(Duel, ReportsTheMarginWithItsInterval) {
   std::map<std::string, std::string> s =
       Summary({"duel", "--games", "3", "--samples", "2", "--call-samples", "8"});
-  ASSERT_EQ(s.size(), 20u);
+  ASSERT_EQ(s.size(), 23u);
   EXPECT_EQ(s["expert"], "all");
   // Every hand has a bidder, on one side or the other.
   long long contracts = 0;
@@ -57,6 +57,7 @@ TEST(Duel, ReportsTheMarginWithItsInterval) {
   EXPECT_EQ(contracts, std::stoll(s["hands"]));
   EXPECT_GT(std::stoi(s["call_decisions"]), 0);
   EXPECT_LE(std::stod(s["call_ms_median"]), std::stod(s["call_ms_max"]));
+  EXPECT_LE(std::stod(s["exchange_ms_median"]), std::stod(s["exchange_ms_max"]));
   // Each deal taken was drawn, and agreed with the auction or was let in.
   EXPECT_GE(std::stoll(s["call_deals_drawn"]), std::stoll(s["call_deals_taken"]));
   EXPECT_EQ(std::stoll(s["call_deals_taken"]),
@@ -113,7 +114,10 @@ TEST(Duel, PlaysWithTheOptionsSet) {
   std::map<std::string, std::string> passing =
       Summary({"duel", "--games", "2", "--samples", "2", "--call-samples", "8", "--set", "PassFour=1",
                "--set", "AllowRuff=1"});
-  ASSERT_EQ(passing.size(), 20u);
+  ASSERT_EQ(passing.size(), 23u);
+  // The experts choose their own four in the exchange, and there is none without it.
+  EXPECT_GT(std::stoi(passing["exchange_decisions"]), 0);
+  EXPECT_EQ(plain["exchange_decisions"], "0");
   EXPECT_NE(passing["expert_margin_per_hand"] + passing["hands"],
             plain["expert_margin_per_hand"] + plain["hands"]);
   EXPECT_EQ(RunSim({"duel", "--games", "2", "--set", "NoSuchOption=1"}).status, 2);
