@@ -707,21 +707,23 @@ int TOpenCardSolver::Reach(int need) {
 }
 
 // Counters the leader's side is sure of by leading, trick after trick, a
-// card no other seat can beat, in a suit each opponent must follow or
-// cannot trump: the led cards' counters (less the top trumps below
-// `topTrump`, counted already), the counters the opponents must give up
-// following and, should that take every trick, the last trick's points.
-// The opponents are taken to keep their strongest cards and give their
-// weakest, so whatever they play the run holds and yields at least this.
+// card no other seat can beat, or a low one to such a card of the partner
+// (who then leads on), in a suit each opponent must follow or cannot trump: the led cards' counters (less the
+// top trumps below `topTrump`, counted already), the counters the opponents must give up following and,
+// should that take every trick, the last trick's points. The opponents are taken to keep their strongest
+// cards and give their weakest, so whatever they play the run holds and yields at least this.
 int TOpenCardSolver::CashRun(int topTrump) const {
   const int leader = leader_;
   const int partner = SeatAfter(leader, 2);
-  // Nothing to cash unless the leader holds the top of some suit.
-  const uint32_t others = has_[SeatAfter(leader, 1)] | has_[partner] | has_[SeatAfter(leader, 3)];
+  // Nothing to cash unless the leader holds the top of some suit, or a card
+  // of a suit whose top the partner holds.
+  const uint32_t opponents = has_[SeatAfter(leader, 1)] | has_[SeatAfter(leader, 3)];
   bool any = false;
   for (int suit = 0; suit < 4 && !any; ++suit) {
-    const uint32_t m = has_[leader] >> (5 * suit) & 31u, o = others >> (5 * suit) & 31u;
-    any = m != 0 && (o == 0 || std::countr_zero(m) <= std::countr_zero(o));
+    const uint32_t m = has_[leader] >> (5 * suit) & 31u, p = has_[partner] >> (5 * suit) & 31u,
+                   o = (opponents >> (5 * suit) & 31u) | 32u;
+    any = m != 0 && (std::countr_zero(m) <= std::countr_zero(o | p) ||
+                     (p != 0 && std::countr_zero(p) < std::countr_zero(o)));
   }
   if (!any) return 0;
   THeld mine = held_[leader], ours = held_[partner];
@@ -758,6 +760,26 @@ int TOpenCardSolver::CashRun(int topTrump) const {
         continue;
       lead = suit * 5 + r;
     }
+    // Otherwise a low card to the partner's top one, which takes the trick
+    // and leads on.
+    int partnerTop = -1;
+    for (int i = 0; i < 4 && lead < 0; ++i) {
+      const int suit = trump_ == kNoSuit ? i : i == 0 ? trump_ : i <= trump_ ? i - 1 : i;
+      if (inSuit(mine, suit) == 0) continue;
+      int r = 0;
+      while (r < 5 && ours[suit * 5 + r] == 0 && mine[suit * 5 + r] == 0) ++r;
+      if (r == 5 || ours[suit * 5 + r] == 0 || mine[suit * 5 + r] != 0) continue;
+      bool top = true;
+      for (int q = 0; q <= r && top; ++q) top = theirs[0][suit * 5 + q] == 0 && theirs[1][suit * 5 + q] == 0;
+      if (!top) continue;
+      if (suit != trump_ && ((inSuit(theirs[0], suit) == 0 && trumps(theirs[0]) > 0) ||
+                             (inSuit(theirs[1], suit) == 0 && trumps(theirs[1]) > 0)))
+        continue;
+      int low = 4;
+      while (mine[suit * 5 + low] == 0) --low;
+      lead = suit * 5 + low;
+      partnerTop = r;
+    }
     if (lead < 0) break;
     const int suit = lead / 5;
     if (KindIsCounter(lead) && !(suit == trump_ && lead % 5 < topTrump)) ++gain;
@@ -774,7 +796,12 @@ int TOpenCardSolver::CashRun(int topTrump) const {
       // no counter and as keeping every card that could beat a later lead.
       if (inSuit(h, suit) > 0 && giveWeakest(h, suit)) ++gain;
     }
-    if (inSuit(ours, suit) > 0) {
+    if (partnerTop >= 0) {
+      // The partner's top card, a counter unless a top trump counted already.
+      --ours[suit * 5 + partnerTop];
+      if (KindIsCounter(partnerTop) && !(suit == trump_ && partnerTop < topTrump)) ++gain;
+      std::swap(mine, ours);
+    } else if (inSuit(ours, suit) > 0) {
       // The partner's weakest too; a counter unless a top trump counted already.
       int r = 4;
       while (ours[suit * 5 + r] == 0) --r;
