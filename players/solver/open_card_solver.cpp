@@ -537,6 +537,12 @@ int TOpenCardSolver::Reach(int need) {
     return heldNS + lastPoints_ / 2;
   }
   if (inTrick_ == 0) {
+    const auto countersOf = [&](int seat) {
+      int n = 0;
+      for (int suit = 0; suit < 4; ++suit)
+        n += held_[seat][5 * suit] + held_[seat][5 * suit + 1] + held_[seat][5 * suit + 2];
+      return n;
+    };
     // Sure counters: a trump stronger than every trump of the other side
     // takes the trick it falls in, so its own counter stays with its side.
     int sure[2] = {0, 0};        // North-South, East-West
@@ -574,12 +580,6 @@ int TOpenCardSolver::Reach(int need) {
           for (int r = 0; r < best[1 - side]; ++r) n += static_cast<int>(fields[side][i] >> (3 * r) & 7u);
           wins = std::max(wins, n);
         }
-        const auto countersOf = [&](int seat) {
-          int n = 0;
-          for (int suit = 0; suit < 4; ++suit)
-            n += held_[seat][5 * suit] + held_[seat][5 * suit + 1] + held_[seat][5 * suit + 2];
-          return n;
-        };
         if (wins == tricks) {
           // Every trick: every counter, and the last trick's points to
           // whichever side they go to.
@@ -617,7 +617,16 @@ int TOpenCardSolver::Reach(int need) {
       // The leader's side also takes what it can cash from the top (an
       // entry holds that bound already).
       const int side = IsNorthSouth(leader_) ? 0 : 1;
-      const int cashed = trumpsOnly[side] + CashRun(best[1 - side]);
+      int taken = 0;
+      int cashed = trumpsOnly[side] + CashRun(best[1 - side], taken);
+      if (taken > 0) {
+        // The other side takes at most the tricks the run leaves, and no
+        // seat gives them more counters than it has tricks to give them to.
+        const int rest = cardsLeft_ / 4 - taken;
+        int kept = rest == 0 && !lastToLoser_ ? lastPoints_ : 0;
+        for (int s = 1; s <= 4; ++s) kept += std::max(0, countersOf(s) - rest);
+        cashed = std::max(cashed, kept);
+      }
       if (side == 0)
         lower = std::max(lower, cashed);
       else
@@ -712,7 +721,8 @@ int TOpenCardSolver::Reach(int need) {
 // top trumps below `topTrump`, counted already), the counters the opponents must give up following and,
 // should that take every trick, the last trick's points. The opponents are taken to keep their strongest
 // cards and give their weakest, so whatever they play the run holds and yields at least this.
-int TOpenCardSolver::CashRun(int topTrump) const {
+int TOpenCardSolver::CashRun(int topTrump, int& taken) const {
+  taken = 0;
   const int leader = leader_;
   const int partner = SeatAfter(leader, 2);
   // Nothing to cash unless the leader holds the top of some suit, or a card
@@ -781,6 +791,7 @@ int TOpenCardSolver::CashRun(int topTrump) const {
       partnerTop = r;
     }
     if (lead < 0) break;
+    ++taken;
     const int suit = lead / 5;
     if (KindIsCounter(lead) && !(suit == trump_ && lead % 5 < topTrump)) ++gain;
     --mine[lead];

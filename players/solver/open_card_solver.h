@@ -123,8 +123,8 @@ class TOpenCardSolver {
   void UndoKind();
   int Remaining() const;
   int CardsInSuit(int seat, int suit) const;
-  int CashRun(int topTrump) const;
-  int LastTrickNS() const;  // counters still to be taken, last-trick points included
+  int CashRun(int topTrump, int& taken) const;  // taken: the tricks it takes
+  int LastTrickNS() const;                      // counters still to be taken, last-trick points included
   int64_t Exact(int searched) const;
   TSeat ToPlay() const;
 
