@@ -22,6 +22,7 @@
 #include "engine/trick_play.h"
 #include "players/solver/hand_analysis.h"
 #include "players/solver/open_card_solver.h"
+#include "players/solver/solver_team.h"
 
 namespace {
 
@@ -142,6 +143,64 @@ BENCHMARK(BM_SolveFromTrick)
     ->Arg(11)
     ->Arg(10)
     ->Arg(9)
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
+
+// The same on range(1) threads, by the clock (the threads' own time together
+// would hide what they gain).
+void BM_SolveOnThreads(benchmark::State& state) {
+  const int trick = static_cast<int>(state.range(0));
+  const std::vector<TDealtHand>& hands = Hands();
+  std::vector<double> ms, nodes;
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const TDealtHand& hand = hands[next++ % hands.size()];
+    const auto start = std::chrono::steady_clock::now();
+    TSolverTeam team(TPlayRules{}, static_cast<int>(state.range(1)));
+    benchmark::DoNotOptimize(team.Solve(hand.AtTrick[trick]));
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    nodes.push_back(static_cast<double>(team.Nodes()));
+  }
+  state.counters["median_ms"] = Quantile(ms, 0.5);
+  state.counters["p90_ms"] = Quantile(ms, 0.9);
+  state.counters["max_ms"] = Quantile(ms, 1.0);
+  state.counters["median_nodes"] = Quantile(nodes, 0.5);
+  state.counters["max_nodes"] = Quantile(nodes, 1.0);
+}
+BENCHMARK(BM_SolveOnThreads)
+    ->ArgsProduct({{12, 11, 10, 9}, {1, 4}})
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
+
+// The review's question on range(1) threads, by the clock.
+void BM_MadeOnThreads(benchmark::State& state) {
+  const int trick = static_cast<int>(state.range(0));
+  const std::vector<TDealtHand>& hands = Hands();
+  std::vector<double> ms, nodes;
+  std::size_t next = 0;
+  int givenUp = 0;
+  for (auto _ : state) {
+    const TDealtHand& hand = hands[next++ % hands.size()];
+    const auto start = std::chrono::steady_clock::now();
+    TSolverTeam team(TPlayRules{}, static_cast<int>(state.range(1)));
+    team.SetNodeLimit(kReviewNodesPerPosition);
+    try {
+      benchmark::DoNotOptimize(BiddersReach(team, hand.Played, trick, hand.BidderNeeds));
+    } catch (const TSearchStopped&) {
+      ++givenUp;
+    }
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    nodes.push_back(static_cast<double>(team.Nodes()));
+  }
+  state.counters["median_ms"] = Quantile(ms, 0.5);
+  state.counters["p90_ms"] = Quantile(ms, 0.9);
+  state.counters["max_ms"] = Quantile(ms, 1.0);
+  state.counters["median_nodes"] = Quantile(nodes, 0.5);
+  state.counters["max_nodes"] = Quantile(nodes, 1.0);
+  state.counters["given_up"] = givenUp;
+}
+BENCHMARK(BM_MadeOnThreads)
+    ->ArgsProduct({{10, 9, 8, 7}, {1, 4}})
     ->Iterations(100)
     ->Unit(benchmark::kMillisecond);
 

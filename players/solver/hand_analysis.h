@@ -12,7 +12,9 @@
 // the positions nearest the end go first and the hand's first lead last;
 // each result is exact, so the order of the work never changes a value.
 //
-// A few worker threads share the positions, each with a solver of its own.
+// A few worker threads share the positions, each with a solver of its own,
+// and one table of remembered positions: a search from a trick's start
+// meets many of the positions the searches from later tricks met.
 // A search that can no longer tell anything is dropped: the question from a
 // later trick once an earlier one is answered, and any position larger
 // than one given up. What is known, and how far the work has come, can be
@@ -32,8 +34,8 @@
 // What the window allows a position: a search past it would keep the
 // review busy for more than ten seconds or so.
 inline constexpr uint64_t kReviewNodesPerPosition = 250'000'000;
-// Each worker's table: 2^20 positions, 40 MB.
-inline constexpr int kReviewTableBits = 20;
+// The table the workers share: 2^22 positions, 168 MB.
+inline constexpr int kReviewTableBits = 22;
 
 struct TAnalysisLimits {
   // Positions with more cards than this in a hand are not looked at.
@@ -99,6 +101,7 @@ int CountersToMake(int most, TMakes makes) {
 // played, takes at least `needs` counters in the hand with perfect play from
 // that trick's start on (kNotSolved: never enough).
 bool BiddersReach(class TOpenCardSolver& solver, const TRecordedHand& hand, int trick, int needs);
+bool BiddersReach(class TSolverTeam& team, const TRecordedHand& hand, int trick, int needs);
 
 class THandAnalysis {
  public:
@@ -137,9 +140,10 @@ class THandAnalysis {
     std::atomic<bool> Drop{false};  // raised to end its search
     const TJob* Job = nullptr;      // under mutex_
   };
-  void Work(TWorker& me, const TAnalysisLimits& limits);
-  void DropUseless(const TJob& done, bool givenUp);  // under mutex_
-  int64_t Rate(class TOpenCardSolver& solver, const TJob& job) const;
+  void Work(TWorker& me, class TOpenCardSolver& solver, const TAnalysisLimits& limits);
+  void DropUseless(const TJob& done, bool givenUp);        // under mutex_
+  std::optional<int64_t> GuessFor(const TJob& job) const;  // under mutex_
+  int64_t Rate(class TOpenCardSolver& solver, const TJob& job, std::optional<int64_t> guess) const;
   void Store(const TJob& job, int64_t value);  // under mutex_
   void Join();
 
@@ -154,6 +158,9 @@ class THandAnalysis {
   mutable std::mutex mutex_;
   TAnalysisSnapshot outline_;
   TAnalysisSnapshot known_;  // under mutex_
+  // The workers' solvers and the one whose table they share.
+  std::unique_ptr<class TOpenCardSolver> tableOwner_;
+  std::vector<std::unique_ptr<class TOpenCardSolver>> solvers_;
   std::unique_ptr<TWorker[]> workerState_;
   int workerCount_ = 0;
   std::vector<std::thread> workers_;

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "players/solver/kind_legality.h"
@@ -132,6 +134,39 @@ void* ZeroedTable(std::size_t size, std::size_t bytes, TTableStorage storage) {
 
 }  // namespace
 
+// Zeroed memory (an entry of zeros is free), handed out by the system a
+// page at a time as the search touches it; with solvers sharing it, a lock
+// for each four entries (a position is looked for among four).
+struct TOpenCardSolver::TTable {
+  std::unique_ptr<TEntry[], TFree> Entries{nullptr, TFree{}};
+  int Bits = 0;
+  uint64_t Mask = 0;
+  std::unique_ptr<std::atomic<bool>[]> Locks;  // none while one solver has it
+};
+
+// Holds the lock of the four entries a hash leads to, while the table is shared.
+class TOpenCardSolver::TTableLock {
+ public:
+  explicit TTableLock(std::atomic<bool>* lock) : lock_(lock) {
+    if (lock_ == nullptr) return;
+    while (lock_->exchange(true, std::memory_order_acquire))
+      while (lock_->load(std::memory_order_relaxed)) std::this_thread::yield();
+  }
+  TTableLock(const TTableLock&) = delete;
+  TTableLock& operator=(const TTableLock&) = delete;
+  ~TTableLock() {
+    if (lock_ != nullptr) lock_->store(false, std::memory_order_release);
+  }
+
+ private:
+  std::atomic<bool>* lock_;
+};
+
+TOpenCardSolver::TTableLock TOpenCardSolver::LockFor(uint64_t hash) const {
+  return TTableLock(table_->Locks ? &table_->Locks[static_cast<std::size_t>((hash & table_->Mask) >> 2)]
+                                  : nullptr);
+}
+
 void TOpenCardSolver::TFree::operator()(TEntry* p) const {
   if (p == nullptr) return;
   if (Mapped)
@@ -166,17 +201,18 @@ TOpenCardSolver::~TOpenCardSolver() = default;
 // never shrinks, so what it holds serves the calls after.
 void TOpenCardSolver::FitTable(int cards) {
   const int bits = std::clamp(5 + cards / 3, 12, maxBits_);
-  if (bits <= bits_) return;
+  if (bits <= table_->Bits) return;
   const std::size_t size = std::size_t{1} << bits;
   const std::size_t bytes = size * sizeof(TEntry);
   void* memory = ZeroedTable(size, sizeof(TEntry), storage_);
   if (memory == nullptr) throw std::bad_alloc();
   std::unique_ptr<TEntry[], TFree> old(static_cast<TEntry*>(memory),
                                        TFree{bytes, MappedTable(bytes, storage_)});
-  std::swap(old, table_);
-  const std::size_t oldSize = bits_ == 0 ? 0 : std::size_t{1} << bits_;
-  bits_ = bits;
-  mask_ = size - 1;
+  std::swap(old, table_->Entries);
+  const std::size_t oldSize = table_->Bits == 0 ? 0 : std::size_t{1} << table_->Bits;
+  table_->Bits = bits;
+  table_->Mask = size - 1;
+  if (table_->Locks) table_->Locks = std::make_unique<std::atomic<bool>[]>(size / 4);
   // What the smaller table knew goes into the larger.
   for (std::size_t i = 0; i < oldSize; ++i) {
     const TEntry& e = old[i];
@@ -195,9 +231,14 @@ void TOpenCardSolver::SetHorizon(int cards) {
 }
 
 void TOpenCardSolver::Clear() {
-  table_.reset();
-  bits_ = 0;
+  table_ = std::make_shared<TTable>();
   FitTable(0);
+}
+
+void TOpenCardSolver::ShareTable(TOpenCardSolver& other) {
+  if (!other.table_->Locks)
+    other.table_->Locks = std::make_unique<std::atomic<bool>[]>((other.table_->Mask + 1) / 4);
+  table_ = other.table_;
 }
 
 TSeat TOpenCardSolver::ToPlay() const {
@@ -487,10 +528,10 @@ uint64_t TOpenCardSolver::HashOf(const std::array<uint64_t, 4>& key, int leader,
 }
 
 TOpenCardSolver::TEntry* TOpenCardSolver::Find(uint64_t hash, int leader, int trump, bool& found) {
-  const std::size_t base = static_cast<std::size_t>(hash & mask_ & ~uint64_t{3});
+  const std::size_t base = static_cast<std::size_t>(hash & table_->Mask & ~uint64_t{3});
   TEntry* victim = nullptr;
   for (std::size_t i = 0; i < 4; ++i) {
-    TEntry& e = table_[(base + i) & mask_];
+    TEntry& e = table_->Entries[base + i];
     if (e.Hands[0] == key_[0] && e.Cards != 0 && e.Leader == leader && e.Trump == trump &&
         e.Hands[1] == key_[1] && e.Hands[2] == key_[2] && e.Hands[3] == key_[3]) {
       found = true;
@@ -504,8 +545,14 @@ TOpenCardSolver::TEntry* TOpenCardSolver::Find(uint64_t hash, int leader, int tr
 }
 
 void TOpenCardSolver::CheckStop() const {
-  if ((stop_ != nullptr && stop_->load(std::memory_order_relaxed)) ||
-      (nodeLimit_ != 0 && nodes_ - callStart_ > nodeLimit_))
+  const auto raised = [](const std::atomic<bool>* flag) {
+    return flag != nullptr && flag->load(std::memory_order_relaxed);
+  };
+  if (raised(stop_) || raised(cancel_) || (nodeLimit_ != 0 && nodes_ - callStart_ > nodeLimit_))
+    throw TSearchStopped();
+  // Called every 4096 nodes.
+  if (sharedNodes_ != nullptr && sharedLimit_ != 0 &&
+      sharedNodes_->fetch_add(4096, std::memory_order_relaxed) + 4096 > sharedLimit_)
     throw TSearchStopped();
 }
 
@@ -606,13 +653,18 @@ int TOpenCardSolver::Reach(int need) {
     key = key_;
     hash = HashOf(key_, leader_, trump_);
     bool found = false;
-    const TEntry* e = slot = Find(hash, leader_, trump_, found);
+    TEntry e{};
+    {
+      const TTableLock lock = LockFor(hash);
+      slot = Find(hash, leader_, trump_, found);
+      e = *slot;
+    }
     if (found) {
-      lower = std::max<int>(lower, e->Lower);
-      upper = std::min<int>(upper, e->Upper);
+      lower = std::max<int>(lower, e.Lower);
+      upper = std::min<int>(upper, e.Upper);
       if (lower >= need) return lower;
       if (upper < need) return upper;
-      bestLead = e->Best;
+      bestLead = e.Best;
     } else {
       // The leader's side also takes what it can cash from the top (an
       // entry holds that bound already).
@@ -693,6 +745,7 @@ int TOpenCardSolver::Reach(int need) {
     // below stored only positions with fewer cards, so it stored none of
     // this one's; it may have taken that place over, with a position the
     // table can lose.
+    const TTableLock lock = LockFor(hash);
     const bool found =
         slot->Cards == cardsLeft_ && slot->Leader == leader_ && slot->Trump == trump_ && slot->Hands == key;
     TEntry* e = slot;
@@ -900,10 +953,10 @@ int64_t TOpenCardSolver::Exact(int searched) const {
   return lastToLoser_ ? searched - lastPoints_ : searched - lastPoints_ + lastTrue_;
 }
 
-int64_t TOpenCardSolver::Value(const TPlayPosition& position, int guess) {
+int64_t TOpenCardSolver::Value(const TPlayPosition& position, std::optional<int64_t> guess) {
   Load(position);
   followKillers_ = true;
-  return Exact(Narrow(0, Remaining(), guess >= 0 ? guess : Estimate()));
+  return Exact(Narrow(0, Remaining(), guess ? std::min(Searched(*guess), Remaining()) : Estimate()));
 }
 
 bool TOpenCardSolver::Reaches(const TPlayPosition& position, int64_t need) {
@@ -912,8 +965,15 @@ bool TOpenCardSolver::Reaches(const TPlayPosition& position, int64_t need) {
   // the many questions of an exact value, but a single question does better
   // following the cards' own order.
   followKillers_ = false;
-  // The fewest counters as searched whose value reaches `need` (Exact only
-  // grows with them).
+  const int searched = Searched(need);
+  if (searched <= 0) return true;
+  if (searched > Remaining()) return false;
+  return Reach(searched) >= searched;
+}
+
+// The fewest counters as searched whose value reaches `need` (Exact only
+// grows with them), of 0..Remaining() + 1.
+int TOpenCardSolver::Searched(int64_t need) const {
   int lo = 0, hi = Remaining() + 1;
   while (lo < hi) {
     const int mid = lo + (hi - lo) / 2;
@@ -922,17 +982,14 @@ bool TOpenCardSolver::Reaches(const TPlayPosition& position, int64_t need) {
     else
       lo = mid + 1;
   }
-  const int searched = lo;
-  if (searched <= 0) return true;
-  if (searched > Remaining()) return false;
-  return Reach(searched) >= searched;
+  return lo;
 }
 
-TSolveResult TOpenCardSolver::Solve(const TPlayPosition& position) {
+TSolveResult TOpenCardSolver::Solve(const TPlayPosition& position, std::optional<int64_t> guess) {
   TSolveResult out;
   Load(position);
   followKillers_ = true;
-  const int value = Narrow(0, Remaining(), Estimate());
+  const int value = Narrow(0, Remaining(), guess ? std::min(Searched(*guess), Remaining()) : Estimate());
   out.ValueNS = Exact(value);
   out.ValueEW = countersLeft_ + trickCounters_ + lastTrue_ - out.ValueNS;
   const int seat = ToPlay();
@@ -979,4 +1036,65 @@ std::vector<TCardValue> TOpenCardSolver::CardValues(const TPlayPosition& positio
     if (v >= 0) out.push_back(TCardValue{KindCard(kind), Exact(v)});
   }
   return out;
+}
+
+std::vector<TCard> TOpenCardSolver::Choices(const TPlayPosition& position) {
+  Load(position);
+  int moves[kKinds];
+  const int count = Moves(ToPlay(), moves);
+  std::vector<TCard> out;
+  for (int i = 0; i < count; ++i) out.push_back(KindCard(moves[i]));
+  return out;
+}
+
+// Plays the card, one the seat to play may play; returns North-South's gain.
+int TOpenCardSolver::PlayChoice(const TCard& card) {
+  const int seat = ToPlay();
+  int moves[kKinds];
+  const int count = Moves(seat, moves);
+  const int kind = KindOf(card);
+  if (std::find(moves, moves + count, kind) == moves + count)
+    throw std::invalid_argument("not a card the search looks at: " + CardCode(card));
+  return PlayKind(seat, kind);
+}
+
+int64_t TOpenCardSolver::ValueAfter(const TPlayPosition& position, const TCard& card, int64_t lo, int64_t hi,
+                                    std::optional<int64_t> guess) {
+  Load(position);
+  followKillers_ = true;
+  // The window as searched, the card's gain taken off.
+  const int low = Searched(lo);
+  const int high = hi < INT64_MAX ? Searched(hi + 1) - 1 : Remaining();
+  const int guessed = guess ? Searched(*guess) : -1;
+  const int gain = PlayChoice(card);
+  const int rest = Remaining();
+  int below = 0, above = rest;  // proven bounds on what follows the card
+  int v = -1;
+  if (low - gain > 0) {
+    const int r = Reach(low - gain);
+    if (r < low - gain) v = r;
+    below = std::max(below, r);
+  }
+  if (v < 0 && high - gain < rest) {
+    const int r = Reach(high - gain + 1);
+    if (r > high - gain) v = r;
+    above = std::min(above, r);
+  }
+  if (v < 0) {
+    const int start = guessed >= 0 ? guessed - gain : Estimate();
+    v = Narrow(below, above, std::clamp(start, below, above));
+  }
+  UndoKind();
+  return Exact(gain + v);
+}
+
+bool TOpenCardSolver::ReachesAfter(const TPlayPosition& position, const TCard& card, int64_t need) {
+  Load(position);
+  followKillers_ = false;
+  const int searched = Searched(need);
+  const int gain = PlayChoice(card);
+  const bool reaches =
+      searched <= gain || (searched <= gain + Remaining() && gain + Reach(searched - gain) >= searched);
+  UndoKind();
+  return reaches;
 }

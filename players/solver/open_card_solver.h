@@ -29,6 +29,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -72,17 +73,35 @@ class TOpenCardSolver {
   TOpenCardSolver& operator=(const TOpenCardSolver&) = delete;
   ~TOpenCardSolver();
 
-  // North-South's counters from the position on. Throws std::invalid_argument
-  // for a position whose hands do not fit its trick.
-  int64_t Value(const TPlayPosition& position, int guess = -1);
+  // North-South's counters from the position on, the questions asked from
+  // `guess` on (none: the solver's own estimate). Throws
+  // std::invalid_argument for a position whose hands do not fit its trick.
+  int64_t Value(const TPlayPosition& position, std::optional<int64_t> guess = std::nullopt);
   // Whether North-South take at least `need` counters from the position on:
   // one question, often settled long before the value would be.
   bool Reaches(const TPlayPosition& position, int64_t need);
-  // The value and a best card for the seat to play.
-  TSolveResult Solve(const TPlayPosition& position);
+  // The value and a best card for the seat to play (the first of the
+  // search's order), the questions asked from `guess` on (none: the
+  // solver's own estimate).
+  TSolveResult Solve(const TPlayPosition& position, std::optional<int64_t> guess = std::nullopt);
   // Every legal card of the seat to play (one per kind held), with the
   // value after it, in the order of the kinds.
   std::vector<TCardValue> CardValues(const TPlayPosition& position);
+
+  // The parts of those searches, for sharing them out among threads (see
+  // solver_team.h). The cards the search looks at for the seat to play,
+  // one of each set of equivalent ones, in the order it tries them.
+  std::vector<TCard> Choices(const TPlayPosition& position);
+  // North-South's counters from the position on after `card` (one of the
+  // choices), exact when they lie in lo..hi; otherwise a bound beyond the
+  // side it lies on (below lo: at least the value and below lo; above hi:
+  // at most the value and above hi). The questions start from `guess`
+  // (none: the solver's own estimate).
+  int64_t ValueAfter(const TPlayPosition& position, const TCard& card, int64_t lo, int64_t hi,
+                     std::optional<int64_t> guess = std::nullopt);
+  // Whether North-South take at least `need` counters from the position on
+  // after `card`, the question Reaches asks of each card.
+  bool ReachesAfter(const TPlayPosition& position, const TCard& card, int64_t need);
 
   // Searches no further than the start of the first trick with at most
   // `cards` cards in the hands (0: to the end), and there takes North-South
@@ -93,14 +112,29 @@ class TOpenCardSolver {
   // A flag another thread may raise to stop the search (nullptr: none);
   // it is looked at every few thousand nodes.
   void SetStop(const std::atomic<bool>* stop) { stop_ = stop; }
+  // A second such flag, for whoever shares out a search among solvers.
+  void SetCancel(const std::atomic<bool>* cancel) { cancel_ = cancel; }
+  // Nodes counted together with other solvers': the search stops once the
+  // count passes `limit` (nullptr: none).
+  void SetSharedNodes(std::atomic<uint64_t>* spent, uint64_t limit) {
+    sharedNodes_ = spent;
+    sharedLimit_ = limit;
+  }
   // The most nodes one call of Value, Solve or CardValues may search
   // (0: no limit).
   void SetNodeLimit(uint64_t nodes) { nodeLimit_ = nodes; }
 
   // Nodes searched since the solver was made.
   uint64_t Nodes() const { return nodes_; }
-  // Forgets every remembered position.
+  // Forgets every remembered position (and shares them no more).
   void Clear();
+  // Remembers positions in one table with `other`, each searching on a
+  // thread of its own: what one learns serves the other. The table is the
+  // other's; it grows only while neither searches, and every sharing of it
+  // is made before any of them searches. What an answer is never
+  // depends on what another thread stored first, as every entry holds only
+  // what was proven.
+  void ShareTable(TOpenCardSolver& other);
 
  private:
   struct TEntry;
@@ -144,7 +178,12 @@ class TOpenCardSolver {
   uint64_t callStart_ = 0;  // nodes_ when the present call began
   uint64_t nodeLimit_ = 0;
   const std::atomic<bool>* stop_ = nullptr;
+  const std::atomic<bool>* cancel_ = nullptr;
+  std::atomic<uint64_t>* sharedNodes_ = nullptr;
+  uint64_t sharedLimit_ = 0;
   void CheckStop() const;
+  int Searched(int64_t need) const;  // the fewest counters as searched reaching `need`
+  int PlayChoice(const TCard& card);
 
   TArray<THeld, 1, 4> held_{};
   TArray<uint64_t, 1, 4> packed_{};       // 3 bits a kind
@@ -194,11 +233,12 @@ class TOpenCardSolver {
     bool Mapped;
     void operator()(TEntry* p) const;
   };
-  // Zeroed memory (an entry of zeros is free), handed out by the system a
-  // page at a time as the search touches it.
-  std::unique_ptr<TEntry[], TFree> table_{nullptr, TFree{}};
+  // The remembered positions, this solver's own or shared with others
+  // (ShareTable).
+  struct TTable;
+  class TTableLock;
+  std::shared_ptr<TTable> table_;
+  TTableLock LockFor(uint64_t hash) const;
   int maxBits_ = 0;
   TTableStorage storage_ = TTableStorage::Allocator;
-  int bits_ = 0;
-  uint64_t mask_ = 0;
 };

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "players/solver/solver_team.h"
 #include "random_play_fixture.h"
 #include "rules/legality.h"
 
@@ -337,6 +338,19 @@ TEST(OpenCardSolver, StopsWhenToldAndStaysSound) {
   EXPECT_THROW(solver.CardValues(position), TSearchStopped);
   stop = false;
   EXPECT_EQ(solver.Solve(small).ValueNS, expected);
+
+  // Shared out among threads the limit holds for all of them together.
+  TSolverTeam team(PlayRulesOf(table.Rules), 2, 16);
+  team.SetNodeLimit(5000);
+  EXPECT_THROW(team.Solve(position), TSearchStopped);
+  EXPECT_EQ(team.Solve(small).ValueNS, expected);
+  team.SetNodeLimit(0);
+  team.SetStop(&stop);
+  stop = true;
+  EXPECT_THROW(team.Solve(position), TSearchStopped);
+  stop = false;
+  EXPECT_TRUE(team.Reaches(small, expected));
+  EXPECT_FALSE(team.Reaches(small, expected + 1));
 }
 
 // Ranks next to each other are one rank to the play only when one seat

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "players/solver/open_card_solver.h"
+#include "players/solver/solver_team.h"
 #include "solver_reference_fixture.h"
 
 namespace {
@@ -92,6 +93,31 @@ TEST(SolverReference, ValuesAndBestCardsAreAsBefore) {
     EXPECT_EQ(solved.ValueNS, r.Value) << r.Line;
     EXPECT_EQ(r.Best.count(CardCode(solved.Best)), 1u) << r.Line;
   }
+}
+
+// Shared out among threads, the search gives the one solver's answers: its
+// value, its best card (the first of the search's order) and its answer to
+// the questions either side of the value. The positions are the smaller
+// ones, for the sanitizer builds; one team per option set answers them in
+// turn, as its solvers keep what they learn.
+TEST(SolverReference, ATeamOfThreadsGivesTheSameAnswers) {
+  std::map<std::tuple<bool, int, bool>, std::unique_ptr<TSolverTeam>> teams;
+  int asked = 0;
+  for (const TReference& r : References()) {
+    if (CardsHeld(r.Position.Held[SeatToPlay(r.Position)]) > 7) continue;
+    ++asked;
+    auto& team = teams[{r.Rules.AllowRuff, r.Rules.LastTrickPoints, r.Rules.BidByTens}];
+    if (!team) team = std::make_unique<TSolverTeam>(r.Rules, 3, 16);
+    TOpenCardSolver alone(r.Rules, 16);
+    const TSolveResult expected = alone.Solve(r.Position);
+    const TSolveResult solved = team->Solve(r.Position);
+    EXPECT_EQ(solved.ValueNS, r.Value) << r.Line;
+    EXPECT_EQ(solved.ValueEW, expected.ValueEW) << r.Line;
+    EXPECT_EQ(CardCode(solved.Best), CardCode(expected.Best)) << r.Line;
+    EXPECT_TRUE(team->Reaches(r.Position, r.Value)) << r.Line;
+    EXPECT_FALSE(team->Reaches(r.Position, r.Value + 1)) << r.Line;
+  }
+  EXPECT_GE(asked, 50);
 }
 
 }  // namespace

@@ -109,6 +109,25 @@ TEST(SolveCommand, SplitsTheCountersStillToComeFromTheTrick) {
   }
 }
 
+// Shared out among threads the search prints what one thread prints.
+TEST(SolveCommand, PrintsTheSameOnSeveralThreads) {
+  const std::vector<TCase> cases = {
+      {1, 2, 12, {}, 2},
+      {3, 1, 13, {"--set", "AllowRuff=1"}, 2},
+      {4, 1, 14, {"--set", "BidByTens=1", "--set", "LastTrickPoints=20"}, 2},
+  };
+  for (const TCase& c : cases) {
+    const TSolved one = Solve(c.Game, c.Hand, c.Trick, c.Options);
+    std::vector<std::string> threaded = c.Options;
+    threaded.insert(threaded.end(), {"--threads", "3"});
+    const TSolved three = Solve(c.Game, c.Hand, c.Trick, threaded);
+    EXPECT_EQ(three.Leader, one.Leader) << c.Game;
+    EXPECT_EQ(three.NS, one.NS) << c.Game;
+    EXPECT_EQ(three.EW, one.EW) << c.Game;
+    EXPECT_EQ(three.Best, one.Best) << c.Game;
+  }
+}
+
 TEST(SolveCommand, RefusesWhatTheRulesDoNotAllow) {
   const std::vector<std::vector<std::string>> refused = {
       {"--game", "7", "--hand", "2", "--trick", "1"},      // lost in the meld phase
@@ -134,6 +153,8 @@ TEST(SolveCommand, RejectsBadInput) {
       {"--game", "1", "--hand", "1", "--trick", "3", "--trick", "4"},
       {"--game", "1", "--hand", "1", "--trick", "3", "--hands", "2"},
       {"--game", "1", "--hand", "1", "--trick", "3", "--set", "NoSuchField=1"},
+      {"--game", "1", "--hand", "1", "--trick", "3", "--threads", "0"},
+      {"--game", "1", "--hand", "1", "--trick", "3", "--threads", "2", "--threads", "2"},
   };
   for (const std::vector<std::string>& args : bad) {
     std::vector<std::string> full = {"solve"};

@@ -16,6 +16,7 @@
 #include "engine/trick_play.h"
 #include "players/solver/hand_analysis.h"
 #include "players/solver/open_card_solver.h"
+#include "players/solver/solver_team.h"
 #include "tools/sim/command.h"
 #include "tools/sim/hand_play.h"
 #include "tools/sim/sim_table.h"
@@ -31,7 +32,8 @@ int RunSolve(const sim::Args& args) {
   // --hand and --trick are this command's own; the rest is the table's.
   sim::Args rest;
   long long handNo = 0, trickNo = 0;
-  bool handGiven = false, trickGiven = false, nodesGiven = false;
+  bool handGiven = false, trickGiven = false, nodesGiven = false, threadsGiven = false;
+  long long threads = 1;
   // The review's limit for one position, by default (0: none).
   long long nodeLimit = static_cast<long long>(kReviewNodesPerPosition);
   sim::ArgReader reader(args);
@@ -49,6 +51,10 @@ int RunSolve(const sim::Args& args) {
       if (nodesGiven) throw sim::UsageError(arg + " given twice");
       nodesGiven = true;
       nodeLimit = sim::ParseInteger(reader.Value(arg), 0, 1'000'000'000'000LL, arg);
+    } else if (arg == "--threads") {
+      if (threadsGiven) throw sim::UsageError(arg + " given twice");
+      threadsGiven = true;
+      threads = sim::ParseInteger(reader.Value(arg), 1, 256, arg);
     } else if (arg == "--hands") {
       throw sim::UsageError("unknown argument '" + arg + "'");
     } else {
@@ -103,7 +109,8 @@ int RunSolve(const sim::Args& args) {
   }
   if (trickNo > 1) position.Leader = g.TrickWinner;  // the last trick gathered; the next not begun
 
-  TOpenCardSolver solver(PlayRulesOf(config), 21);
+  // The answers are the same on any number of threads.
+  TSolverTeam solver(PlayRulesOf(config), static_cast<int>(threads), 21);
   solver.SetNodeLimit(static_cast<uint64_t>(nodeLimit));
   std::cout << "trick " << trickNo << " leader " << sim::SeatWord(position.Leader) << "\n";
   try {
@@ -128,10 +135,10 @@ int RunSolve(const sim::Args& args) {
   return 0;
 }
 
-const sim::Registration kSolve(
-    "solve",
-    "solve --game N --hand H --trick T [--nodes N] [--south computer|pass] [--set FIELD=VALUE]... "
-    "[--profile DIR --player NAME]  perfect play from the start of a trick",
-    RunSolve);
+const sim::Registration kSolve("solve",
+                               "solve --game N --hand H --trick T [--nodes N] [--threads N] [--south "
+                               "computer|pass] [--set FIELD=VALUE]... "
+                               "[--profile DIR --player NAME]  perfect play from the start of a trick",
+                               RunSolve);
 
 }  // namespace
