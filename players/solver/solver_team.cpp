@@ -43,7 +43,6 @@ uint64_t TSolverTeam::Nodes() const {
 
 template <class TJob>
 void TSolverTeam::OnEveryThread(TJob job) {
-  spent_ = 0;
   settled_ = false;
   std::mutex failed;
   std::exception_ptr failure;
@@ -71,6 +70,7 @@ void TSolverTeam::OnEveryThread(TJob job) {
 }
 
 TSolveResult TSolverTeam::Solve(const TPlayPosition& position) {
+  spent_ = 0;
   TOpenCardSolver& first = *solvers_.front();
   const std::vector<TCard> choices = first.Choices(position);
   if (solvers_.size() == 1 || choices.size() <= 1) return first.Solve(position);
@@ -125,6 +125,7 @@ TSolveResult TSolverTeam::Solve(const TPlayPosition& position) {
 }
 
 bool TSolverTeam::Reaches(const TPlayPosition& position, int64_t need) {
+  spent_ = 0;
   TOpenCardSolver& first = *solvers_.front();
   const std::vector<TCard> choices = first.Choices(position);
   if (solvers_.size() == 1 || choices.size() <= 1) return first.Reaches(position, need);
