@@ -1038,6 +1038,11 @@ std::vector<TCardValue> TOpenCardSolver::CardValues(const TPlayPosition& positio
   return out;
 }
 
+int64_t TOpenCardSolver::Guess(const TPlayPosition& position) {
+  Load(position);
+  return Exact(Estimate());
+}
+
 std::vector<TCard> TOpenCardSolver::Choices(const TPlayPosition& position) {
   Load(position);
   int moves[kKinds];
@@ -1056,36 +1061,6 @@ int TOpenCardSolver::PlayChoice(const TCard& card) {
   if (std::find(moves, moves + count, kind) == moves + count)
     throw std::invalid_argument("not a card the search looks at: " + CardCode(card));
   return PlayKind(seat, kind);
-}
-
-int64_t TOpenCardSolver::ValueAfter(const TPlayPosition& position, const TCard& card, int64_t lo, int64_t hi,
-                                    std::optional<int64_t> guess) {
-  Load(position);
-  followKillers_ = true;
-  // The window as searched, the card's gain taken off.
-  const int low = Searched(lo);
-  const int high = hi < INT64_MAX ? Searched(hi + 1) - 1 : Remaining();
-  const int guessed = guess ? Searched(*guess) : -1;
-  const int gain = PlayChoice(card);
-  const int rest = Remaining();
-  int below = 0, above = rest;  // proven bounds on what follows the card
-  int v = -1;
-  if (low - gain > 0) {
-    const int r = Reach(low - gain);
-    if (r < low - gain) v = r;
-    below = std::max(below, r);
-  }
-  if (v < 0 && high - gain < rest) {
-    const int r = Reach(high - gain + 1);
-    if (r > high - gain) v = r;
-    above = std::min(above, r);
-  }
-  if (v < 0) {
-    const int start = guessed >= 0 ? guessed - gain : Estimate();
-    v = Narrow(below, above, std::clamp(start, below, above));
-  }
-  UndoKind();
-  return Exact(gain + v);
 }
 
 bool TOpenCardSolver::ReachesAfter(const TPlayPosition& position, const TCard& card, int64_t need) {

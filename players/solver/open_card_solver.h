@@ -89,16 +89,11 @@ class TOpenCardSolver {
   std::vector<TCardValue> CardValues(const TPlayPosition& position);
 
   // The parts of those searches, for sharing them out among threads (see
-  // solver_team.h). The cards the search looks at for the seat to play,
-  // one of each set of equivalent ones, in the order it tries them.
+  // solver_team.h). The solver's own first guess at Value; the cards the
+  // search looks at for the seat to play, one of each set of equivalent
+  // ones, in the order it tries them.
+  int64_t Guess(const TPlayPosition& position);
   std::vector<TCard> Choices(const TPlayPosition& position);
-  // North-South's counters from the position on after `card` (one of the
-  // choices), exact when they lie in lo..hi; otherwise a bound beyond the
-  // side it lies on (below lo: at least the value and below lo; above hi:
-  // at most the value and above hi). The questions start from `guess`
-  // (none: the solver's own estimate).
-  int64_t ValueAfter(const TPlayPosition& position, const TCard& card, int64_t lo, int64_t hi,
-                     std::optional<int64_t> guess = std::nullopt);
   // Whether North-South take at least `need` counters from the position on
   // after `card`, the question Reaches asks of each card.
   bool ReachesAfter(const TPlayPosition& position, const TCard& card, int64_t need);

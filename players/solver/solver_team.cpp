@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <limits>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -72,56 +71,30 @@ void TSolverTeam::OnEveryThread(TJob job) {
 TSolveResult TSolverTeam::Solve(const TPlayPosition& position) {
   spent_ = 0;
   TOpenCardSolver& first = *solvers_.front();
-  const std::vector<TCard> choices = first.Choices(position);
-  if (solvers_.size() == 1 || choices.size() <= 1) return first.Solve(position);
-  const bool maximise = IsNorthSouth(SeatToPlay(position));
-  // Each card's value is needed only where it could be the best: at least
-  // the best found so far for North-South to play, at most it for East-West.
-  // The best's value is then exact, and so is that of every card as good.
+  if (solvers_.size() == 1) return first.Solve(position);
+  // Every thread asks for the value from a first guess of its own, next to
+  // the others'; what each proves about a position serves the others'
+  // questions, and the first to know the value ends them. (Measured on dealt
+  // hands, this beat sharing out the first cards: those wait for the first
+  // card's value, which is most of the work.) The best card then comes from
+  // one solver, as it would alone, the table knowing most of it.
+  const int64_t base = first.Guess(position);
   std::mutex mutex;
-  std::optional<int64_t> bound;  // under mutex
-  std::vector<int64_t> value(choices.size());
-  std::vector<char> exact(choices.size(), 0);
-  // The first card, likeliest the best, goes alone, so that the others are
-  // asked against its value.
-  value[0] = first.ValueAfter(position, choices[0], std::numeric_limits<int64_t>::min(),
-                              std::numeric_limits<int64_t>::max());
-  exact[0] = 1;
-  bound = value[0];
-  std::atomic<std::size_t> next{1};
-  OnEveryThread([&](TOpenCardSolver& solver) {
-    for (std::size_t i = next.fetch_add(1); i < choices.size(); i = next.fetch_add(1)) {
-      std::optional<int64_t> sofar;
-      {
-        std::lock_guard lock(mutex);
-        sofar = bound;
-      }
-      const int64_t lo = maximise && sofar ? *sofar : std::numeric_limits<int64_t>::min();
-      const int64_t hi = !maximise && sofar ? *sofar : std::numeric_limits<int64_t>::max();
-      const int64_t v = solver.ValueAfter(position, choices[i], lo, hi, sofar);
+  std::optional<int64_t> found;  // under mutex
+  std::atomic<int> index{0};
+  try {
+    OnEveryThread([&](TOpenCardSolver& solver) {
+      const int i = index.fetch_add(1);
+      const int64_t v = solver.Value(position, base + (i % 2 == 0 ? i / 2 : -(i + 1) / 2));
       std::lock_guard lock(mutex);
-      value[i] = v;
-      exact[i] = v >= lo && v <= hi;
-      if (exact[i]) bound = !bound ? v : maximise ? std::max(*bound, v) : std::min(*bound, v);
-    }
-  });
-  // A card short of the bound when it was searched is short of the best.
-  TSolveResult out;
-  std::size_t best = 0;
-  for (std::size_t i = 0; i < choices.size(); ++i)
-    if (exact[i] && value[i] == *bound) {
-      best = i;
-      break;
-    }
-  out.ValueNS = *bound;
-  int64_t toCome = rules_.LastTrickCounters();
-  for (int seat = 1; seat <= 4; ++seat)
-    for (int k = 0; k < kKinds; ++k) toCome += KindIsCounter(k) ? position.Held[seat][k] : 0;
-  for (int i = 0; i < position.TrickCards; ++i)
-    toCome += IsCounter(position.Trick[static_cast<std::size_t>(i)].Rank) ? 1 : 0;
-  out.ValueEW = toCome - *bound;
-  out.Best = choices[best];
-  return out;
+      if (!found) found = v;
+      settled_ = true;
+    });
+  } catch (const TSearchStopped&) {
+    // The others stopped because one knew the value.
+    if (!found) throw;
+  }
+  return first.Solve(position, *found);
 }
 
 bool TSolverTeam::Reaches(const TPlayPosition& position, int64_t need) {

@@ -1,10 +1,12 @@
 #pragma once
 // One position's search shared out among threads, each with a solver of its
-// own: the cards of the seat to play are taken up in turn by whichever
-// thread is free. The answers are exactly one solver's: the value, whether
-// a side reaches a number of counters, and of the best cards the first in
-// the search's order, whatever the number of threads and whichever thread
-// finishes first. What each solver learns is kept from call to call.
+// own and all remembering positions in one table: for the value every
+// thread asks from a guess of its own, and for a single question the cards
+// of the seat to play are taken up in turn by whichever thread is free. The
+// answers are exactly one solver's: the value, whether a side reaches a
+// number of counters, and of the best cards the first in the search's
+// order, whatever the number of threads and whichever thread finishes
+// first. What the solvers learn is kept from call to call.
 
 #include <atomic>
 #include <cstdint>
