@@ -152,7 +152,9 @@ THandAnalysis::THandAnalysis(TRecordedHand hand, const TAnalysisLimits& limits,
   tableOwner_ = std::make_unique<TOpenCardSolver>(hand_.Rules, kReviewTableBits, TTableStorage::System);
   const auto largest = std::max_element(jobs_.begin(), jobs_.end(),
                                         [](const TJob& a, const TJob& b) { return a.Cards < b.Cards; });
-  if (largest != jobs_.end()) tableOwner_->Choices(PositionBefore(hand_, largest->Index));
+  // The start of its trick holds the most cards of any position with as
+  // many in a hand.
+  if (largest != jobs_.end()) tableOwner_->Choices(PositionBefore(hand_, largest->Index / 4 * 4));
   for (int w = 0; w < workerCount_; ++w) {
     solvers_.push_back(
         std::make_unique<TOpenCardSolver>(hand_.Rules, kReviewTableBits, TTableStorage::System));
