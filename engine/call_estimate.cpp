@@ -110,7 +110,7 @@ struct TCallEstimator::TWork {
       : Settings(settings),
         Seat(seat),
         ComputerSouth(game.ComputerSouth),
-        Deals(game, seat, settings.TrialsPerSample, settings.MaxMismatches),
+        Deals(game, seat, settings.CallTrialsPerSample, settings.MaxMismatches),
         Replayed(game),
         Work(game) {
     const TGameState& g = game.State;

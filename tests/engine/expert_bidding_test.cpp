@@ -33,6 +33,7 @@ class ExpertBiddingTest : public GameTest {
     Config.ConfirmPass = false;
     Game.ExpertCalls.Samples = 6;
     Game.ExpertCalls.TrialsPerSample = 20;
+    Game.ExpertCalls.CallTrialsPerSample = 20;
   }
   // Game `number` dealt and called up to South's call after South has called
   // `southCalls` times; false when the auction ended before.
