@@ -8,14 +8,7 @@
 struct TCallEstimateSettings {
   int Samples = 120;          // deals whose hand is played out
   int TrialsPerSample = 150;  // deals drawn for each one wanted before calls that disagree are let in
-  // The same before a call or a trump, where looking longer pays for its
-  // time (the exchange, which looks after the whole auction, keeps to the
-  // above).
-  int CallTrialsPerSample = 1000;
-  int MaxMismatches = 3;  // calls a let-in deal may explain otherwise; beyond it a deal is dropped
-  // Ceilings tried for the seat's own later calls after each call, above
-  // the call itself (the seat may also stop there, or go on by the rules).
-  int Ceilings = 6;
+  int MaxMismatches = 3;      // calls a let-in deal may explain otherwise; beyond it a deal is dropped
   uint64_t Seed = 1;
 };
 

@@ -46,7 +46,7 @@ TTrumpEstimate EstimateTrump(const TGame& game, int bidder, const TCallEstimateS
     e.Chosen = rulesSuit;
     return e;
   }
-  TAuctionDeals deals(game, bidder, settings.CallTrialsPerSample, settings.MaxMismatches);
+  TAuctionDeals deals(game, bidder, settings.TrialsPerSample, settings.MaxMismatches);
   TScratchGame replayed(game), work(game);
   const uint64_t seed = MixSeed(settings.Seed ^ MixSeed(static_cast<uint64_t>(g.GameNumber) << 24 ^
                                                         static_cast<uint64_t>(g.HandsDealt) << 4 ^
