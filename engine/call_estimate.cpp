@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/bidding.h"
+#include "engine/expert_bidding.h"
 #include "engine/hand_tryout.h"
 #include "players/computer_bid.h"
 #include "players/meld_count.h"
@@ -49,6 +50,23 @@ std::string Points(double v) {
 }
 
 std::string Percent(double share) { return std::to_string(static_cast<int>(share * 100 + 0.5)) + "%"; }
+
+// The seat's later call on a line that raises by the next step up to
+// `ceiling` while an opponent holds the bid; over its partner it calls as
+// the rules would.
+void CallUpTo(TGame& game, int seat, int32_t ceiling, const TGameRules& rules) {
+  TGameState& g = game.State;
+  TBidderMemory& m = game.Bidding;
+  // Asked of the rules all the same: it keeps the bidders' memory.
+  const int32_t code = ComputerBid(g, rules, m, seat);
+  if (g.Bidder == Partner(seat) && !m.OpeningPending) {
+    MakeBid(game, seat, code, TCaller::Computer);
+    return;
+  }
+  const int64_t next = NextLevel(g.CurrentBid, rules.MinimumBid);
+  const bool raise = !m.PartnerPassed[Partner(seat)] && next <= ceiling;
+  MakeBid(game, seat, raise ? next - g.CurrentBid : -1, TCaller::Human);
+}
 
 }  // namespace
 
@@ -97,6 +115,7 @@ struct TCallEstimator::TWork {
         Work(game) {
     const TGameState& g = game.State;
     Rules = HandRules(game);
+    PartnerOnLine = ExpertDecidesBidding(game, Partner(seat));
     MeldMinimum = g.WorkingMeldTable.MeldMinimum;
     CurrentBid = g.CurrentBid;
     Codes = CandidateCalls(game, seat);
@@ -112,7 +131,15 @@ struct TCallEstimator::TWork {
                         MixSeed(static_cast<uint64_t>(g.GameNumber) << 24 ^
                                 static_cast<uint64_t>(g.HandsDealt) << 4 ^ static_cast<uint64_t>(seat)) ^
                         MixSeed(handKey ^ static_cast<uint64_t>(game.Auction.size()) << 32));
-    const std::size_t n = Codes.size();
+    for (std::size_t c = 0; c < Codes.size(); ++c) {
+      Lines.push_back({c, -1});
+      if (Bids[c] < 0 || settings.Ceilings <= 0) continue;
+      Lines.push_back({c, Bids[c]});
+      int above = 0;
+      for (int32_t level : Levels)
+        if (level > Bids[c] && above++ < settings.Ceilings) Lines.push_back({c, level});
+    }
+    const std::size_t n = Lines.size();
     Other.assign(n, 0);
     SeatBids.assign(n, 0);
     PartnerBids.assign(n, 0);
@@ -141,7 +168,17 @@ struct TCallEstimator::TWork {
   TGameRules Rules;
   int32_t MeldMinimum = 0;
   int32_t CurrentBid = 0;
+  bool PartnerOnLine = false;  // an expert partner goes on as the seat does  // counters the seat's side
+                               // takes beyond the play-outs
   std::vector<int32_t> Codes, Bids;
+  // A call and how the seat goes on after it: as the rules would, or
+  // raising by the next step while an opponent holds the bid, up to a
+  // ceiling (no higher than the call itself: it passes next time).
+  struct TLine {
+    std::size_t Call = 0;
+    int32_t Ceiling = -1;  // -1: the rules' calls
+  };
+  std::vector<TLine> Lines;
   std::vector<int> Trumps;
   std::vector<int32_t> Levels;
   uint64_t TableSeed = 0;
@@ -178,7 +215,8 @@ void TCallEstimator::Run(const std::atomic<bool>* stop) {
 
     // The auction after each call.
     std::vector<std::pair<int, int32_t>> ends;  // bidder, contract
-    for (int32_t code : w.Codes) {
+    for (const TWork::TLine& line : w.Lines) {
+      const int32_t code = w.Codes[line.Call];
       w.Work.Load(w.Replayed.Game());
       TGame& game = w.Work.Game();
       TGameState& g = game.State;
@@ -190,18 +228,22 @@ void TCallEstimator::Run(const std::atomic<bool>* stop) {
       MakeBid(game, seat, code, TCaller::Human);
       g.ToBid = NextSeat(seat);
       while (g.PassCount < 3) {
-        ComputerTurn(game, g.ToBid);
+        if (line.Ceiling >= 0 && (g.ToBid == seat || (w.PartnerOnLine && g.ToBid == Partner(seat))))
+          CallUpTo(game, g.ToBid, line.Ceiling, w.Rules);
+        else
+          ComputerTurn(game, g.ToBid);
         g.ToBid = NextSeat(g.ToBid);
       }
       ends.emplace_back(g.ToBid, g.CurrentBid);
     }
 
     const TGameState& position = w.Replayed.Game().State;
-    std::vector<double> other(w.Codes.size(), 0);
-    std::vector<std::array<double, 4>> won(w.Codes.size());
-    std::vector<std::array<int, 4>> wonMade(w.Codes.size());
-    std::vector<int> seatBids(w.Codes.size()), partnerBids(w.Codes.size()), partnerMade(w.Codes.size());
-    for (std::size_t c = 0; c < w.Codes.size(); ++c) {
+    const std::size_t lines = w.Lines.size();
+    std::vector<double> other(lines, 0);
+    std::vector<std::array<double, 4>> won(lines);
+    std::vector<std::array<int, 4>> wonMade(lines);
+    std::vector<int> seatBids(lines), partnerBids(lines), partnerMade(lines);
+    for (std::size_t c = 0; c < lines; ++c) {
       const auto [bidder, contract] = ends[c];
       if (bidder == seat) {
         ++seatBids[c];
@@ -237,7 +279,7 @@ void TCallEstimator::Run(const std::atomic<bool>* stop) {
     }
 
     const std::lock_guard lock(mutex_);
-    for (std::size_t c = 0; c < w.Codes.size(); ++c) {
+    for (std::size_t c = 0; c < lines; ++c) {
       w.Other[c] += other[c];
       w.SeatBids[c] += seatBids[c];
       w.PartnerBids[c] += partnerBids[c];
@@ -282,18 +324,26 @@ TCallEstimate TCallEstimator::Snapshot() const {
   }
   if (w.Done == 0) return e;
   const double n = w.Done;
+  // A call is worth what its best way of going on gives.
   for (std::size_t c = 0; c < w.Codes.size(); ++c) {
     TCallValue v;
     v.Code = w.Codes[c];
     v.Bid = w.Bids[c];
-    std::size_t best = TWork::TrumpIndex(w.Trumps.front());
-    for (int t : w.Trumps)
-      if (w.Won[c][TWork::TrumpIndex(t)] > w.Won[c][best]) best = TWork::TrumpIndex(t);
-    v.Trump = w.Trumps.front() == kNoSuit ? kNoSuit : static_cast<int>(best);
-    v.Expected = (w.Other[c] + w.Won[c][best]) / n;
-    v.SideTakesBid = (w.SeatBids[c] + w.PartnerBids[c]) / n;
-    v.SideMakes = (w.WonMade[c][best] + w.PartnerMade[c]) / n;
-    v.SideIsSet = v.SideTakesBid - v.SideMakes;
+    bool any = false;
+    for (std::size_t l = 0; l < w.Lines.size(); ++l) {
+      if (w.Lines[l].Call != c) continue;
+      std::size_t best = TWork::TrumpIndex(w.Trumps.front());
+      for (int t : w.Trumps)
+        if (w.Won[l][TWork::TrumpIndex(t)] > w.Won[l][best]) best = TWork::TrumpIndex(t);
+      const double expected = (w.Other[l] + w.Won[l][best]) / n;
+      if (any && expected <= v.Expected) continue;
+      any = true;
+      v.Trump = w.Trumps.front() == kNoSuit ? kNoSuit : static_cast<int>(best);
+      v.Expected = expected;
+      v.SideTakesBid = (w.SeatBids[l] + w.PartnerBids[l]) / n;
+      v.SideMakes = (w.WonMade[l][best] + w.PartnerMade[l]) / n;
+      v.SideIsSet = v.SideTakesBid - v.SideMakes;
+    }
     e.Calls.push_back(v);
   }
   e.Chosen = 0;

@@ -6,7 +6,11 @@
 // steps up; the jump that shows its meld — the rules' register's codes
 // turned into bids as a computer's call is, with the next step up beside
 // them, each a bid the auction allows) the
-// rest of the auction is called by the rules' bidder for every seat, the
+// rest of the auction is called by the rules' bidder for every other seat
+// and, in turn, several ways for the seat itself: by the rules, or raising
+// by the next step while an opponent holds the bid up to a ceiling (an
+// expert partner going on the same way), and the call is worth what its
+// best way gives. The
 // winner names trump (the seat the suit it names best on average over the
 // deals, any other seat the rules' suit), the exchange and the tricks are
 // the rules', and the hand is scored. A call is worth the mean of what the

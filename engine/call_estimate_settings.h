@@ -9,6 +9,9 @@ struct TCallEstimateSettings {
   int Samples = 120;          // deals whose hand is played out
   int TrialsPerSample = 150;  // deals drawn for each one wanted before calls that disagree are let in
   int MaxMismatches = 3;      // calls a let-in deal may explain otherwise; beyond it a deal is dropped
+  // Ceilings tried for the seat's own later calls after each call, above
+  // the call itself (the seat may also stop there, or go on by the rules).
+  int Ceilings = 6;
   uint64_t Seed = 1;
 };
 

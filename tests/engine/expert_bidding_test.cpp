@@ -267,4 +267,36 @@ TEST_F(ExpertBiddingTest, TheEstimateDependsOnTheTableAloneAndLeavesTheGameAlone
   }
 }
 
+// The seat's own later calls are weighed several ways beside the rules':
+// over the same deals a call is worth at least what going on by the rules
+// alone gives, a pass (after which the seat calls no more) exactly that, and
+// the chance to make each contract is untouched.
+TEST_F(ExpertBiddingTest, GoingOnSeveralWaysWeighsACallAtLeastAsTheRulesAlone) {
+  TCallEstimateSettings rulesAlone;
+  rulesAlone.Samples = 10;
+  rulesAlone.Ceilings = 0;
+  TCallEstimateSettings ways = rulesAlone;
+  ways.Ceilings = 6;
+  int better = 0;
+  for (int32_t number = 1; number <= 24; ++number) {
+    for (int southCalls : {0, 1}) {
+      if (!ToSouthsCall(number, southCalls)) continue;
+      const TCallEstimate plain = EstimateCall(Game, kSouth, rulesAlone);
+      const TCallEstimate weighed = EstimateCall(Game, kSouth, ways);
+      SCOPED_TRACE(number * 10 + southCalls);
+      ASSERT_EQ(weighed.Calls.size(), plain.Calls.size());
+      for (std::size_t c = 0; c < plain.Calls.size(); ++c) {
+        EXPECT_EQ(weighed.Calls[c].Bid, plain.Calls[c].Bid);
+        if (plain.Calls[c].Bid < 0)
+          EXPECT_EQ(weighed.Calls[c].Expected, plain.Calls[c].Expected);
+        else
+          EXPECT_GE(weighed.Calls[c].Expected, plain.Calls[c].Expected);
+        better += weighed.Calls[c].Expected > plain.Calls[c].Expected ? 1 : 0;
+      }
+      for (int s = 0; s < 4; ++s) EXPECT_EQ(weighed.Trumps[s].MakeChance, plain.Trumps[s].MakeChance);
+    }
+  }
+  EXPECT_GT(better, 0);
+}
+
 }  // namespace
