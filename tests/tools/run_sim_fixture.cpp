@@ -11,8 +11,14 @@
 
 namespace {
 
-// More than any command of the tests needs, also in a sanitizer build.
+// Stops a command that runs away, far above what any command of the tests
+// needs. The limit counts every thread's time, and the sanitizers make the
+// tool about three times slower (the experts' duels come nearest).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr rlim_t kCpuSeconds = 900;
+#else
 constexpr rlim_t kCpuSeconds = 300;
+#endif
 
 std::string ReadAll(const char* path) {
   std::ifstream in(path);
