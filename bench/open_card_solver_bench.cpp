@@ -106,6 +106,16 @@ double Quantile(std::vector<double> v, double q) {
   return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))];
 }
 
+// The spread of the times and node counts of a benchmark's solves.
+void ReportSpread(benchmark::State& state, const std::vector<double>& ms, const std::vector<double>& nodes) {
+  state.counters["median_ms"] = Quantile(ms, 0.5);
+  state.counters["p90_ms"] = Quantile(ms, 0.9);
+  state.counters["max_ms"] = Quantile(ms, 1.0);
+  state.counters["median_nodes"] = Quantile(nodes, 0.5);
+  state.counters["p90_nodes"] = Quantile(nodes, 0.9);
+  state.counters["max_nodes"] = Quantile(nodes, 1.0);
+}
+
 // Perfect play from the start of trick range(0) to the end of the hand.
 void BM_SolveFromTrick(benchmark::State& state) {
   const int trick = static_cast<int>(state.range(0));
@@ -122,12 +132,7 @@ void BM_SolveFromTrick(benchmark::State& state) {
     ms.push_back(ThreadMs() - start);
     nodes.push_back(static_cast<double>(solver.Nodes()));
   }
-  state.counters["median_ms"] = Quantile(ms, 0.5);
-  state.counters["p90_ms"] = Quantile(ms, 0.9);
-  state.counters["max_ms"] = Quantile(ms, 1.0);
-  state.counters["median_nodes"] = Quantile(nodes, 0.5);
-  state.counters["p90_nodes"] = Quantile(nodes, 0.9);
-  state.counters["max_nodes"] = Quantile(nodes, 1.0);
+  ReportSpread(state, ms, nodes);
   double totalMs = 0, totalNodes = 0;
   for (std::size_t i = 0; i < ms.size(); ++i) totalMs += ms[i], totalNodes += nodes[i];
   state.counters["ns_per_node"] = 1e6 * totalMs / totalNodes;
@@ -161,11 +166,7 @@ void BM_SolveOnThreads(benchmark::State& state) {
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     nodes.push_back(static_cast<double>(team.Nodes()));
   }
-  state.counters["median_ms"] = Quantile(ms, 0.5);
-  state.counters["p90_ms"] = Quantile(ms, 0.9);
-  state.counters["max_ms"] = Quantile(ms, 1.0);
-  state.counters["median_nodes"] = Quantile(nodes, 0.5);
-  state.counters["max_nodes"] = Quantile(nodes, 1.0);
+  ReportSpread(state, ms, nodes);
 }
 BENCHMARK(BM_SolveOnThreads)
     ->ArgsProduct({{12, 11, 10, 9}, {1, 4}})
@@ -192,11 +193,7 @@ void BM_MadeOnThreads(benchmark::State& state) {
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     nodes.push_back(static_cast<double>(team.Nodes()));
   }
-  state.counters["median_ms"] = Quantile(ms, 0.5);
-  state.counters["p90_ms"] = Quantile(ms, 0.9);
-  state.counters["max_ms"] = Quantile(ms, 1.0);
-  state.counters["median_nodes"] = Quantile(nodes, 0.5);
-  state.counters["max_nodes"] = Quantile(nodes, 1.0);
+  ReportSpread(state, ms, nodes);
   state.counters["given_up"] = givenUp;
 }
 BENCHMARK(BM_MadeOnThreads)
@@ -227,12 +224,7 @@ void BM_MadeFromTrick(benchmark::State& state) {
     ms.push_back(ThreadMs() - start);
     nodes.push_back(static_cast<double>(solver.Nodes()));
   }
-  state.counters["median_ms"] = Quantile(ms, 0.5);
-  state.counters["p90_ms"] = Quantile(ms, 0.9);
-  state.counters["max_ms"] = Quantile(ms, 1.0);
-  state.counters["median_nodes"] = Quantile(nodes, 0.5);
-  state.counters["p90_nodes"] = Quantile(nodes, 0.9);
-  state.counters["max_nodes"] = Quantile(nodes, 1.0);
+  ReportSpread(state, ms, nodes);
   state.counters["made"] = made;
   state.counters["given_up"] = givenUp;
 }
