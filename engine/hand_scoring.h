@@ -21,6 +21,7 @@
 #include <cstdint>
 
 #include "rules/array1.h"
+#include "rules/cards.h"
 #include "rules/game_rules.h"
 
 enum class THandResult { Continue, NorthSouthWon, EastWestWon, Tie };
@@ -40,8 +41,6 @@ struct THandScore {
   int64_t GainNS = 0, GainEW = 0;  // what each side's score moves by
   bool BidLost = false;            // the bidders lost or were set
 };
-
-inline bool IsNorthSouth(int seat) { return seat == 2 || seat == 4; }
 
 // The counters there are in a hand, in display units, last trick included.
 int64_t AllCounters(const TGameRules& rules);

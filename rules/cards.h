@@ -71,6 +71,7 @@ inline constexpr TCard EmptyCard() { return TCard{}; }
 // Inline: every decision of play asks who plays next and who the partner is.
 inline constexpr TSeat NextSeat(int p) { return static_cast<TSeat>(p == 4 ? 1 : p + 1); }
 inline constexpr TSeat Partner(int p) { return NextSeat(NextSeat(p)); }
+inline constexpr bool IsNorthSouth(int seat) { return seat == kNorth || seat == kSouth; }
 // "Clubs", "Diamonds", "Hearts", "Spades"; empty for anything else.
 std::string SuitName(int suit);
 // "Ace", "Ten", "King", "Queen", "Jack"; empty for anything else.

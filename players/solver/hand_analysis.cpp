@@ -12,8 +12,6 @@
 
 namespace {
 
-bool IsNorthSouth(int seat) { return seat == kNorth || seat == kSouth; }
-
 int WorkerCount(int asked, std::size_t jobs) {
   const int hardware = static_cast<int>(std::thread::hardware_concurrency());
   const int wanted = asked > 0 ? asked : std::max(1, hardware - 1);

@@ -9,8 +9,6 @@
 
 namespace {
 
-bool IsNorthSouth(int seat) { return seat == kNorth || seat == kSouth; }
-
 // Plays the next recorded card on the position; returns the counters it
 // brought each side when it ended a trick.
 TTaken Advance(TPlayPosition& p, const TCard& card, const TPlayRules& rules) {

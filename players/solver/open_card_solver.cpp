@@ -26,8 +26,6 @@ struct TOpenCardSolver::TEntry {
 
 namespace {
 
-bool IsNorthSouth(int seat) { return seat == kNorth || seat == kSouth; }
-
 // The seat `steps` places after `seat` in the order of play.
 int SeatAfter(int seat, int steps) { return (seat - 1 + steps) % 4 + 1; }
 

@@ -6,12 +6,6 @@
 #include <optional>
 #include <thread>
 
-namespace {
-
-bool IsNorthSouth(int seat) { return seat == kNorth || seat == kSouth; }
-
-}  // namespace
-
 TSolverTeam::TSolverTeam(const TPlayRules& rules, int threads, int tableBits, TTableStorage storage)
     : rules_(rules) {
   for (int i = 0; i < std::max(1, threads); ++i) {

@@ -9,8 +9,6 @@
 
 namespace {
 
-bool IsNorthSouth(int seat) { return seat == kNorth || seat == kSouth; }
-
 TEST(HandReview, GivesWhatPerfectPlayTakesAndWhatEachSouthCardCost) {
   for (uint32_t seed = 1; seed <= 40; ++seed) {
     TRandomTable table(seed);
